@@ -1,0 +1,99 @@
+// Pawn School: the program's command line, then the shell.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "app/script.h"
+#include "platform/files.h"
+#include "platform/platform.h"
+#include "shell/shell.h"
+
+namespace {
+void Usage() {
+    std::printf(
+        "Pawn School %s, a chess tutor.\n\n"
+        "Usage: pawnschool [options]\n"
+        "  --data DIR       folder with spr/, font8.chv and OPENING.LIB\n"
+        "  --scale N        window scale (default: the largest that fits)\n"
+        "  --fullscreen     start in full screen (Alt+Enter switches)\n"
+        "  --aspect         show the picture in 4:3, as old monitors did\n"
+        "  --no-mouse       play as if no mouse were there\n"
+        "  --seed N         random seed\n"
+        "  --headless       no window: virtual clock, input from --script\n"
+        "  --script FILE    headless: the script to run\n"
+        "  --shots DIR      headless: where screenshots go\n"
+        "  --help, --version\n",
+        PAWN_VERSION);
+}
+
+// The data folder: next to the program, then where it was installed, then ./data.
+std::string FindData(const char* argv0) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) exe = fs::absolute(argv0, ec);
+    for (const fs::path& p : {exe.parent_path() / "data", fs::path(PAWN_INSTALL_DATA), fs::path("data")})
+        if (fs::exists(p / "font8.chv", ec)) return p.string();
+    return (exe.parent_path() / "data").string();
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    PlatOptions opt;
+    std::string data;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto next = [&]() -> std::string {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "pawnschool: %s needs a value\n", a.c_str());
+                std::exit(2);
+            }
+            return argv[++i];
+        };
+        if (a == "--help" || a == "-h") {
+            Usage();
+            return 0;
+        } else if (a == "--version") {
+            std::printf("pawnschool %s\n", PAWN_VERSION);
+            return 0;
+        } else if (a == "--data") {
+            data = next();
+        } else if (a == "--scale") {
+            opt.scale = std::atoi(next().c_str());
+        } else if (a == "--fullscreen") {
+            opt.fullscreen = true;
+        } else if (a == "--aspect") {
+            opt.aspect = true;
+        } else if (a == "--no-mouse") {
+            opt.mousePresent = false;
+        } else if (a == "--seed") {
+            opt.seed = uint32_t(std::strtoul(next().c_str(), nullptr, 10));
+        } else if (a == "--headless") {
+            opt.headless = true;
+        } else if (a == "--script") {
+            opt.script = next();
+        } else if (a == "--shots") {
+            opt.shots = next();
+        } else {
+            std::fprintf(stderr, "pawnschool: unknown option %s (try --help)\n", a.c_str());
+            return 2;
+        }
+    }
+    FilSetDataDir(data.empty() ? FindData(argv[0]) : data);
+    if (!opt.script.empty() && !opt.headless) {
+        std::fprintf(stderr, "pawnschool: --script needs --headless\n");
+        return 2;
+    }
+    if (opt.headless && !opt.script.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(opt.shots, ec);
+        if (!ScriptLoad(opt.script, opt.shots)) return 2;
+    }
+    if (!PlatInit(opt)) return 1;
+    if (opt.headless) ScriptStart();
+    PawnMain();
+}

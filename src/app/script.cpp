@@ -1,0 +1,364 @@
+// The headless script runner. One command a line; '#' starts a comment.
+//
+// Input commands (key, type, click, ...) are released one event at a time when the program
+// next waits for the user (its idle call) and the previous event has been taken; `now`
+// before a command releases or runs it at the next poll, so animations can be cut short.
+// Checks and shots run when the program waits for the user, or at once after `now`.
+#include "app/script.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "board/chboard.h"
+#include "graphics/textlog.h"
+#include "platform/headless.h"
+#include "platform/keyboard.h"
+#include "platform/keynames.h"
+#include "platform/mouse.h"
+#include "platform/platform.h"
+#include "platform/timer.h"
+#include "platform/video.h"
+
+namespace {
+struct Command {
+    int line = 0;
+    bool now = false;
+    std::string verb;
+    std::vector<std::string> args;
+    std::string source;
+};
+
+std::vector<Command> commands;
+size_t pc = 0;
+size_t typed = 0;          // characters of a `type` already released
+bool waiting = false;      // a wait or until-text has its deadline
+uint64_t deadline = 0;
+std::string shots = ".";
+bool mouseHeader = false;
+uint32_t seedHeader = 1;
+bool seedGiven = false;
+int tick0 = -1;
+bool ended = false;
+
+// Splits a line into words; "quoted text" is one word.
+std::vector<std::string> Words(const std::string& s) {
+    std::vector<std::string> out;
+    size_t i = 0;
+    while (i < s.size()) {
+        while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+        if (i >= s.size()) break;
+        std::string w;
+        if (s[i] == '"') {
+            ++i;
+            while (i < s.size() && s[i] != '"') {
+                if (s[i] == '\\' && i + 1 < s.size()) ++i;
+                w += s[i++];
+            }
+            ++i;
+        } else {
+            while (i < s.size() && s[i] != ' ' && s[i] != '\t') w += s[i++];
+        }
+        out.push_back(w);
+    }
+    return out;
+}
+
+bool SquareOf(const std::string& name, int16_t& sq) {
+    if (name.size() != 2) return false;
+    const char f = char(name[0] | 0x20), r = name[1];
+    if (f < 'a' || f > 'h' || r < '1' || r > '8') return false;
+    sq = int16_t((r - '1') * 8 + (f - 'a'));
+    return true;
+}
+
+bool ToInt(const std::string& s, long& v) {
+    char* end = nullptr;
+    v = std::strtol(s.c_str(), &end, 10);
+    return !s.empty() && end && *end == 0;
+}
+
+// The texts of the panel, read as one text with the lines joined by a blank.
+std::string PanelText(const std::vector<TextEntry>& vis) {
+    std::string out;
+    for (const TextEntry& e : vis)
+        if (e.x >= 9 && e.x <= 102 && e.y >= 82 && e.y <= 178) {
+            if (!out.empty()) out += ' ';
+            out += e.text;
+        }
+    return out;
+}
+
+std::string Trim(const std::string& s) {
+    const size_t a = s.find_first_not_of(' ');
+    if (a == std::string::npos) return "";
+    return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+bool OnScreen(const std::string& text) {
+    const auto vis = TxtLogVisible();
+    for (const TextEntry& e : vis)
+        if (e.text.find(text) != std::string::npos) return true;
+    // A wrapped text, and a text drawn in pieces along one row.
+    if (PanelText(vis).find(text) != std::string::npos) return true;
+    for (size_t i = 0; i < vis.size(); ++i) {
+        std::string row;
+        for (size_t j = i; j < vis.size() && vis[j].y == vis[i].y; ++j) row += vis[j].text;
+        if (row.find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
+std::string PanelLine(int n) {
+    std::string out;
+    for (const TextEntry& e : TxtLogVisible())
+        if (e.y == 74 + 8 * n && e.x >= 9 && e.x <= 102) out += e.text;
+    return Trim(out);
+}
+
+[[noreturn]] void Fail(const Command& c, const std::string& why) {
+    std::fprintf(stderr, "script line %d: %s\n  %s\n  texts on screen:\n", c.line, c.source.c_str(), why.c_str());
+    for (const TextEntry& e : TxtLogVisible()) std::fprintf(stderr, "    (%d,%d) \"%s\"\n", e.x, e.y, e.text.c_str());
+    const std::string png = shots + "/failure-line" + std::to_string(c.line) + ".png";
+    if (VidWritePng(png, 2)) std::fprintf(stderr, "  screenshot: %s\n", png.c_str());
+    ended = true;
+    PlatExit(3);
+}
+
+bool IsInput(const std::string& v) {
+    return v == "key" || v == "type" || v == "click" || v == "clicksq" || v == "mousedown" || v == "mouseup" ||
+           v == "move";
+}
+
+void Click(const Command& c, int16_t x, int16_t y, bool down, bool up) {
+    (void)c;
+    MouMoveTo(x, y);
+    if (down) MouButton(0, true);
+    if (up) MouButton(0, false);
+}
+
+// Releases the next event of an input command; true when the command is used up.
+bool Release(const Command& c) {
+    if (c.verb == "key") {
+        KeyBytes k{};
+        KeyByName(c.args[0], k);
+        KbdPush(k.ch, k.scan);
+        return true;
+    }
+    if (c.verb == "type") {
+        const std::string& t = c.args[0];
+        if (typed < t.size()) KbdPush(uint8_t(t[typed++]));
+        if (typed >= t.size()) {
+            typed = 0;
+            return true;
+        }
+        return false;
+    }
+    long x = 0, y = 0;
+    if (c.verb == "click" || c.verb == "mousedown" || c.verb == "move") {
+        ToInt(c.args[0], x);
+        ToInt(c.args[1], y);
+        Click(c, int16_t(x), int16_t(y), c.verb != "move", c.verb == "click");
+        return true;
+    }
+    if (c.verb == "mouseup") {
+        MouButton(0, false);
+        return true;
+    }
+    if (c.verb == "clicksq") {
+        int16_t sq = 0, sx = 0, sy = 0;
+        SquareOf(c.args[0], sq);
+        BoardSquareCentre(sq, sx, sy);
+        Click(c, sx, sy, true, true);
+        return true;
+    }
+    return true;
+}
+
+void Check(const Command& c) {
+    const std::string& v = c.verb;
+    if (v == "expect-text") {
+        if (!OnScreen(c.args[0])) Fail(c, "the text is not on screen");
+    } else if (v == "expect-no-text") {
+        if (OnScreen(c.args[0])) Fail(c, "the text is on screen");
+    } else if (v == "expect-line") {
+        long n = 0;
+        ToInt(c.args[0], n);
+        const std::string got = PanelLine(int(n));
+        if (got != c.args[1]) Fail(c, "panel line " + std::to_string(n) + " reads \"" + got + "\"");
+    } else if (v == "expect-piece") {
+        int16_t sq = 0;
+        long code = 0;
+        SquareOf(c.args[0], sq);
+        ToInt(c.args[1], code);
+        const int16_t got = BoardPieceAt(sq);
+        if (got != code) Fail(c, "the square shows piece " + std::to_string(got));
+    } else if (v == "shot") {
+        const std::string png = shots + "/" + c.args[0];
+        if (!VidWritePng(png, 1)) Fail(c, "cannot write " + png);
+    } else if (v == "shot2") {
+        const std::string png = shots + "/" + c.args[0];
+        if (!VidWritePng(png, 2)) Fail(c, "cannot write " + png);
+    } else if (v == "expect-exit") {
+        Fail(c, "the program is still running");
+    }
+}
+
+void Pump(bool idle) {
+    if (ended) return;
+    for (;;) {
+        if (pc >= commands.size()) {
+            if (idle) {
+                // The script is done and the program waits for the user: the run ends well.
+                std::fprintf(stderr, "script: all checks held\n");
+                ended = true;
+                PlatExit(0);
+            }
+            return;
+        }
+        const Command& c = commands[pc];
+        const bool ready = idle || c.now;
+        if (c.verb == "wait") {
+            long ms = 0;
+            ToInt(c.args[0], ms);
+            if (!waiting) {
+                waiting = true;
+                deadline = TimMicros() + uint64_t(ms) * 1000;
+            }
+            if (TimMicros() < deadline) return;
+            waiting = false;
+            ++pc;
+            continue;
+        }
+        if (c.verb == "until-text") {
+            long ms = 60000;
+            if (c.args.size() > 1) ToInt(c.args[1], ms);
+            if (!waiting) {
+                waiting = true;
+                deadline = TimMicros() + uint64_t(ms) * 1000;
+            }
+            if (!OnScreen(c.args[0])) {
+                if (TimMicros() > deadline) Fail(c, "the text did not come");
+                return;
+            }
+            waiting = false;
+            ++pc;
+            continue;
+        }
+        if (IsInput(c.verb)) {
+            if (!ready) return;
+            // One event at a time: the last one must have been taken first.
+            if (!c.now && (!KbdQueueEmpty() || MouPending())) return;
+            if (Release(c)) ++pc;
+            if (!c.now) return;
+            continue;
+        }
+        if (!ready) return;
+        Check(c);
+        ++pc;
+    }
+}
+
+int AtExit(int status) {
+    if (ended) return status;
+    ended = true;
+    if (pc < commands.size()) {
+        const Command& c = commands[pc];
+        if (c.verb == "expect-exit") {
+            long want = 0;
+            ToInt(c.args[0], want);
+            if (want != status) {
+                std::fprintf(stderr, "script line %d: %s\n  the program ended with status %d\n", c.line,
+                             c.source.c_str(), status);
+                return 3;
+            }
+            std::fprintf(stderr, "script: the program ended with status %d as expected\n", status);
+            return 0;
+        }
+        std::fprintf(stderr, "script line %d: %s\n  the program ended with status %d before this line\n", c.line,
+                     c.source.c_str(), status);
+        return 3;
+    }
+    return status;
+}
+
+// How many words each command takes, for the check at load time.
+int Arity(const std::string& v) {
+    if (v == "key" || v == "type" || v == "clicksq" || v == "wait" || v == "expect-text" ||
+        v == "expect-no-text" || v == "shot" || v == "shot2" || v == "expect-exit")
+        return 1;
+    if (v == "click" || v == "mousedown" || v == "move" || v == "expect-line" || v == "expect-piece") return 2;
+    if (v == "until-text") return -1;  // one or two
+    if (v == "mouseup") return 0;
+    return -2;
+}
+}  // namespace
+
+bool ScriptLoad(const std::string& path, const std::string& shotsDir) {
+    shots = shotsDir;
+    std::ifstream f(path);
+    if (!f) {
+        std::fprintf(stderr, "pawnschool: cannot read the script %s\n", path.c_str());
+        return false;
+    }
+    std::string s;
+    int n = 0;
+    while (std::getline(f, s)) {
+        ++n;
+        if (!s.empty() && s.back() == '\r') s.pop_back();
+        std::vector<std::string> w = Words(s);
+        if (w.empty() || w[0][0] == '#') continue;
+        Command c;
+        c.line = n;
+        c.source = s;
+        if (w[0] == "now") {
+            c.now = true;
+            w.erase(w.begin());
+            if (w.empty()) continue;
+        }
+        c.verb = w[0];
+        c.args.assign(w.begin() + 1, w.end());
+        auto bad = [&](const std::string& why) {
+            std::fprintf(stderr, "%s:%d: %s: %s\n", path.c_str(), n, why.c_str(), s.c_str());
+            return false;
+        };
+        if (c.verb == "mouse") {
+            if (c.args.size() != 1 || (c.args[0] != "absent" && c.args[0] != "present")) return bad("mouse absent|present");
+            mouseHeader = c.args[0] == "present";
+            continue;
+        }
+        if (c.verb == "seed" || c.verb == "tick0") {
+            long v = 0;
+            if (c.args.size() != 1 || !ToInt(c.args[0], v)) return bad("a number is needed");
+            if (c.verb == "seed") {
+                seedHeader = uint32_t(v);
+                seedGiven = true;
+            } else {
+                tick0 = int(v & 0xFFFF);
+            }
+            continue;
+        }
+        const int want = Arity(c.verb);
+        if (want == -2) return bad("unknown command");
+        if (want == -1 ? (c.args.size() < 1 || c.args.size() > 2) : int(c.args.size()) != want)
+            return bad("wrong number of words");
+        if (c.verb == "key") {
+            KeyBytes k{};
+            if (!KeyByName(c.args[0], k)) return bad("unknown key");
+        }
+        if ((c.verb == "clicksq" || c.verb == "expect-piece")) {
+            int16_t sq;
+            if (!SquareOf(c.args[0], sq)) return bad("not a square");
+        }
+        commands.push_back(c);
+    }
+    return true;
+}
+
+void ScriptStart() {
+    MouSetPresent(mouseHeader);
+    if (seedGiven) RndSeed(seedHeader);
+    if (tick0 >= 0) TimSetTicks(uint16_t(tick0));
+    HlSetScript(Pump, AtExit);
+}

@@ -1,0 +1,8 @@
+// Headless scripts: what the user types and clicks, and what the screen must show.
+#pragma once
+#include <string>
+
+// Reads the script; false and a message when it cannot be read or has a bad line.
+bool ScriptLoad(const std::string& path, const std::string& shotsDir);
+// Applies the headers (mouse, seed, tick0) once the platform is up, and hooks the runner in.
+void ScriptStart();

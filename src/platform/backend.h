@@ -1,0 +1,24 @@
+// What the two backends share inside the platform layer. Not for the program's use.
+#pragma once
+#include <cstdint>
+
+namespace plat {
+extern bool headless;
+extern bool pictureDirty;   // the visible picture or the palette changed since the last present
+void Pump(bool idle);       // let the backend take its events (and run its script)
+void PollCost();            // one poll of the machine: virtual time passes in headless runs
+
+// SDL backend
+bool SdlInit(int scale, bool fullscreen, bool aspect);
+void SdlShutdown();
+void SdlPump(bool wait);
+void SdlSleepUntil(uint64_t micros);
+uint64_t SdlMicros();
+
+// Headless backend
+void HlInit();
+void HlAdvance(uint64_t micros);   // virtual time passes
+uint64_t HlMicros();
+void HlPump(bool idle);
+void HlBeforeExit(int& status);    // the script has its say on the exit status
+}

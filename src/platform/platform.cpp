@@ -1,0 +1,297 @@
+// State both backends share: the visible picture, the palette, the key queue, the mouse
+// driver's counters, the random generator and the clock's bookkeeping.
+#include "platform/platform.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <deque>
+#include <random>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/keyboard.h"
+#include "platform/mouse.h"
+#include "platform/png.h"
+#include "platform/timer.h"
+#include "platform/video.h"
+
+namespace plat {
+bool headless = false;
+bool pictureDirty = true;
+
+void Pump(bool idle) {
+    if (headless)
+        HlPump(idle);
+    else
+        SdlPump(idle);
+}
+
+// A poll costs a few microseconds of virtual time, so loops that poll move the clock on.
+void PollCost() {
+    if (headless)
+        HlAdvance(20);
+    else
+        SdlPump(false);
+}
+}  // namespace plat
+
+using namespace plat;
+
+namespace {
+std::array<uint8_t, kScreenBytes> visible{};
+std::array<uint8_t, 768> palette{};
+bool textMode = true;
+
+std::deque<uint8_t> keys;
+
+struct Button {
+    bool down = false;
+    uint16_t presses = 0, releases = 0;
+    int16_t pressX = 0, pressY = 0, releaseX = 0, releaseY = 0;
+};
+bool mousePresent = false;
+int16_t mouseX = 160, mouseY = 100;
+std::array<Button, 2> buttons;
+
+std::mt19937 rng(1);
+
+// Ticks: start value plus the time since, at 1,193,180 / 65,536 per second.
+int64_t tickBase = 0;
+uint64_t tickBaseMicros = 0;
+bool inited = false;
+}  // namespace
+
+bool PlatInit(const PlatOptions& opt) {
+    headless = opt.headless;
+    RndSeed(opt.seed);
+    if (headless) {
+        HlInit();
+        mousePresent = false;
+    } else {
+        if (!SdlInit(opt.scale, opt.fullscreen, opt.aspect)) return false;
+        mousePresent = opt.mousePresent;
+    }
+    inited = true;
+    return true;
+}
+
+void PlatShutdown() {
+    if (inited && !headless) SdlShutdown();
+    inited = false;
+}
+
+void PlatIdle() { Pump(true); }
+
+bool PlatHeadless() { return headless; }
+
+void PlatExit(int status) {
+    if (headless) HlBeforeExit(status);
+    PlatShutdown();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::exit(status);
+}
+
+void RndSeed(uint32_t seed) { rng.seed(seed); }
+uint32_t Rnd() { return static_cast<uint32_t>(rng()); }
+
+// ---- video ----
+void VidShow(const uint8_t* picture, uint32_t start, uint32_t end) {
+    if (end >= kScreenBytes) end = kScreenBytes - 1;
+    if (start > end) return;
+    for (uint32_t i = start; i <= end; ++i) visible[i] = picture[i];
+    pictureDirty = true;
+}
+
+void VidWritePalette(uint8_t index, uint8_t r, uint8_t g, uint8_t b) {
+    palette[index * 3] = r & 63;
+    palette[index * 3 + 1] = g & 63;
+    palette[index * 3 + 2] = b & 63;
+    pictureDirty = true;
+}
+
+void VidReadPalette(uint8_t index, uint8_t& r, uint8_t& g, uint8_t& b) {
+    r = palette[index * 3];
+    g = palette[index * 3 + 1];
+    b = palette[index * 3 + 2];
+}
+
+void VidGraphMode() {
+    textMode = false;
+    pictureDirty = true;
+}
+
+void VidTextMode() {
+    textMode = true;
+    visible.fill(0);
+    palette.fill(0);
+    pictureDirty = true;
+}
+
+const std::array<uint8_t, kScreenBytes>& VidPicture() { return visible; }
+
+bool VidWritePng(const std::string& path, int scale) {
+    if (scale < 1) scale = 1;
+    const int w = kScreenW * scale, h = kScreenH * scale;
+    std::vector<uint8_t> rgb(size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint8_t c = visible[(y / scale) * kScreenW + x / scale];
+            for (int k = 0; k < 3; ++k) rgb[(size_t(y) * w + x) * 3 + k] = uint8_t(palette[c * 3 + k] * 255 / 63);
+        }
+    return WritePngRgb(path, w, h, rgb);
+}
+const std::array<uint8_t, 768>& VidPalette() { return palette; }
+
+// The retrace comes 70 times a second and lasts about a millisecond.
+constexpr uint64_t kRetracePeriod = 1000000 / 70;
+constexpr uint64_t kRetraceLength = 1200;
+
+void VidWaitRetrace() {
+    uint64_t now = TimMicros();
+    uint64_t phase = now % kRetracePeriod;
+    if (phase < kRetraceLength) return;
+    uint64_t next = now - phase + kRetracePeriod;
+    if (headless)
+        HlAdvance(next - now);
+    else
+        SdlSleepUntil(next);
+}
+
+// ---- timer ----
+uint64_t TimMicros() { return headless ? HlMicros() : SdlMicros(); }
+
+uint16_t TimTicks() {
+    PollCost();
+    if (!headless) {
+        // Loops that wait on the counter would spin; a millisecond's nap keeps them cool.
+        static uint64_t last = 0;
+        const uint64_t now = SdlMicros();
+        if (now - last < 1000) SdlSleepUntil(now + 1000);
+        last = SdlMicros();
+    }
+    uint64_t us = TimMicros() - tickBaseMicros;
+    int64_t ticks = tickBase + static_cast<int64_t>(us * 1193180ull / 65536ull / 1000000ull);
+    return static_cast<uint16_t>(ticks);
+}
+
+void TimSetTicks(uint16_t value) {
+    tickBase = value;
+    tickBaseMicros = TimMicros();
+}
+
+void TimDelay(uint32_t ms) {
+    uint64_t until = TimMicros() + uint64_t(ms) * 1000;
+    if (headless)
+        HlAdvance(uint64_t(ms) * 1000);
+    else
+        SdlSleepUntil(until);
+}
+
+void TimTimeOfDay(int& hours, int& minutes, int& seconds, int& hundredths) {
+    if (headless) {
+        // Virtual runs start at 10:00:00.00.
+        uint64_t cs = HlMicros() / 10000 + 10ull * 3600 * 100;
+        cs %= 24ull * 3600 * 100;
+        hundredths = int(cs % 100);
+        seconds = int(cs / 100 % 60);
+        minutes = int(cs / 6000 % 60);
+        hours = int(cs / 360000);
+        return;
+    }
+    std::timespec ts{};
+    std::timespec_get(&ts, TIME_UTC);
+    std::tm local{};
+    localtime_r(&ts.tv_sec, &local);
+    hours = local.tm_hour;
+    minutes = local.tm_min;
+    seconds = local.tm_sec;
+    hundredths = int(ts.tv_nsec / 10000000);
+}
+
+// ---- keyboard ----
+bool KbdHit() {
+    PollCost();
+    return !keys.empty();
+}
+
+uint8_t KbdGet() {
+    while (keys.empty()) Pump(true);
+    uint8_t b = keys.front();
+    keys.pop_front();
+    return b;
+}
+
+void KbdPush(uint8_t ch, uint8_t scan) {
+    keys.push_back(ch);
+    if (ch == 0) keys.push_back(scan);
+}
+
+void KbdFlush() { keys.clear(); }
+
+bool KbdQueueEmpty() { return keys.empty(); }
+
+// ---- mouse ----
+void MouSetPresent(bool present) { mousePresent = present; }
+
+bool MouReset(int16_t& nbuttons) {
+    for (auto& b : buttons) b = Button{};
+    nbuttons = mousePresent ? 2 : 0;
+    return mousePresent;
+}
+
+void MouPosition(int16_t& x, int16_t& y, uint16_t& state) {
+    PollCost();
+    x = mouseX;
+    y = mouseY;
+    state = uint16_t((buttons[0].down ? 1 : 0) | (buttons[1].down ? 2 : 0));
+}
+
+void MouSetPosition(int16_t x, int16_t y) {
+    mouseX = x < 0 ? 0 : x > 319 ? 319 : x;
+    mouseY = y < 0 ? 0 : y > 199 ? 199 : y;
+}
+
+void MouPresses(int16_t button, uint16_t& state, uint16_t& count, int16_t& x, int16_t& y) {
+    PollCost();
+    Button& b = buttons[button & 1];
+    state = b.down ? 1 : 0;
+    count = b.presses;
+    x = b.pressX;
+    y = b.pressY;
+    b.presses = 0;
+}
+
+void MouReleases(int16_t button, uint16_t& state, uint16_t& count, int16_t& x, int16_t& y) {
+    PollCost();
+    Button& b = buttons[button & 1];
+    state = b.down ? 1 : 0;
+    count = b.releases;
+    x = b.releaseX;
+    y = b.releaseY;
+    b.releases = 0;
+}
+
+void MouMoveTo(int16_t x, int16_t y) { MouSetPosition(x, y); }
+
+void MouButton(int16_t button, bool down) {
+    Button& b = buttons[button & 1];
+    if (down == b.down) return;
+    b.down = down;
+    if (down) {
+        ++b.presses;
+        b.pressX = mouseX;
+        b.pressY = mouseY;
+    } else {
+        ++b.releases;
+        b.releaseX = mouseX;
+        b.releaseY = mouseY;
+    }
+}
+
+bool MouPending() {
+    for (const Button& b : buttons)
+        if (b.presses || b.releases) return true;
+    return false;
+}

@@ -1,0 +1,230 @@
+// The window backend: the 320 x 200 picture scaled up with nearest sampling, keys turned
+// into console bytes, the mouse mapped back into 320 x 200. Waits block in SDL's event wait,
+// so a program waiting for the user uses next to no CPU.
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "platform/backend.h"
+#include "platform/keyboard.h"
+#include "platform/mouse.h"
+#include "platform/video.h"
+
+namespace {
+SDL_Window* window = nullptr;
+SDL_Renderer* renderer = nullptr;
+SDL_Texture* texture = nullptr;
+bool aspect43 = false;
+uint64_t lastPresent = 0;
+uint64_t lastPump = 0;
+const auto startTime = std::chrono::steady_clock::now();
+
+// PC scan codes of the letters A..Z, for the Alt combinations.
+constexpr uint8_t kLetterScan[26] = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17,
+                                     0x24, 0x25, 0x26, 0x32, 0x31, 0x18, 0x19, 0x10, 0x13,
+                                     0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
+
+void Present() {
+    if (!renderer) return;
+    const auto& pic = VidPicture();
+    const auto& pal = VidPalette();
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+        uint32_t lut[256];
+        for (int i = 0; i < 256; ++i) {
+            uint32_t r = pal[i * 3] * 255u / 63u, g = pal[i * 3 + 1] * 255u / 63u, b = pal[i * 3 + 2] * 255u / 63u;
+            lut[i] = 0xFF000000u | (r << 16) | (g << 8) | b;
+        }
+        for (int y = 0; y < kScreenH; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
+            for (int x = 0; x < kScreenW; ++x) row[x] = lut[pic[y * kScreenW + x]];
+        }
+        SDL_UnlockTexture(texture);
+    }
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    SDL_RenderPresent(renderer);
+    plat::pictureDirty = false;
+    lastPresent = plat::SdlMicros();
+}
+
+// Window pixels back to the 320 x 200 screen, by the same mapping the renderer uses.
+void MapMouse(int wx, int wy, int16_t& x, int16_t& y) {
+    float lx = 0, ly = 0;
+    SDL_RenderWindowToLogical(renderer, wx, wy, &lx, &ly);
+    int ix = int(lx), iy = int(ly);
+    x = int16_t(ix < 0 ? 0 : ix > 319 ? 319 : ix);
+    y = int16_t(iy < 0 ? 0 : iy > 199 ? 199 : iy);
+}
+
+void KeyDown(const SDL_KeyboardEvent& e) {
+    const SDL_Keymod mod = SDL_Keymod(e.keysym.mod);
+    const bool ctrl = mod & KMOD_CTRL, alt = mod & KMOD_ALT;
+    const SDL_Keycode k = e.keysym.sym;
+    if (alt && (k == SDLK_RETURN || k == SDLK_KP_ENTER)) {
+        const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+        SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        plat::pictureDirty = true;
+        return;
+    }
+    if (alt && e.keysym.scancode >= SDL_SCANCODE_A && e.keysym.scancode <= SDL_SCANCODE_Z) {
+        KbdPush(0, kLetterScan[e.keysym.scancode - SDL_SCANCODE_A]);
+        return;
+    }
+    switch (k) {
+        case SDLK_RETURN: case SDLK_KP_ENTER: KbdPush(ctrl ? 10 : 13); return;
+        case SDLK_ESCAPE: KbdPush(27); return;
+        case SDLK_BACKSPACE: KbdPush(ctrl ? 127 : 8); return;
+        case SDLK_TAB: KbdPush(9); return;
+        case SDLK_UP: KbdPush(0, 0x48); return;
+        case SDLK_DOWN: KbdPush(0, 0x50); return;
+        case SDLK_LEFT: KbdPush(0, ctrl ? 0x73 : 0x4B); return;
+        case SDLK_RIGHT: KbdPush(0, ctrl ? 0x74 : 0x4D); return;
+        case SDLK_HOME: KbdPush(0, ctrl ? 0x77 : 0x47); return;
+        case SDLK_END: KbdPush(0, ctrl ? 0x75 : 0x4F); return;
+        case SDLK_PAGEUP: KbdPush(0, 0x49); return;
+        case SDLK_PAGEDOWN: KbdPush(0, 0x51); return;
+        case SDLK_INSERT: KbdPush(0, 0x52); return;
+        case SDLK_DELETE: KbdPush(0, 0x53); return;
+        default: break;
+    }
+    if (k >= SDLK_F1 && k <= SDLK_F10) {
+        KbdPush(0, uint8_t(0x3B + (k - SDLK_F1)));
+        return;
+    }
+}
+
+void Handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            // The close button raises the quit question, as the End key does.
+            KbdPush(0, 0x4F);
+            break;
+        case SDL_KEYDOWN: KeyDown(e.key); break;
+        case SDL_TEXTINPUT: {
+            if (SDL_GetModState() & (KMOD_CTRL | KMOD_ALT)) break;
+            for (const char* p = e.text.text; *p; ++p) {
+                unsigned char c = static_cast<unsigned char>(*p);
+                if (c >= 32 && c < 127) KbdPush(c);
+            }
+            break;
+        }
+        case SDL_MOUSEMOTION: {
+            int16_t x, y;
+            MapMouse(e.motion.x, e.motion.y, x, y);
+            MouMoveTo(x, y);
+            break;
+        }
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            int16_t x, y;
+            MapMouse(e.button.x, e.button.y, x, y);
+            MouMoveTo(x, y);
+            int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : -1;
+            if (b >= 0) MouButton(int16_t(b), e.type == SDL_MOUSEBUTTONDOWN);
+            break;
+        }
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                plat::pictureDirty = true;
+            break;
+        default: break;
+    }
+}
+
+void PresentIfDue() {
+    if (plat::pictureDirty && plat::SdlMicros() - lastPresent >= 1000000 / 70) Present();
+}
+}  // namespace
+
+namespace plat {
+uint64_t SdlMicros() {
+    return uint64_t(std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - startTime)
+                        .count());
+}
+
+bool SdlInit(int scale, bool fullscreen, bool aspect) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr,
+                     "pawnschool: cannot open a window (%s). Without a display, run it under xvfb-run, "
+                     "or use --headless.\n",
+                     SDL_GetError());
+        return false;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    aspect43 = aspect;
+    const int logicalH = aspect43 ? 240 : 200;
+    if (scale <= 0) {
+        SDL_Rect usable{0, 0, 1280, 800};
+        SDL_GetDisplayUsableBounds(0, &usable);
+        scale = 1;
+        while (320 * (scale + 1) <= usable.w - 40 && logicalH * (scale + 1) <= usable.h - 80) ++scale;
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window = SDL_CreateWindow("Pawn School", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 320 * scale,
+                              logicalH * scale, flags);
+    if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer) texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, 320, 200);
+    if (!texture) {
+        std::fprintf(stderr, "pawnschool: cannot open a window (%s). Without a display, run it under xvfb-run, "
+                             "or use --headless.\n", SDL_GetError());
+        SdlShutdown();
+        return false;
+    }
+    SDL_RenderSetLogicalSize(renderer, 320, logicalH);
+    if (!aspect43) SDL_RenderSetIntegerScale(renderer, SDL_TRUE);
+    SDL_ShowCursor(SDL_DISABLE);  // the program draws its own pointer
+    SDL_StartTextInput();
+    Present();
+    return true;
+}
+
+void SdlShutdown() {
+    if (texture) SDL_DestroyTexture(texture);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    texture = nullptr;
+    renderer = nullptr;
+    window = nullptr;
+    SDL_Quit();
+}
+
+// wait: the program waits for the user, so block in the event wait until something happens
+// or the next frame is due (blinking prompts go on at their pace).
+void SdlPump(bool wait) {
+    const uint64_t now = SdlMicros();
+    if (!wait && now - lastPump < 2000) return;
+    lastPump = now;
+    SDL_Event e;
+    if (wait) {
+        PresentIfDue();
+        if (SDL_WaitEventTimeout(&e, plat::pictureDirty ? 5 : 15)) Handle(e);
+    }
+    while (SDL_PollEvent(&e)) Handle(e);
+    PresentIfDue();
+}
+
+void SdlSleepUntil(uint64_t micros) {
+    for (;;) {
+        const uint64_t now = SdlMicros();
+        if (now >= micros) break;
+        PresentIfDue();
+        const uint64_t left = micros - now;
+        SDL_Event e;
+        if (left >= 2000) {
+            if (SDL_WaitEventTimeout(&e, int(left / 1000) - 1)) Handle(e);
+        } else {
+            SDL_Delay(0);
+        }
+        while (SDL_PollEvent(&e)) Handle(e);
+    }
+    lastPump = SdlMicros();
+    PresentIfDue();
+}
+}  // namespace plat

@@ -1,0 +1,4 @@
+#include "shell/intro.h"
+
+void Intro() {}
+void Credits() {}

@@ -1,0 +1,3 @@
+#include "shell/lang.h"
+
+int16_t SelectLang() { return 1; }

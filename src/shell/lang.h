@@ -1,0 +1,10 @@
+// Languages and the five-language text type.
+#pragma once
+#include <array>
+#include <cstdint>
+
+// One message in the five languages: Italian, English, French, German, Spanish.
+using LangText = std::array<const char*, 5>;
+
+// The language screen: returns the choice 0..4.
+int16_t SelectLang();

@@ -1,0 +1,110 @@
+#include <cstdio>
+#include <cstring>
+
+#include "board/chboard.h"
+#include "graphics/graph.h"
+#include "graphics/graphc.h"
+#include "input/input.h"
+#include "input/mymouse.h"
+#include "lessons/lessons.h"
+#include "lessons/text.h"
+#include "platform/platform.h"
+#include "shell/intro.h"
+#include "shell/lang.h"
+#include "shell/menu.h"
+#include "shell/testi.h"
+#include "shell/shell.h"
+#include "textvga/textgrah.h"
+
+int16_t Lang = 1;
+int16_t NLess = 0;
+char SprName[26] = "";
+int16_t OldMsi = -1;
+
+const std::array<LessonEntry, 24> LessonTable{
+    Less1, Less2_a, L2King, L2Rook, L2Bishop, L2Queen, L2Knight, L2Pawn, L2fin, L3a, L3b, L4a,
+    L4b,   L4c,     L5,     L6,     L7,       L8,      L9,       L10,   L11,    L12, nullptr, L13a,
+};
+
+std::string ExitMessage(int16_t code) {
+    char line[64];
+    if (code == -1 || code == 1)
+        std::snprintf(line, sizeof line, "\n\tInsufficient Memory %d", code);
+    else if (code == -2 || code == 2)
+        std::snprintf(line, sizeof line, "\n\tFile not found %d", code);
+    else if (code == -3 || code == 3)
+        std::snprintf(line, sizeof line, "\n\tRead Error - Code %d", code);
+    else
+        std::snprintf(line, sizeof line, "\n  Error %d", code);
+    return line;
+}
+
+void _myexit() {
+    NUMyLoadGraph();
+    NOffGraph();
+    donetext();
+}
+
+int16_t myexit(int16_t code) {
+    if (code == 0) {
+        if (!MySure(t0000end[Lang])) return 0;
+        Credits();
+        _myexit();
+        PlatExit(0);
+    }
+    _myexit();
+    std::printf("%s\n", ExitMessage(code).c_str());
+    PlatExit(code);
+}
+
+void ExitLess() {
+    NFillWind(0, 0, 319, 199, 0);
+    NFadePaletteOut(0, 255, 20);
+    NUMyLoadGraph();
+}
+
+int16_t MyLoadGraph(const std::string& name) {
+    std::snprintf(SprName, sizeof SprName, "%s", name.c_str());
+    OldMsi = MSi;
+    return NLoadGraph(name);
+}
+
+void NUMyLoadGraph() { NUnLoadGraph(); }
+
+int16_t MyReload() {
+    NUnLoadGraph();
+    MSi = OldMsi;
+    return NLoadGraph(SprName);
+}
+
+void PawnMain() {
+    if (int16_t r = NInitGraph(); r != 0) myexit(r);
+    if (InitTextVga() == -1) myexit(2);
+    StartMouse();
+    if (MousePresent == -1) {
+        Sq_Hot = 0;
+        OldSq_Hot = 0;
+    }
+    prcolare = 102;
+    prcolbke = 105;
+    Intro();
+    prcolare = 172;
+    prcolbke = 204;
+    Lang = SelectLang();
+    InitDrawBoard();
+    int16_t lastRun = 0;
+    for (;;) {
+        prcolare = 172;
+        prcolbke = 204;
+        NLess = menu(NLess);
+        prcolare = 102;
+        prcolbke = 105;
+        if (NLess >= 0 && NLess < 24 && LessonTable[size_t(NLess)]) LessonTable[size_t(NLess)]();
+        ExitLess();
+        if (NLess != lastRun) {
+            LessSelected[size_t(lastRun)] = 0;
+            LessSelected[size_t(NLess)] = 1;
+            lastRun = NLess;
+        }
+    }
+}
