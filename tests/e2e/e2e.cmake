@@ -1,0 +1,9 @@
+# Every tests/e2e/*.script is one test: the program runs it headless on the built data.
+file(GLOB e2e_scripts CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/e2e/*.script)
+foreach(script ${e2e_scripts})
+  get_filename_component(name ${script} NAME_WE)
+  add_test(NAME e2e.${name}
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/run.sh $<TARGET_FILE:pawnschool> ${PAWN_DATA_DIR}
+                   ${CMAKE_BINARY_DIR}/shots/${name} ${script})
+  set_tests_properties(e2e.${name} PROPERTIES TIMEOUT 300)
+endforeach()
