@@ -1,5 +1,6 @@
 #include "input/input.h"
 
+#include "input/mymouse.h"
 #include "platform/keyboard.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
@@ -19,4 +20,9 @@ int16_t getKey(uint8_t wait) {
     }
     if (code == 0x3200) MenuReq = 1;
     return code;
+}
+
+int16_t KeyPress() {
+    if (MousePress()) return 1;
+    return getKey(0) ? 1 : 0;
 }

@@ -11,3 +11,14 @@ int16_t StartMouse() {
     MousePresent = MouReset(buttons) ? buttons : -1;
     return MousePresent;
 }
+
+uint8_t Release = 1;
+
+int16_t MousePress() {
+    if (MousePresent == -1) return 0;
+    uint16_t state, count;
+    int16_t x, y;
+    MouPresses(0, state, count, x, y);
+    if (count) Release = 0;
+    return int16_t(count);
+}
