@@ -1,6 +1,7 @@
 #include "board/chboard.h"
 
 void InitDrawBoard() {}
+void NoInitDrawBoard() {}
 
 int16_t BoardPieceAt(int16_t) { return -1; }
 

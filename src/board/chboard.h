@@ -2,7 +2,10 @@
 #pragma once
 #include <cstdint>
 
+// Builds the board view: loads the board set, draws it, saves the empty cells.
 void InitDrawBoard();
+// Releases the board view (its set unloaded, its records dropped).
+void NoInitDrawBoard();
 
 // For scripts and tests: the piece code the view shows on a square (0..63, a1 = 0), −1 empty.
 int16_t BoardPieceAt(int16_t sq);
