@@ -1,0 +1,1 @@
+pawn_unit(platform_test SOURCES unit/platform_test.cpp LIBS pawn_graphics)
