@@ -41,12 +41,10 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(spr, ec);
     std::string err;
-#ifndef ARTGEN_NO_FONT
     if (!PackFont(assets + "/font8.txt", out + "/font8.chv", err)) {
         std::fprintf(stderr, "artgen: font: %s\n", err.c_str());
         return 1;
     }
-#endif
     if (!MakeBoardFamily(spr) || !MakeMenuSet(spr) || !MakeIntroFamily(spr)) return 1;
     if (!sheets.empty()) {
         std::filesystem::create_directories(sheets, ec);
