@@ -3,7 +3,7 @@
 
 BUILD ?= build
 JOBS  ?= $(shell nproc)
-DEBS  := cmake g++ make pkg-config libsdl2-dev libpng-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev python3
+DEBS  := cmake g++ make pkg-config libsdl2-dev libpng-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev python3 xvfb xdotool
 
 .PHONY: run test build deps configure bench clean asan
 
