@@ -1,0 +1,40 @@
+// Any bytes as a sprite set: loading refuses or accepts, drawing and save records stay inside
+// their buffers.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include <unistd.h>
+
+#include "graphics/graph.h"
+#include "graphics/graphc.h"
+#include "platform/files.h"
+#include "platform/platform.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const std::string path = "/tmp/pawn-fuzz-" + std::to_string(::getpid()) + ".spr";
+    if (!NScreen) {
+        PlatOptions o;
+        o.headless = true;  // the virtual clock: fades cost no real time
+        PlatInit(o);
+        NInitGraph();
+    }
+    if (FILE* f = std::fopen(path.c_str(), "wb")) {
+        std::fwrite(data, 1, size, f);
+        std::fclose(f);
+    }
+    if (NLoadGraph(path) == 0) {
+        const int n = NSpriteCount();
+        for (int s = 0; s <= n && s < 64; ++s) {
+            NPlotBlob(int16_t(s * 37 % 320), int16_t(s * 11 % 200), int16_t(s));
+            SpriteSave rec;
+            NPlotSprite(int16_t(s * 13 % 320), int16_t(s * 7 % 200), int16_t(s), rec);
+            NClrSprite(rec);
+            NClrBlob(0, 0, int16_t(s), 3);
+        }
+        NFadePaletteIn(0, 255, 128);
+        NUnLoadGraph();
+    }
+    return 0;
+}
