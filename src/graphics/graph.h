@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/nsave.h"
 #include "graphics/textlog.h"
 
 // What a sprite covered. It keeps the sprite's number, not a pointer into the set, and
@@ -24,12 +25,6 @@ struct SpriteSave {
     std::vector<TextEntry> texts;
 };
 
-// What a rectangle held.
-struct WindowSave {
-    int16_t x1 = 0, y1 = 0, x2 = -1, y2 = -1;
-    std::vector<uint8_t> pixels;
-    std::vector<TextEntry> texts;
-};
 
 extern std::vector<uint8_t> NSpriteDef;  // the loaded set's file image; empty while none
 extern std::vector<uint32_t> NSpriteOff; // its entry table
@@ -47,10 +42,6 @@ void NClrBlob(int16_t x, int16_t y, int16_t n, uint8_t colour);
 void NPlotSprite(int16_t x, int16_t y, int16_t n, SpriteSave& rec);
 void NClrSprite(SpriteSave& rec);
 
-// Size of a window save record for the rectangle, in 16 bits as the original records had it.
-uint16_t NSaveLen(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
-void NSaveWind(int16_t x1, int16_t y1, int16_t x2, int16_t y2, WindowSave& rec);
-void NBackWind(const WindowSave& rec);
 
 // The rectangle a sprite covers when drawn at (x, y), for tests and the text record.
 struct SpriteBox {
