@@ -1,6 +1,19 @@
-// The intro, the presentation screens and the credits.
+// The screens that frame the program: the intro at start-up, the presentation screens that
+// open lesson 1 and the six piece lessons, and the credits shown on the way out.
 #pragma once
 #include <cstdint>
 
+// Set when the user asked to skip the running animation; cleared as each screen starts.
+extern int16_t EndPresent;
+
+// The start-up animation: the title, then the 38 intro frames six times over.
 void Intro();
+// Lesson 1's opening screen: the title over the turning board. Ends with the board view rebuilt.
+void PresentBoard(const char* title);
+// A piece lesson's opening screen: the title and the piece turning in its own set
+// (".\\spr\\_king.spr" and so on). Ends with the board view rebuilt.
+void Present(const char* set, const char* title);
+// The piece's animation inside Present: the corner emblems and 32 frames six times over.
+void Scacco(const char* set);
+// The credits; waits for one key.
 void Credits();
