@@ -1,0 +1,305 @@
+// pawnschool-uci: the engine as a UCI engine. One thread: during a search the engine polls
+// the input after every move it tries (scankeys), which answers isready at once, takes stop
+// and quit, and keeps any other line for after the search.
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <deque>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/fen.h"
+#include "engine/movgen.h"
+#include "engine/report.h"
+#include "engine/search.h"
+#include "engine/small.h"
+
+namespace {
+
+// Lines of standard input, read without blocking while the engine thinks.
+std::string inbuf;
+bool ineof = false;
+std::deque<std::string> later;  // lines that arrived during a search
+
+bool readline(std::string& line, bool wait) {
+    for (;;) {
+        const auto nl = inbuf.find('\n');
+        if (nl != std::string::npos) {
+            line = inbuf.substr(0, nl);
+            inbuf.erase(0, nl + 1);
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            return true;
+        }
+        if (ineof) {
+            if (inbuf.empty()) return false;
+            line.swap(inbuf);
+            inbuf.clear();
+            return true;
+        }
+        pollfd p{0, POLLIN, 0};
+        const int r = poll(&p, 1, wait ? -1 : 0);
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) return false;
+        char chunk[4096];
+        const ssize_t n = read(0, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0)
+            ineof = true;
+        else
+            inbuf.append(chunk, static_cast<size_t>(n));
+    }
+}
+
+void say(const std::string& text) {
+    std::fputs(text.c_str(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+// The search's limits beyond the engine's own time rule.
+bool stoppending = false;
+bool quitting = false;
+bool infinite = false;  // the search answers only when told to stop
+uint64_t searchstart = 0;
+uint64_t hardlimit = 0;  // ms after searchstart; 0 none
+uint64_t nodelimit = 0;  // 0 none
+unsigned pollcount = 0;
+
+// Handles a line that arrives while the engine thinks.
+void takeline(const std::string& line) {
+    std::istringstream in(line);
+    std::string word;
+    in >> word;
+    if (word == "isready") {
+        say("readyok");
+    } else if (word == "stop") {
+        stoppending = true;
+    } else if (word == "quit") {
+        stoppending = quitting = true;
+    } else if (word == "ponderhit" || word.empty()) {
+    } else {
+        later.push_back(line);
+    }
+}
+
+bool inputclosed() { return ineof && inbuf.empty(); }
+
+void pollinput(bool wait) {
+    std::string line;
+    while (!stoppending && readline(line, wait && !inputclosed())) {
+        takeline(line);
+        wait = false;
+    }
+    // Nobody is left to say stop: an infinite search ends; any other runs to its limits and
+    // the lines read before the input closed are still carried out.
+    if (inputclosed() && infinite) stoppending = true;
+}
+
+}  // namespace
+
+uint64_t enginems() {
+    using namespace std::chrono;
+    return static_cast<uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+void scankeys() {
+    if (nodelimit && nodecount(nodes) >= nodelimit) stoppending = true;
+    if (++pollcount % 64 != 0) return;  // the clock and the input a few thousand times a second
+    if (hardlimit && enginems() - searchstart >= hardlimit) stoppending = true;
+    pollinput(false);
+}
+
+void waitkeys() { pollinput(true); }
+
+int16_t thereIsCommand() { return stoppending; }
+
+void searchtalk() {
+    if (!stoppending) return;
+    skipsearch = 1;
+    stoppending = false;
+}
+
+namespace {
+
+// The line as far as it is legal from the root (made and taken back on the board).
+std::string linetext(const Line& line) {
+    std::string text;
+    const int root = depth;
+    int made = 0;
+    for (; made <= maxply && ismove(line[made]) && killmovgen(line[made]); ++made) {
+        const ChessMove& m = slot(depth) = line[made];
+        perform(m, 0);
+        if (attacks(opponent, kingsquare(player))) {
+            perform(m, 1);
+            break;
+        }
+        std::swap(player, opponent);
+        ++depth;
+        text += ' ' + movetext(m);
+    }
+    while (depth > root) {
+        --depth;
+        std::swap(player, opponent);
+        perform(slot(depth), 1);
+    }
+    return text;
+}
+
+std::string scoretext(int v) {
+    if (std::abs(v) < 28800) return "cp " + std::to_string(v * 100 / 256);
+    const int plies = (32000 - std::abs(v)) / 128;
+    const int moves = (plies + 1) / 2;
+    return "mate " + std::to_string(v > 0 ? moves : -moves);
+}
+
+}  // namespace
+
+void printiteration() {
+    const uint64_t ms = enginems() - searchstart, n = nodecount(nodes);
+    say("info depth " + std::to_string(maxdepth) + " seldepth " + std::to_string(seldepth) + " score " +
+        scoretext(mainevalu) + " nodes " + std::to_string(n) + " nps " + std::to_string(ms ? n * 1000 / ms : n * 1000) +
+        " time " + std::to_string(ms) + " pv" + linetext(mainline));
+}
+
+namespace {
+
+// The opening library answers here, before any search, once the engine has one.
+ChessMove bookmove() { return zeromove; }
+
+void setposition(std::istringstream& in) {
+    std::string word, fen;
+    in >> word;
+    bool fromstart = false;
+    if (word == "startpos") {
+        fen = startfen;
+        fromstart = true;
+        in >> word;
+    } else if (word == "fen") {
+        while (in >> word && word != "moves") fen += (fen.empty() ? "" : " ") + word;
+    }
+    std::string error = setupfen(fen.empty() ? "-" : fen);
+    if (!error.empty()) {
+        say("info string bad position (" + error + "), using the start position");
+        setupfen(startfen);
+        fromstart = true;
+    }
+    if (fromstart) slot(-1).captured = 1;  // a game from the start position: the library may be used
+    if (word != "moves") return;
+    while (in >> word) {
+        const ChessMove m = findmovetext(word);
+        if (!ismove(m)) {
+            say("info string illegal move " + word + ", the moves after it are ignored");
+            return;
+        }
+        playgamemove(m);
+    }
+}
+
+// How long to think: the engine's own rule stops at the end of an iteration after wantedtime
+// and within one after 1.5 x wantedtime; the hard limit is this front end's.
+void go(std::istringstream& in) {
+    long long movetime = -1, wtime = -1, btime = -1, winc = 0, binc = 0, movestogo = 0, nodes = 0;
+    int maxiteration = maxlevel;
+    bool limited = false;
+    infinite = false;
+    std::string word;
+    while (in >> word) {
+        if (word == "movetime") in >> movetime;
+        else if (word == "wtime") in >> wtime;
+        else if (word == "btime") in >> btime;
+        else if (word == "winc") in >> winc;
+        else if (word == "binc") in >> binc;
+        else if (word == "movestogo") in >> movestogo;
+        else if (word == "depth") { in >> maxiteration; limited = true; }
+        else if (word == "nodes") { in >> nodes; limited = true; }
+        else if (word == "infinite") infinite = true;
+    }
+    maxiteration = std::clamp(maxiteration, 1, int{maxlevel});
+    const long long own = player == white ? wtime : btime, inc = player == white ? winc : binc;
+    wantedtime = 1e9;
+    hardlimit = 0;
+    if (movetime >= 0) {
+        wantedtime = movetime * 0.6 / 1000;
+        hardlimit = static_cast<uint64_t>(std::max(1LL, movetime - 10));
+    } else if (own >= 0) {
+        const long long target = std::min(own / (movestogo > 0 ? movestogo : 30) + inc * 3 / 4, own / 4);
+        wantedtime = std::max(target, 1LL) / 1000.0;
+        hardlimit = static_cast<uint64_t>(std::max(1LL, std::min(3 * target, own / 2 - 20)));
+    } else if (!infinite && !limited) {
+        wantedtime = AverageTimeTab[MyLevel];
+    }
+    nodelimit = static_cast<uint64_t>(std::max(0LL, nodes));
+
+    ChessMove best = bookmove();
+    searchstart = enginems();
+    stoppending = false;
+    if (!ismove(best)) {
+        programcolor = player;
+        analysis = 1;
+        opan = 0;
+        depth = 0;
+        findmove(infinite ? maxlevel : maxiteration);
+        depth = -1;
+        best = mainline[0];
+    }
+    nodelimit = hardlimit = 0;
+    while (infinite && !stoppending && !quitting) pollinput(true);
+    stoppending = infinite = false;
+    say("bestmove " + movetext(best));
+}
+
+void command(const std::string& line) {
+    std::istringstream in(line);
+    std::string word;
+    in >> word;
+    if (word == "uci") {
+        say("id name Pawn School");
+        say("id author the Pawn School developers");
+        say("option name Level type spin default 2 min 0 max 9");
+        say("option name Seed type spin default 0 min 0 max 2147483647");
+        say("uciok");
+    } else if (word == "isready") {
+        say("readyok");
+    } else if (word == "ucinewgame") {
+        setupfen(startfen);
+    } else if (word == "setoption") {
+        std::string name, value, w;
+        in >> w >> name >> w >> value;
+        try {
+            if (name == "Level") MyLevel = static_cast<int16_t>(std::clamp(std::stoi(value), 0, 9));
+            if (name == "Seed") engineseed(static_cast<uint32_t>(std::stoul(value)));
+        } catch (...) {
+            say("info string " + name + " takes a number");
+        }
+    } else if (word == "position") {
+        setposition(in);
+    } else if (word == "go") {
+        go(in);
+    } else if (word == "quit") {
+        quitting = true;
+    }
+}
+
+}  // namespace
+
+int main() {
+    engineseed(static_cast<uint32_t>(enginems()));
+    setupfen(startfen);
+    slot(-1).captured = 1;
+    std::string line;
+    while (!quitting) {
+        if (!later.empty()) {
+            line = later.front();
+            later.pop_front();
+        } else if (!readline(line, true)) {
+            break;
+        }
+        command(line);
+    }
+    return 0;
+}

@@ -1,0 +1,48 @@
+// Position evaluation in 1/256 pawn. Once before a search, calcpvtable tunes a table of
+// positional values to the position on the board and scores it; during the search statevalu
+// says how much a move changes the score for its mover, from table look-ups and an
+// incremental count of the pawn structure.
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "engine/board.h"
+
+constexpr std::array<int16_t, 7> piecevalue = {0, 4096, 2304, 1216, 768, 768, 256};
+constexpr std::array<uint8_t, 8> distan = {3, 2, 1, 0, 0, 1, 2, 3};  // distance from the centre
+constexpr std::array<int16_t, 8> pawnrank = {0, 0, 0, 2, 4, 8, 30, 0};
+constexpr std::array<int16_t, 8> passpawnrank = {0, 0, 10, 20, 40, 60, 70, 0};
+constexpr std::array<int16_t, 8> pawnfilefactor = {0, 0, 2, 5, 6, 2, 0, 0};
+constexpr std::array<int16_t, 2> castvalue = {4, 32};  // long, short
+constexpr std::array<uint8_t, 8> squarerankvalue = {0, 0, 0, 0, 1, 2, 4, 4};
+constexpr std::array<uint8_t, 8> filebittab = {1, 2, 4, 8, 16, 32, 64, 128};
+
+// Set by calcpvtable for the root position of the search.
+extern int32_t totalmaterial;  // all pieces but the kings
+extern int32_t material;       // White's minus Black's
+extern uint8_t materiallevel;  // 0 in the endgame
+extern int16_t mating;         // 1 when one side has too little to resist a mate
+extern std::array<std::array<std::array<int16_t, 120>, 7>, 2> pvtable;
+extern int16_t rootvalue;      // score of the root position for player
+
+// Files holding pawns of a colour (one) and files holding two or more (dob), one bit a file.
+struct PawnBits {
+    uint8_t one, dob;
+};
+// Per ply -1 (the root) to maxply: the pawn files after the move of that ply.
+extern std::array<std::array<PawnBits, 2>, maxply + 2> pawnbit;
+inline PawnBits& pawnbits(int ply, int color) { return pawnbit[ply + 1][color]; }
+
+// Tunes pvtable to the position on the board with player to move and sets rootvalue.
+void calcpvtable();
+// All positional values 0.
+void clearpvtable();
+// What the move, not yet made, gains for player at ply depth.
+int16_t statevalu(const ChessMove& move);
+
+int bitcount(uint8_t b);
+// The (negative) value of a colour's pawn files at a ply: doubled, isolated, both.
+int16_t pawnstructure(int ply, int color);
+inline int16_t squarevalue(int piece, int color, int square) {
+    return static_cast<int16_t>(piecevalue[piece] + pvtable[color][piece][square]);
+}

@@ -1,0 +1,19 @@
+// Clocks: the search's own clock and the game clocks. Readings come from the front end's
+// monotonic clock, split into the hours, minutes, seconds and hundredths the clocks add up.
+#pragma once
+#include <cstdint>
+
+struct ChessClock {
+    int16_t hour, minute, second, hundredth;      // time of the last start or reading
+    int16_t hours, minutes, seconds, hundredths;  // sums of the differences of each unit
+    int16_t count;                                // readings
+    double elapsed;                               // seconds in total
+};
+
+// The present time as hours (0..23), minutes, seconds and hundredths.
+void readclock(int16_t& hour, int16_t& minute, int16_t& second, int16_t& hundredth);
+void inittime(ChessClock& clock);
+// Remembers the present time as the start.
+void starttime(ChessClock& clock);
+// Adds the time since the last start or reading and goes on running.
+void stoptime(ChessClock& clock);
