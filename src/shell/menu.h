@@ -1,8 +1,25 @@
-// The lesson menu.
+// The lesson menu: 24 lines in two columns of 12 below the upper part of the menu picture.
+// Line 22 is empty and can never be chosen.
 #pragma once
 #include <array>
 #include <cstdint>
 
-extern std::array<uint8_t, 24> LessSelected;  // the line of the last lesson run
+#include "shell/lang.h"
+
+extern const std::array<const LangText*, 24> menus;  // the title of each line
+extern const std::array<const char*, 24> nums;       // the number in front of each title
+extern std::array<uint8_t, 24> LessSelected;         // the line of the last lesson run
+
 // Shows the menu with `line` highlighted; returns the line chosen (never 22).
 int16_t menu(int16_t line);
+// Writes the line's number and title in the palette colour and refreshes the menu area.
+void WrLine(int16_t line, uint8_t colour);
+// The line under a point of the menu area.
+int16_t getLine(int16_t x, int16_t y);
+void SelectLine(int16_t line);
+void DeSelectLine(int16_t line);
+// Where the cursor keys take the highlight from `line` (Up, Down, Left, Right; others stay).
+int16_t MenuStep(int16_t line, int16_t key);
+
+// Palette colours of the lines.
+constexpr uint8_t kMenuHighlight = 172, kMenuMarked = 204, kMenuPlain = 240;
