@@ -7,3 +7,9 @@ foreach(script ${e2e_scripts})
                    ${CMAKE_BINARY_DIR}/shots/${name} ${script})
   set_tests_properties(e2e.${name} PROPERTIES TIMEOUT 300)
 endforeach()
+
+# Without a desktop session the window cannot open: one clear line and a non-zero status.
+add_test(NAME window.no_display
+         COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=SDL_VIDEODRIVER
+                 $<TARGET_FILE:pawnschool>)
+set_tests_properties(window.no_display PROPERTIES WILL_FAIL FALSE PASS_REGULAR_EXPRESSION "--headless" TIMEOUT 20)

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "platform/backend.h"
@@ -148,6 +149,15 @@ uint64_t SdlMicros() {
 }
 
 bool SdlInit(int scale, bool fullscreen, bool aspect) {
+    // Without a desktop session SDL would fall back on a console or dummy driver and show
+    // nothing; say so instead.
+    const bool session = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("SDL_VIDEODRIVER");
+    if (!session) {
+        std::fprintf(stderr,
+                     "pawnschool: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set). "
+                     "Run it in a desktop session, under xvfb-run, or with --headless.\n");
+        return false;
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr,
                      "pawnschool: cannot open a window (%s). Without a display, run it under xvfb-run, "
