@@ -30,6 +30,7 @@ int16_t StartMouse() {
     MAct = -1;
     int16_t buttons = 0;
     const bool present = MouReset(buttons);
+    Release = 1;  // the reset forgot every press and release
     MSi = -1;
     // The old drivers said 0xFFFF for two buttons.
     MousePresent = !present ? -1 : buttons == -1 ? 2 : buttons;

@@ -1,0 +1,186 @@
+// The language screen and the lesson menu, driven by keys and by the mouse.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "graphics/graph.h"
+#include "graphics/graphc.h"
+#include "graphics/textlog.h"
+#include "input/input.h"
+#include "input/mymouse.h"
+#include "lessons/text.h"
+#include "shell/lang.h"
+#include "shell/menu.h"
+#include "shell/shell.h"
+#include "user_feed.h"
+
+namespace {
+// The colour a menu line is written in: the text colour c whose shades c+1.. its glyphs use.
+int LineColour(int16_t line) {
+    const int y0 = 102 + 8 * (line % 12), x0 = line < 12 ? 1 : 160;
+    std::set<int> inks;
+    for (int y = y0; y < y0 + 8; ++y)
+        for (int x = x0; x < x0 + 150; ++x)
+            if (NScreen[y * 320 + x] != 0) inks.insert(NScreen[y * 320 + x]);
+    if (inks.empty()) return -1;
+    for (int c : {int(kMenuHighlight), int(kMenuMarked), int(kMenuPlain)})
+        if (*inks.begin() > c && *inks.rbegin() <= c + 15) return c;
+    return -2;  // not one colour
+}
+
+class Shell : public FedTest {
+protected:
+    void SetUp() override { Start(false); }
+    void Start(bool mouse) {
+        Fresh(mouse);
+        LessSelected.fill(0);
+        prcolare = 172;
+        prcolbke = 204;
+    }
+};
+
+TEST_F(Shell, TheLanguageByKey) {
+    struct Case {
+        std::vector<int16_t> keys;
+        int16_t lang;
+    } cases[] = {
+        {{'i'}, 0}, {{'I'}, 0}, {{'g'}, 1}, {{'G'}, 1}, {{'f'}, 2}, {{'F'}, 2}, {{'d'}, 3}, {{'D'}, 3},
+        {{'e'}, 4}, {{'E'}, 4},
+        {{'x', key::kEnd, key::kAltM, 'g'}, 1},  // End and Alt+M do nothing here
+        {{0x4700}, 1},                            // Home's scan code is a G
+        {{0x4900}, 0},                            // PgUp's an I
+    };
+    for (const Case& c : cases) {
+        for (int16_t k : c.keys) feed::Key(k);
+        EXPECT_EQ(SelectLang(), c.lang);
+        EXPECT_FALSE(NGraphLoaded());  // the set is unloaded again
+    }
+}
+
+TEST_F(Shell, TheLanguageScreenShowsItsLabels) {
+    feed::Do([] { EXPECT_TRUE(Visible("   I      GB      F       D       E")); });
+    feed::Key('g');
+    EXPECT_EQ(SelectLang(), 1);
+}
+
+TEST_F(Shell, TheLanguageByClick) {
+    Start(true);
+    struct Case {
+        int16_t x, y, lang;
+    } cases[] = {
+        {20, 120, 0}, {70, 140, 0}, {80, 130, 1}, {123, 130, 1}, {135, 125, 2},
+        {180, 125, 2}, {195, 135, 3}, {240, 135, 3}, {248, 121, 4}, {301, 139, 4},
+    };
+    for (const Case& c : cases) {
+        feed::Click(c.x, c.y);
+        EXPECT_EQ(SelectLang(), c.lang) << c.x << "," << c.y;
+    }
+    feed::Click(75, 130);   // between Italian and English
+    feed::Click(100, 141);  // below the strip
+    feed::Click(100, 119);  // above it
+    feed::Key('d');
+    EXPECT_EQ(SelectLang(), 3);
+}
+
+TEST_F(Shell, CursorKeysInTheMenu) {
+    struct Case {
+        int16_t from, key, to;
+    } cases[] = {
+        {23, key::kUp, 21},   {21, key::kDown, 22},  // the menu then moves on to 23
+        {23, key::kDown, 0},  {0, key::kUp, 23},      {5, key::kUp, 4},    {5, key::kDown, 6},
+        {10, key::kRight, 22}, {11, key::kRight, 23}, {3, key::kRight, 15}, {23, key::kLeft, 11},
+        {12, key::kLeft, 0},  {5, key::kLeft, 5},     {15, key::kRight, 15}, {7, 'x', 7},
+    };
+    for (const Case& c : cases) EXPECT_EQ(MenuStep(c.from, c.key), c.to) << c.from << " " << c.key;
+    EXPECT_EQ(getLine(1, 102), 0);
+    EXPECT_EQ(getLine(159, 109), 0);
+    EXPECT_EQ(getLine(159, 110), 1);
+    EXPECT_EQ(getLine(160, 102), 12);
+    EXPECT_EQ(getLine(200, 195), 23);
+}
+
+TEST_F(Shell, TheMenuReturnsTheLineChosenWithTheKeys) {
+    struct Case {
+        int16_t start;
+        std::vector<int16_t> keys;
+        int16_t line;
+    } cases[] = {
+        {0, {13}, 0},
+        {0, {key::kDown, key::kDown, 10}, 2},
+        {21, {key::kDown, 13}, 23},       // past the empty line
+        {10, {key::kRight, 13}, 23},
+        {23, {key::kUp, key::kLeft, 13}, 9},
+        {0, {key::kUp, key::kUp, 13}, 21},
+        {4, {'!', 27, key::kF1, 13}, 4},  // other keys do nothing
+    };
+    for (const Case& c : cases) {
+        for (int16_t k : c.keys) feed::Key(k);
+        EXPECT_EQ(menu(c.start), c.line) << c.start;
+        EXPECT_FALSE(NGraphLoaded());
+        EXPECT_EQ(yTb, 0);  // the pointer has the whole height again
+    }
+}
+
+TEST_F(Shell, TheMenuShowsTheLastLessonRunInItsOwnColour) {
+    LessSelected[3] = 1;
+    feed::Do([] {
+        EXPECT_TRUE(Visible("Rook"));
+        EXPECT_TRUE(Visible("Against the computer"));
+        EXPECT_EQ(LineColour(3), kMenuHighlight);
+        for (int16_t l : {0, 2, 4, 12, 23}) EXPECT_EQ(LineColour(l), kMenuPlain) << l;
+        EXPECT_EQ(LineColour(22), -1);  // the empty line
+    });
+    feed::Key(key::kDown);
+    feed::Do([] {
+        EXPECT_EQ(LineColour(3), kMenuMarked);
+        EXPECT_EQ(LineColour(4), kMenuHighlight);
+        EXPECT_EQ(LineColour(5), kMenuPlain);
+    });
+    feed::Key(13);
+    EXPECT_EQ(menu(3), 4);
+}
+
+TEST_F(Shell, EndInTheMenuDeclinedLeavesItAsItWas) {
+    std::vector<uint8_t> before;
+    feed::Key(key::kDown);
+    feed::Do([&] { before.assign(NScreen, NScreen + 64000); });
+    feed::Key(key::kEnd);
+    feed::Do([] { EXPECT_TRUE(Visible("Are you sure?")); EXPECT_TRUE(Visible("Quit")); });
+    feed::Key('n');
+    feed::Do([&] {
+        EXPECT_EQ(std::vector<uint8_t>(NScreen, NScreen + 64000), before);
+        EXPECT_FALSE(Visible("Are you sure?"));
+        EXPECT_EQ(MSi, 2);
+    });
+    feed::Key(key::kDown);
+    feed::Key(13);
+    EXPECT_EQ(menu(0), 2);
+}
+
+TEST_F(Shell, ThePointerPicksTheLine) {
+    Start(true);
+    // A click made before the menu is shown does not count.
+    MouMoveTo(40, 110);
+    MouButton(0, true);
+    MouButton(0, false);
+    feed::Move(200, 102 + 8 * 5 + 3);
+    feed::Do([] { EXPECT_EQ(LineColour(17), kMenuHighlight); });
+    feed::Move(30, 102 + 8 * 7);
+    feed::Do([] {
+        EXPECT_EQ(LineColour(7), kMenuHighlight);
+        EXPECT_EQ(LineColour(17), kMenuPlain);
+    });
+    feed::Click(30, 102 + 8 * 7);
+    EXPECT_EQ(menu(0), 7);
+    // The empty line of the right column stands for the line below it.
+    feed::Move(250, 102 + 8 * 10 + 4);
+    feed::Do([] { EXPECT_EQ(LineColour(23), kMenuHighlight); });
+    feed::Click(250, 102 + 8 * 10 + 4);
+    EXPECT_EQ(menu(0), 23);
+    // Above the menu the pointer is held on its first row.
+    feed::Click(30, 20);
+    EXPECT_EQ(menu(5), 0);
+}
+}  // namespace

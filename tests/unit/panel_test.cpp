@@ -1,0 +1,302 @@
+// The text panel: one line, the word wrap, the score lines, the feedback, the choices, the
+// two pop-ups; and that every framework and menu text fits where it is shown, in every
+// language.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "graphics/graph.h"
+#include "graphics/graphc.h"
+#include "graphics/textlog.h"
+#include "input/input.h"
+#include "input/mymouse.h"
+#include "lessons/text.h"
+#include "shell/menu.h"
+#include "shell/shell.h"
+#include "shell/testi.h"
+#include "user_feed.h"
+
+namespace {
+// What panel line n shows.
+std::string Line(int16_t n) {
+    std::string out;
+    for (const TextEntry& e : TxtLogTake(kPanelX1, PanelLineY(n), kPanelX2, PanelLineY(n)))
+        if (e.y == PanelLineY(n)) out += e.text;
+    return out;
+}
+
+class Panel : public FedTest {
+protected:
+    void SetUp() override { LessonScreen(false); }
+};
+
+TEST_F(Panel, OneLineIsCutToThirtyNineCharactersAndNinetyFourPixels) {
+    const auto before = ScreenBytes();
+    WrTxt(0, "nothing");
+    WrTxt(14, "nothing");
+    EXPECT_EQ(ScreenBytes(), before);
+    WrTxt(5, "five");
+    const auto withFive = ScreenBytes();
+    WrTxt(5, "");
+    EXPECT_EQ(ScreenBytes(), withFive);
+    EXPECT_EQ(Line(5), "five");
+
+    const std::string wide = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWX";  // 50
+    WrTxt(6, wide);
+    EXPECT_LE(TestLen(Line(6)), kPanelWidth);
+    EXPECT_EQ(wide.substr(0, Line(6).size()), Line(6));
+    EXPECT_GT(TestLen(wide.substr(0, Line(6).size() + 1)), kPanelWidth);
+    const std::string narrow(50, 'i');
+    WrTxt(7, narrow);
+    EXPECT_LE(Line(7).size(), kLineChars);
+    // A shorter text over a longer one leaves nothing of the old one.
+    WrTxt(6, "ab");
+    EXPECT_EQ(Line(6), "ab");
+}
+
+TEST_F(Panel, WrapBreaksAtBlanksWithinTheWidth) {
+    struct Case {
+        const char* what;
+        const char* text;
+    } cases[] = {
+        {"a long text", "We advise redoing the second set of exercises and all of the others you did not score well"},
+        {"leading blanks", "   the start is skipped and so are blanks at the start of every later line of it"},
+        {"double blanks stay", "two  blanks  in a row stay as they are inside a line"},
+        {"a word wider than the panel", "a WWWWWWWWWWWWWWWWWWWWWW word and more words after it"},
+        {"one word", "Single"},
+    };
+    for (const Case& c : cases) {
+        const auto lines = WrapLines(c.text);
+        ASSERT_FALSE(lines.empty()) << c.what;
+        std::string joined;
+        for (const std::string& l : lines) {
+            EXPECT_LE(TestLen(l), kPanelWidth) << c.what << ": " << l;
+            EXPECT_NE(l.front(), ' ') << c.what << ": " << l;
+            EXPECT_NE(l.back(), ' ') << c.what << ": " << l;
+            joined += (joined.empty() ? "" : " ") + l;
+        }
+        // Greedy: the next line's first word would not have fitted on this one.
+        for (size_t i = 0; i + 1 < lines.size(); ++i) {
+            const std::string next = lines[i + 1].substr(0, lines[i + 1].find(' '));
+            EXPECT_GT(TestLen(lines[i] + " " + next), kPanelWidth) << c.what << ": " << lines[i];
+        }
+        std::string text = c.text;
+        text = text.substr(text.find_first_not_of(' '));
+        if (std::string(c.what) != "a word wider than the panel") {
+            EXPECT_EQ(joined, text) << c.what;
+        }
+    }
+    EXPECT_NE(WrapLines(cases[2].text)[0].find("two  blanks"), std::string::npos);
+    const auto wide = WrapLines(cases[3].text);
+    ASSERT_GE(wide.size(), 3u);
+    EXPECT_EQ(wide[0], "a");
+    EXPECT_EQ(wide[1].substr(0, 5), "WWWWW");  // alone on its line, cut
+    EXPECT_EQ(wide[2].substr(0, 4), "word");
+}
+
+TEST_F(Panel, TheWrappedTextTakesTheLinesItNeedsAndNoMore) {
+    const char* text = "We advise redoing the second set of exercises and all of the others you did not score well";
+    const size_t need = WrapLines(text).size();
+    ASSERT_GE(need, 4u);
+    WrTxt(12, "keep");
+    MyTxt(1, text);
+    for (int16_t n = 1; n <= int16_t(need); ++n) EXPECT_EQ(Line(n), WrapLines(text)[size_t(n - 1)]);
+    EXPECT_EQ(Line(int16_t(need + 1)), "");
+    EXPECT_EQ(Line(12), "keep");
+    // From line 12 only two lines fit; nothing is written below the panel.
+    ClearTable();
+    const auto below = std::vector<uint8_t>(NScreen + 187 * 320, NScreen + 200 * 320);
+    MyTxt(12, text);
+    EXPECT_EQ(Line(12), WrapLines(text)[0]);
+    EXPECT_EQ(Line(13), WrapLines(text)[1]);
+    EXPECT_EQ(std::vector<uint8_t>(NScreen + 187 * 320, NScreen + 200 * 320), below);
+}
+
+TEST_F(Panel, ScoreLinesInTheirFormats) {
+    struct Case {
+        int16_t lang;
+        const char *counter, *points, *score;
+    } cases[] = {
+        {1, "Exer. 3 of8", "Exer. points 2", "Tot.4 Perc.80"},
+        {0, "Eserc. 3 di8", "Punti eserc. 2", "Tot.4 Perc.80"},
+        {3, "Aufg. 3 von8", "Aufg. Punkte 2", "Ges.4 Proz.80"},
+    };
+    for (const Case& c : cases) {
+        Lang = c.lang;
+        WriteExXdiY(3, 8);
+        WriteScore(2, 4, 80);
+        EXPECT_EQ(Line(10), c.counter);
+        EXPECT_EQ(Line(11), c.points);
+        EXPECT_EQ(Line(12), c.score);
+        WriteScoreEnd(4, 80);
+        EXPECT_EQ(Line(11), c.score);
+    }
+    Lang = 1;
+    EXPECT_EQ(ScoreText(0, 100), "Tot.0 Perc.100");
+    EXPECT_EQ(slots[1].color, colarr[0]);  // the colour is back to plain text
+}
+
+TEST_F(Panel, FeedbackOnLineNine) {
+    WrTxt(9, "old");
+    RispOk();
+    EXPECT_EQ(Line(9), "");
+    RispWrong();
+    EXPECT_EQ(Line(9), "");
+    Riprova();
+    EXPECT_EQ(Line(9), "Try again");
+    EXPECT_EQ(slots[1].color, colarr[0]);
+}
+
+TEST_F(Panel, PressAnyKeyIsCentredOnLineThirteen) {
+    TextContinue();
+    const auto on = TxtLogTake(0, 178, 319, 178);
+    ASSERT_EQ(on.size(), 1u);
+    EXPECT_EQ(on[0].text, "press any key");
+    EXPECT_EQ(on[0].x, 55 - TestLen("press any key") / 2);
+}
+
+TEST_F(Panel, TheTableIsSavedAndPutBack) {
+    MyTxt(1, "a text in the panel");
+    const auto before = ScreenBytes();
+    SaveTable();
+    ClearTable();
+    WrTxt(3, "help");
+    RestoreTable();
+    EXPECT_EQ(ScreenBytes(), before);
+    EXPECT_EQ(Line(1), WrapLines("a text in the panel")[0]);
+}
+
+TEST_F(Panel, OkContinueTakesOnlyTheArrowsOrTheMenuRequest) {
+    feed::Do([] {
+        EXPECT_EQ(Line(2), "Left Arrow");
+        EXPECT_EQ(Line(6), "to continue");
+    });
+    feed::Key(key::kCtrlEnter);
+    feed::Key('?');
+    feed::Key(key::kCtrlLeft);
+    EXPECT_EQ(OkContinue(), in::kLeft);
+    feed::Key(key::kCtrlRight);
+    EXPECT_EQ(OkContinue(), in::kRight);
+    feed::Key(key::kAltM);
+    EXPECT_EQ(OkContinue(), in::kRight);
+}
+
+TEST_F(Panel, SecondSeriesOnOKElseTheMenu) {
+    feed::Key(key::kCtrlEnter);
+    EXPECT_EQ(SeconSerie(), in::kLeft);
+    EXPECT_NE(Line(1), "");
+    // Any other key goes on at once: it is not eaten by the look for a menu request.
+    feed::Key('x');
+    EXPECT_EQ(SeconSerie(), in::kRight);
+    feed::Key(key::kAltM);
+    EXPECT_EQ(SeconSerie(), in::kRight);
+    MenuReq = 1;  // a request already pending
+    EXPECT_EQ(SeconSerie(), in::kRight);
+}
+
+TEST_F(Panel, TheQuitQuestionAnswersByTheYesLetterOfTheLanguage) {
+    struct Case {
+        int16_t lang;
+        int16_t key;
+        int16_t yes;
+    } cases[] = {
+        {2, 'o', 1}, {2, 'y', 0}, {1, 'y', 1}, {1, 'Y', 1}, {1, 'n', 0}, {3, 'j', 1}, {0, 's', 1}, {4, 's', 1},
+        {1, key::kUp, 0},
+    };
+    const auto before = ScreenBytes();
+    const int16_t sprites = NSpriteCount();
+    for (const Case& c : cases) {
+        Lang = c.lang;
+        feed::Do([] { EXPECT_TRUE(Visible(t0001end[size_t(Lang)])); });
+        feed::Key(c.key);
+        EXPECT_EQ(MySure(t0000end[size_t(Lang)]), c.yes) << c.lang << " " << c.key;
+        EXPECT_EQ(ScreenBytes(), before);
+        EXPECT_FALSE(KbdHit());
+        EXPECT_STREQ(SprName, ".\\spr\\_board.spr");
+        EXPECT_EQ(MSi, 20);
+        EXPECT_EQ(NSpriteCount(), sprites);
+    }
+}
+
+TEST_F(Panel, TheMessageBoxWaitsForAKeyOrAClick) {
+    const auto before = ScreenBytes();
+    const std::string text = "Illegal move";
+    feed::Do([&] {
+        EXPECT_TRUE(Visible(text));
+        const int16_t w = TestLen(text);
+        EXPECT_EQ(NScreen[70 * 320 + 160 - w / 2 - 20], 102);  // the frame's corner
+        EXPECT_EQ(NScreen[71 * 320 + 160 - w / 2 - 19], prcolbke);
+    });
+    feed::Key(key::kF7);  // a key without a character is taken whole
+    SendMsg(text);
+    EXPECT_FALSE(KbdHit());
+    EXPECT_EQ(ScreenBytes(), before);
+    EXPECT_FALSE(Visible(text));
+    MouSetPresent(true);
+    StartMouse();
+    MSi = 20;
+    feed::Click(10, 10);
+    SendMsg(text);
+    EXPECT_EQ(ScreenBytes(), before);
+}
+
+TEST(PanelDeath, APopupThatCannotGiveTheScreenItsSetBackEndsTheProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            StartHeadlessGame();
+            feed::Begin();
+            MyLoadGraph(".\\spr\\_gone.spr");  // the screen's set vanished
+            feed::Key('n');
+            MySure("Quit");
+        },
+        ::testing::ExitedWithCode(254), "");
+}
+
+// ---- every text fits its place, in every language ----
+
+bool FontLetters(const char* t) {
+    for (const char* p = t; *p; ++p) {
+        const char c = *p;
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                        std::string(" .,'!?/;").find(c) != std::string::npos;
+        if (!ok) return false;
+    }
+    return true;
+}
+
+TEST_F(Panel, EveryTextFitsWhereItIsShown) {
+    struct Place {
+        const LangText* text;
+        int16_t width;  // pixels the text may take; 0 for a wrapped text
+        int16_t lines;  // lines a wrapped text may take
+    } places[] = {
+        {&t0000, kPanelWidth, 0},  {&t0005, kPanelWidth, 0}, {&t0006, kPanelWidth, 0}, {&t0007, kPanelWidth, 0},
+        {&t0181, kPanelWidth, 0},  {&t0182, kPanelWidth, 0}, {&t0183, kPanelWidth, 0}, {&t0184, kPanelWidth, 0},
+        {&t0000end, 150, 0},       {&t0001end, 150, 0},     {&YL, 28, 0},             {&NL, 40, 0},
+        {&t000ch, 86, 0},          {&t0161, 0, 13},        {&t0170, 0, 12},          {&t0190, 0, 13},
+    };
+    for (int16_t lang = 0; lang < 5; ++lang) {
+        Lang = lang;
+        for (const LangText* t : FrameTexts) EXPECT_TRUE(FontLetters((*t)[size_t(lang)])) << (*t)[size_t(lang)];
+        for (const Place& p : places) {
+            const char* s = (*p.text)[size_t(lang)];
+            if (p.width)
+                EXPECT_LE(TestLen(s), p.width) << s;
+            else
+                EXPECT_LE(WrapLines(s).size(), size_t(p.lines)) << s;
+        }
+        EXPECT_LE(TestLen(ExXdiYText(99, 99)), kPanelWidth) << lang;
+        EXPECT_LE(TestLen(PointsText(99)), kPanelWidth) << lang;
+        EXPECT_LE(TestLen(ScoreText(999, 100)), kPanelWidth) << lang;
+        for (size_t l = 0; l < 24; ++l) {
+            const char* title = (*menus[l])[size_t(lang)];
+            EXPECT_TRUE(FontLetters(title)) << title;
+            // Titles from x 26 (or 185) up to the next column (or the screen's edge).
+            EXPECT_LE(TestLen(title), l < 12 ? 160 - 26 : 320 - 185) << title;
+            EXPECT_LE(TestLen(nums[l]), 25) << nums[l];
+        }
+    }
+}
+}  // namespace
