@@ -62,3 +62,47 @@ extern const char* const tm13_00an;
 extern const std::array<const LangText*, 21> FrameTexts;
 
 // ---- Lessons: each lesson's tables follow here in its own section (testi_<lesson>.cpp) ----
+
+// ---- Exercises shared by several lessons (testi_ex.cpp) ----
+extern const LangText L_ESERCIZI;  // "EXERCISES"
+extern const LangText tu000;       // "possible solution"
+extern const LangText LRispEs;     // "right" (answer display of the mark and move runners)
+extern const LangText LRISP_ES;    // "right" (answer display of the other runners)
+extern const LangText L911;        // "and now do the correct move"
+extern const LangText tu002;       // "Show to which squares you can go in one move"
+extern const LangText tu0021;      // ... "including those in which you can take a piece"
+// Piece names: White/Black Rook, Knight, Bishop, Queen, Pawn; Black King.
+extern const LangText LNPtb, LNPcb, LNPab, LNPdb, LNPpb, LNPtn, LNPcn, LNPan, LNPdn, LNPrn, LNPpn;
+extern const LangText Lmb;         // "White moves"
+extern const LangText Lmn;         // "Black moves"
+extern const LangText L8e0;        // "Give checkmate. Show the piece to move and where to move it"
+extern const LangText Lb220;       // "We advise reviewing the lesson"
+extern const LangText tb2200f;     // "FAIR"
+extern const LangText tb2201f;     // "EXCELLENT"
+extern const LangText tb2202f;     // "OUTSTANDING!"
+extern const std::array<const LangText*, 25> ExerciseTexts;
+
+// ---- Lesson 4: check, castling, checkmate (testi_l4.cpp) ----
+extern const LangText t40, t41;    // "LESSON 4.a", "KING IN CHECK"
+extern const LangText t401t;       // "Your Rook has the opponent's King in check."
+extern const LangText t401a;       // "Your Bishop has the opponent's King in check."
+extern const LangText t405;        // "The next move is forced, the King must be moved to a safe space,"
+extern const LangText t411;        // "Let's look at the following example taken from a game"
+extern const LangText t414;        // "King in Check"
+extern const LangText t415;        // "The King is in check and must move"
+extern const LangText t420;        // "Indicates the square where the indicated piece must go to check the King"
+extern const LangText t4b0, t4b1;  // "LESSON 4.b", "CASTLING"
+extern const LangText t4b01c;      // "Short castling"
+extern const LangText t4b01l;      // "Long castling"
+extern const LangText t4b02;       // "It is illegal to castle with the left-hand Rook, ..."
+extern const LangText t4b09;       // "It is illegal to Castle, because the King is in check, ..."
+extern const LangText L4b1;        // "Show if Castling is legal"
+extern const LangText t4b26;       // "It is illegal to castle because you'd put the King in check"
+extern const LangText t4b29;       // "Show the square where the King must go when castling"
+extern const LangText t4b33;       // ".... and now where the Rook must go"
+extern const LangText t4b40;       // "We advise reviewing the lesson on castling"
+extern const LangText t4c0, t4c1;  // "LESSON 4.c", "CHECKMATE"
+extern const LangText t4c10;       // "Check to the King! He must be moved"
+extern const LangText t4c13;       // "Checkmate! There are no safe squares for the King to go to"
+extern const LangText t4c18;       // "Checkmate!  There are no safe squares ... taken by the Knight"
+extern const std::array<const LangText*, 25> L4Texts;

@@ -1,0 +1,311 @@
+// The search: mates, stalemate and checkmate at the root, forced moves, stops, the clock,
+// reproducible results, the level's randomness, the deepest ply, and the draw rules.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/fen.h"
+#include "engine/movgen.h"
+#include "engine/search.h"
+#include "engine/small.h"
+#include "engine/timelib.h"
+#include "engine_front.h"
+
+namespace {
+
+class EngineSearch : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testfront::reset();
+        MyLevel = 2;
+        engineseed(1);
+    }
+};
+
+bool islegal(const std::string& move) { return ismove(findmovetext(move)); }
+
+// The move is mate: made, the other side is in check with no legal move.
+bool mates(const std::string& move) {
+    playgamemove(findmovetext(move));
+    return legalmovelist().empty() && attacks(opponent, kingsquare(player));
+}
+
+TEST_F(EngineSearch, FindsMateInOneAndTwo) {
+    const struct {
+        const char* fen;
+        int depth;
+        const char* best;  // "" when any mating move will do
+        int value;
+    } cases[] = {
+        {"6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1", 3, "a1a8", 32000 - 128},
+        {"6K1/8/6k1/8/8/8/8/r7 b - - 0 1", 3, "a1a8", 32000 - 128},
+        {"k7/2P5/1K6/8/8/8/8/8 w - - 0 1", 3, "", 32000 - 128},
+        {"kbK5/pp6/1P6/8/8/8/8/R7 w - - 0 1", 5, "a1a6", 32000 - 3 * 128},
+        {"r7/8/8/8/8/1p6/PP6/KBk5 b - - 0 1", 5, "a8a3", 32000 - 3 * 128},
+    };
+    for (const auto& c : cases) {
+        setup(c.fen);
+        const std::string best = think(c.depth);
+        EXPECT_EQ(mainevalu, c.value) << c.fen;
+        if (*c.best) {
+            EXPECT_EQ(best, c.best) << c.fen;
+        }
+        if (c.value == 32000 - 128) {
+            EXPECT_TRUE(mates(best)) << c.fen << " " << best;
+        }
+        EXPECT_LT(maxdepth, c.depth + 1) << "a found mate ends the search";
+    }
+}
+
+TEST_F(EngineSearch, StalemateAndCheckmateAtTheRoot) {
+    setup("7k/5Q2/6K1/8/8/8/8/8 b - - 0 1");
+    EXPECT_EQ(think(5), "0000");
+    EXPECT_EQ(mainevalu, 0);
+    setup("7k/6Q1/6K1/8/8/8/8/8 b - - 0 1");
+    EXPECT_EQ(think(5), "0000");
+    EXPECT_EQ(mainevalu, -32000);
+}
+
+TEST_F(EngineSearch, AForcedMoveIsPlayedAfterTheFirstIteration) {
+    setup("7k/8/8/8/8/8/1r6/K7 w - - 0 1");
+    EXPECT_EQ(think(10), "a1b2");
+    EXPECT_EQ(maxdepth, 1);
+    setup("7k/8/8/8/8/8/1q6/K7 w - - 0 1");  // the only move leaves White far behind
+    EXPECT_EQ(think(10), "a1b2");
+    EXPECT_EQ(maxdepth, 1);
+}
+
+// The chosen move is legal in the position, whatever the position.
+TEST_F(EngineSearch, NeverPlaysAnIllegalMove) {
+    std::vector<std::string> fens = {
+        "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
+        "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1",
+        "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1",
+        "rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ - 1 8",
+        "8/8/8/8/k2Pp2Q/8/8/3K4 b - d3 0 1",
+        "4k3/8/8/8/8/8/8/4K2R w K - 0 1",
+        "r3k2r/8/8/8/8/8/5r2/R3K2R w KQkq - 0 1",
+    };
+    for (const std::string& fen : fens) {
+        setup(fen);
+        const std::string best = think(4);
+        EXPECT_TRUE(islegal(best)) << fen << " " << best;
+    }
+    // Along games the engine plays against itself.
+    for (int game = 0; game < 3; ++game) {
+        setup(startfen);
+        MyLevel = static_cast<int16_t>(game);
+        for (int ply = 0; ply < 40 && !legalmovelist().empty(); ++ply) {
+            const std::string best = think(2 + ply % 3);
+            ASSERT_TRUE(islegal(best)) << "game " << game << " ply " << ply << " " << best;
+            play(best);
+        }
+    }
+}
+
+TEST_F(EngineSearch, AStopAtOnceStillCompletesTheFirstIteration) {
+    setup("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
+    testfront::stopafterpolls = 1;
+    const std::string best = think(maxply);
+    EXPECT_EQ(maxdepth, 1);
+    EXPECT_TRUE(islegal(best));
+    EXPECT_EQ(skipsearch, 1);
+}
+
+// A stop in a later iteration ends the search at once, with the best line found so far.
+TEST_F(EngineSearch, AStopKeepsTheBestLineSoFar) {
+    const char* fen = "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1";
+    setup(fen);
+    think(3);
+    const Line third = mainline;
+    setup(fen);
+    testfront::stopafterpolls = static_cast<int64_t>(nodecount(nodes)) + 10;
+    const std::string best = think(maxply);
+    EXPECT_EQ(maxdepth, 4);
+    EXPECT_TRUE(islegal(best));
+    EXPECT_EQ(best, movetext(third[0]));
+    EXPECT_EQ(testfront::iterations, 4 + 3);
+}
+
+TEST_F(EngineSearch, ResultsAreReproducibleForAFixedSeed) {
+    const char* fen = "rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ - 1 8";
+    for (int level : {0, 2}) {
+        MyLevel = static_cast<int16_t>(level);
+        std::vector<std::pair<std::string, uint64_t>> runs;
+        for (int run = 0; run < 2; ++run) {
+            engineseed(99);
+            setup(fen);
+            const std::string best = think(5);
+            runs.emplace_back(best, nodecount(nodes));
+        }
+        EXPECT_EQ(runs[0], runs[1]) << "level " << level;
+        // A budget of polls (the front end's node limit) is reproducible too.
+        std::vector<std::pair<std::string, uint64_t>> budget;
+        for (int run = 0; run < 2; ++run) {
+            engineseed(99);
+            testfront::reset();
+            testfront::stopafterpolls = 30000;
+            setup(fen);
+            const std::string best = think(maxply);
+            budget.emplace_back(best, nodecount(nodes));
+        }
+        EXPECT_EQ(budget[0], budget[1]) << "level " << level;
+    }
+}
+
+TEST_F(EngineSearch, TheRootBonusOfTheLowestLevelsStaysInItsRange) {
+    for (int r = 0; r < 32768; ++r) {
+        const int b0 = rootnoise(0, static_cast<uint16_t>(r)), b1 = rootnoise(1, static_cast<uint16_t>(r));
+        ASSERT_TRUE(b0 >= 0 && b0 <= 19) << r;
+        ASSERT_TRUE(b1 >= 0 && b1 <= 9) << r;
+        ASSERT_EQ(rootnoise(2, static_cast<uint16_t>(r)), 0);
+    }
+    EXPECT_EQ(rootnoise(0, 32767), 19);
+    EXPECT_EQ(rootnoise(1, 32767), 9);
+    // At level 2 the seed makes no difference; at level 0 the values carry the bonus.
+    const char* fen = "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1";
+    std::vector<int> values;
+    for (uint32_t seed : {1u, 2u, 3u}) {
+        engineseed(seed);
+        setup(fen);
+        think(1);
+        values.push_back(mainevalu);
+    }
+    EXPECT_EQ(values[0], values[1]);
+    EXPECT_EQ(values[1], values[2]);
+    MyLevel = 0;
+    for (uint32_t seed : {1u, 2u, 3u}) {
+        engineseed(seed);
+        setup(fen);
+        think(1);
+        EXPECT_GE(mainevalu, values[0]);
+        EXPECT_LE(mainevalu, values[0] + 19);
+    }
+}
+
+TEST_F(EngineSearch, TheClockStopsTheSearch) {
+    const char* fen = "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1";
+    setup(fen);
+    testfront::mspercall = 1;  // every move tried takes a millisecond
+    programcolor = player;
+    analysis = 1;
+    wantedtime = 0.5;
+    depth = 0;
+    findmove(maxply);
+    depth = -1;
+    // Time is read after each root move, so a search may run over by one root move's tree.
+    EXPECT_GE(chClock.elapsed, 0.5);
+    EXPECT_LT(maxdepth, 10);
+    EXPECT_TRUE(islegal(movetext(mainline[0])));
+    // However little the time, the first iteration completes.
+    setup(fen);
+    testfront::reset();
+    testfront::mspercall = 1;
+    wantedtime = 0.001;
+    depth = 0;
+    findmove(maxply);
+    depth = -1;
+    EXPECT_EQ(maxdepth, 1);
+    EXPECT_TRUE(islegal(movetext(mainline[0])));
+}
+
+TEST_F(EngineSearch, ClocksReadTheMonotonicSourceAcrossMidnight) {
+    ChessClock c;
+    testfront::clockms = (23 * 3600 + 59 * 60 + 55) * 1000ull;
+    inittime(c);
+    starttime(c);
+    testfront::clockms += 10000;  // 00:00:05 of the next day
+    stoptime(c);
+    EXPECT_DOUBLE_EQ(c.elapsed, 10.0);
+    const uint64_t step = 514285;  // 8 min 34.285 s
+    for (int i = 0; i < 200; ++i) {
+        testfront::clockms += step;
+        const double before = c.elapsed;
+        stoptime(c);
+        ASSERT_GT(c.elapsed, before);
+    }
+    EXPECT_NEAR(c.elapsed, 10.0 + 200 * step / 1000.0, 0.01);
+}
+
+// Checks extend the search, so lines of checks reach the last ply the tables hold.
+TEST_F(EngineSearch, SearchReachesTheDeepestPlyWithinItsTables) {
+    setup("r4rk1/1pp1qppp/p1np1n2/2b1p1B1/2B1P1b1/P1NP1N2/1PP1QPPP/R4RK1 w - - 0 10");
+    const std::string best = think(2);
+    EXPECT_TRUE(islegal(best));
+    EXPECT_EQ(seldepth, maxply);
+}
+
+// White is a queen and a rook behind, but can check for ever: the search scores the
+// returning position as a draw.
+TEST_F(EngineSearch, APerpetualCheckIsADraw) {
+    setup("5r1k/8/8/8/8/4Q3/q5PP/7K w - - 0 1");
+    EXPECT_EQ(think(4), "e3h6");
+    EXPECT_GT(mainevalu, -64);
+    EXPECT_LT(mainevalu, 64);
+}
+
+}  // namespace
+
+namespace {
+
+// Black is a queen ahead. After the knights' shuffle, Nc6 would let White repeat the
+// position a third time with Ng1: that reply is scored a draw, so Black plays another move.
+// (Three plies: at two the reply is a futile move at the horizon and never made.)
+TEST_F(EngineSearch, TheReplyThatRepeatsAThirdTimeIsADraw) {
+    setup("rnbqkbnr/pppppppp/8/8/8/5N2/PPPPPPPP/RNB1KB1R b KQkq - 0 1");
+    const std::string fresh = think(3);
+    setup("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNB1KBNR w KQkq - 0 1");
+    play("g1f3 b8c6 f3g1 c6b8 g1f3 b8c6 f3g1 c6b8 g1f3");
+    const std::string repeated = think(3);
+    EXPECT_EQ(fresh, "b8c6");
+    EXPECT_NE(repeated, "b8c6");
+}
+
+// Quiet moves that never return to a position already seen.
+void walkquietly(int plies) {
+    std::vector<std::string> seen;
+    auto key = [] {
+        std::string k(1, static_cast<char>('0' + player));
+        for (int s = 0; s < 120; ++s)
+            if (onboard(s)) k += static_cast<char>('a' + board[s].piece + 7 * board[s].color);
+        return k;
+    };
+    seen.push_back(key());
+    for (int ply = 0; ply < plies; ++ply) {
+        bool moved = false;
+        for (const ChessMove& m : legalmovelist()) {
+            if (!reversible(m)) continue;
+            perform(m, 0);
+            std::swap(player, opponent);
+            const std::string k = key();
+            std::swap(player, opponent);
+            perform(m, 1);
+            if (std::find(seen.begin(), seen.end(), k) != seen.end()) continue;
+            playgamemove(m);
+            seen.push_back(k);
+            moved = true;
+            break;
+        }
+        ASSERT_TRUE(moved) << "ply " << ply;
+    }
+}
+
+// Close to the fifty-move limit the replies to the root move carry three quarters of the
+// root score towards the side behind: the side ahead sees its lead shrink.
+TEST_F(EngineSearch, NearTheFiftyMoveLimitTheLeadShrinks) {
+    setup("1n2k3/8/8/8/8/8/8/RNB1K3 w - - 0 1");
+    walkquietly(96);
+    ASSERT_GE(fiftymovecnt(), 96);
+    think(3);
+    const int late = mainevalu, lead = repeatevalu;
+    clearmovtab();  // the same position without its past
+    landedearlier.fill(1);
+    think(3);
+    const int fresh = mainevalu;
+    EXPECT_GT(lead, 1000);
+    EXPECT_EQ(repeatevalu, lead);
+    EXPECT_NEAR(fresh - late, 3 * (lead / 4), 16);
+}
+
+}  // namespace
