@@ -186,3 +186,38 @@ std::vector<int> Join(std::initializer_list<std::vector<int>> parts) {
     for (const auto& p : parts) v.insert(v.end(), p.begin(), p.end());
     return v;
 }
+
+namespace {
+double Lattice(int x, int y, uint32_t seed) {
+    uint32_t h = uint32_t(x) * 374761393u + uint32_t(y) * 668265263u + seed * 2246822519u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    h ^= h >> 16;
+    return (h & 0xFFFFFF) / double(0xFFFFFF);
+}
+}  // namespace
+
+double ValueNoise(double x, double y, uint32_t seed) {
+    const int x0 = int(std::floor(x)), y0 = int(std::floor(y));
+    const double fx = x - x0, fy = y - y0;
+    const double sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
+    const double a = Lattice(x0, y0, seed), b = Lattice(x0 + 1, y0, seed);
+    const double c = Lattice(x0, y0 + 1, seed), d = Lattice(x0 + 1, y0 + 1, seed);
+    return (a + (b - a) * sx) * (1 - sy) + (c + (d - c) * sx) * sy;
+}
+
+double WoodGrain(double x, double y, uint32_t seed, double scale) {
+    // Rings: bands across y, bent by slow noise; fibres: fine streaks along x.
+    const double bend = 3.0 * ValueNoise(x / (14 * scale), y / (6 * scale), seed);
+    const double rings = 0.5 + 0.5 * std::sin((y / scale + bend * 2.2) * 1.3);
+    const double fibre = ValueNoise(x / (9 * scale), y * 1.7, seed + 7);
+    return std::clamp(0.55 * rings + 0.45 * fibre, 0.0, 1.0);
+}
+
+void RimPic(Pic& pic, int16_t colour) {
+    const Pic src = pic;
+    for (int y = 0; y < pic.h; ++y)
+        for (int x = 0; x < pic.w; ++x)
+            if (src.get(x, y) < 0 && (src.get(x - 1, y) >= 0 || src.get(x + 1, y) >= 0 || src.get(x, y - 1) >= 0 ||
+                                      src.get(x, y + 1) >= 0))
+                pic.at(x, y) = colour;
+}

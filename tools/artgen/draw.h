@@ -59,3 +59,11 @@ std::vector<int> Join(std::initializer_list<std::vector<int>> parts);
 
 inline Rgba Col(float r, float g, float b, float a = 1) { return {r, g, b, a}; }
 Rgba Mix(Rgba a, Rgba b, double t);
+
+// Smooth value noise in 0..1: the same point and seed always give the same value.
+double ValueNoise(double x, double y, uint32_t seed);
+// Wood: light and dark growth rings with grain along x, 0..1. `scale` stretches the rings.
+double WoodGrain(double x, double y, uint32_t seed, double scale = 1.0);
+// A one-pixel rim of the colour on every transparent pixel that touches an opaque one
+// side by side (not corner to corner).
+void RimPic(Pic& pic, int16_t colour);
