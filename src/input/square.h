@@ -1,0 +1,13 @@
+// Picking squares and moves on the board, by mouse or with the keyboard cursor (Sq_Hot),
+// while the five icons stay active.
+#pragma once
+#include <cstdint>
+
+// Waits for a square 0..63, an icon code 64..68 or the menu request 110; Insert with the
+// cursor on no square gives 70. The cursor keys move the hot frame; Insert picks its square.
+// With a mouse the frame follows the pointer.
+int16_t getMouseSquare();
+// Waits for a move: a square that shows a piece (lit while the target is awaited), then any
+// other square. Returns 120 with from and to set, or an icon code or 110 (no frame left
+// behind). Picking the lit square again cancels it.
+int16_t getMove(int16_t& from, int16_t& to);
