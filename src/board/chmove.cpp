@@ -8,6 +8,7 @@
 #include "input/input.h"
 #include "input/mymouse.h"
 #include "platform/platform.h"
+#include "platform/timer.h"
 #include "shell/lang.h"
 #include "shell/shell.h"
 #include "textvga/textgrah.h"
@@ -20,9 +21,9 @@ const LangText t000ch{"scegli un pezzo", "choose a piece", "choisis une piece", 
 
 constexpr int16_t Sign(int v) { return int16_t((v > 0) - (v < 0)); }
 
+// Paced on the tick counter; the millisecond naps only spare the processor.
 void WaitTicks(uint16_t t) {
-    while (!NClockReached(t)) {
-    }
+    while (!NClockReached(t)) TimDelay(1);
 }
 
 // A special slide goes one pixel a frame in a straight line and leaves a key waiting from
