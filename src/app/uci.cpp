@@ -63,6 +63,7 @@ void say(const std::string& text) {
 
 // The search's limits beyond the engine's own time rule.
 bool stoppending = false;
+bool stopped = false;  // a stop came during this go
 bool quitting = false;
 bool infinite = false;  // the search answers only when told to stop
 uint64_t searchstart = 0;
@@ -78,9 +79,9 @@ void takeline(const std::string& line) {
     if (word == "isready") {
         say("readyok");
     } else if (word == "stop") {
-        stoppending = true;
+        stoppending = stopped = true;
     } else if (word == "quit") {
-        stoppending = quitting = true;
+        stoppending = stopped = quitting = true;
     } else if (word == "ponderhit" || word.empty()) {
     } else {
         later.push_back(line);
@@ -97,7 +98,7 @@ void pollinput(bool wait) {
     }
     // Nobody is left to say stop: an infinite search ends; any other runs to its limits and
     // the lines read before the input closed are still carried out.
-    if (inputclosed() && infinite) stoppending = true;
+    if (inputclosed() && infinite) stoppending = stopped = true;
 }
 
 }  // namespace
@@ -237,7 +238,7 @@ void go(std::istringstream& in) {
 
     ChessMove best = bookmove();
     searchstart = enginems();
-    stoppending = false;
+    stoppending = stopped = false;
     if (!ismove(best)) {
         programcolor = player;
         analysis = 1;
@@ -248,7 +249,7 @@ void go(std::istringstream& in) {
         best = mainline[0];
     }
     nodelimit = hardlimit = 0;
-    while (infinite && !stoppending && !quitting) pollinput(true);
+    while (infinite && !stopped) pollinput(true);
     stoppending = infinite = false;
     say("bestmove " + movetext(best));
 }
