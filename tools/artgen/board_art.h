@@ -51,6 +51,8 @@ constexpr int CellY(int s) { return kBoardY + kCell * (7 - s / 8); }
 // A piece by its code (black 2..7, white 8..13: king, queen, bishop, knight, rook, pawn),
 // placed from the cell corner; it stays inside x + 1..x + 21, y + 1..y + 21.
 Pic PieceSprite(int code);
+// The same piece shaded onto another ramp of `levels` entries, with its own outline.
+Pic PieceIn(int code, int ramp, int levels, int outline);
 
 // The left console: the five icons, the emblem, the text panel.
 struct IconBox {

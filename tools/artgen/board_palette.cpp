@@ -19,7 +19,7 @@ Palette BoardPalette() {
     p.Set8(kAccent, 212, 40, 34);         // red: the cross shows on wood and on both piece colours
     p.Set8(kAccent + 1, 255, 214, 84);    // gold headings
     p.Set8(kAccent + 2, 186, 148, 62);
-    p.Set8(kPopup, 40, 78, 162);          // royal blue
+    p.Set8(kPopup, 44, 86, 176);          // royal blue
     p.Set8(kLit, 84, 208, 84);            // green
 
     p.Ramp(kIvory, kPieceLevels, {150, 124, 94}, {255, 252, 240});

@@ -47,22 +47,22 @@ void Arrow(Canvas& c, const Canvas::Shade& s, double cx, double cy, int dir) {
 
 void Question(Canvas& c, const Canvas::Shade& s, double cx, double cy) {
     // A hook: the upper arc of a ring, then a stem down the middle, then the dot.
-    const double rx = cx, ry = cy - 4.5, ro = 6.2, ri = 2.9;
+    const double rx = cx, ry = cy - 4.6, ro = 5.4, ri = 2.4;
     c.Region(
         [&](double x, double y) {
             const double d = std::hypot(x - rx, y - ry);
             if (d < ri || d > ro) return false;
             const double a = std::atan2(y - ry, x - rx);  // 0 to the right, positive downwards
-            return a < 1.05 || a > 2.6 || a < -0.2;
+            return a < 1.0 && a > -2.95;
         },
         s);
-    c.Polygon({{cx - 1.6, cy - 1.2}, {cx + 2.6, cy - 2.6}, {cx + 1.8, cy + 3.6}, {cx - 1.8, cy + 3.6}}, s);
-    c.Ellipse(cx, cy + 7.6, 2.3, 2.3, s);
+    c.Polygon({{cx - 1.5, cy - 1.6}, {cx + 2.3, cy - 2.8}, {cx + 1.6, cy + 1.0}, {cx - 1.6, cy + 1.0}}, s);
+    c.Ellipse(cx, cy + 6.5, 2.45, 2.45, s);
 }
 
 void Exclaim(Canvas& c, const Canvas::Shade& s, double cx, double cy) {
-    c.Polygon({{cx - 2.9, cy - 10}, {cx + 2.9, cy - 10}, {cx + 1.7, cy + 3.6}, {cx - 1.7, cy + 3.6}}, s);
-    c.Ellipse(cx, cy + 7.6, 2.4, 2.4, s);
+    c.Polygon({{cx - 2.6, cy - 9.2}, {cx + 2.6, cy - 9.2}, {cx + 1.5, cy + 1.0}, {cx - 1.5, cy + 1.0}}, s);
+    c.Ellipse(cx, cy + 6.5, 2.45, 2.45, s);
 }
 
 }  // namespace
@@ -106,25 +106,28 @@ Pic IconPicture(int k, bool pressed) {
 }
 
 Pic Emblem() {
-    // A gilt oval with a pawn standing in it.
-    const Palette pal = BoardPalette();
+    // A gilt oval on dark wood with the school's pawn standing in it, cast in gilt.
     const int w = 44, h = 26;
-    Canvas c(w, h, 4);
-    const double cx = w / 2.0, cy = h / 2.0;
-    const Rgba gold = Rgb(pal, kGilt + 4), goldDark = Rgb(pal, kGilt + 1);
-    c.Ellipse(cx, cy, 21.5, 12.5, [&](double, double y) { return Mix(gold, goldDark, (y - 1) / 24); });
-    c.Ellipse(cx, cy, 19.6, 10.8, Rgb(pal, kFrame + 1));
-    c.Ellipse(cx, cy, 18.8, 10.0, [&](double, double y) { return Mix(Rgb(pal, kFrame + 2), Rgb(pal, kFrame), (y - 3) / 20); });
-    // The pawn: ball, collar, flared body, base.
-    const Canvas::Shade pawn = [&](double x, double) {
-        return Mix(Rgb(pal, kGilt + 5), Rgb(pal, kGilt + 1), (x - (cx - 6)) / 12);
-    };
-    c.Ellipse(cx, cy - 5.3, 2.9, 2.9, pawn);
-    c.Rect(cx - 3.2, cy - 2.6, cx + 3.2, cy - 1.4, pawn);
-    c.Polygon({{cx - 1.8, cy - 1.6}, {cx + 1.8, cy - 1.6}, {cx + 4.2, cy + 4.4}, {cx - 4.2, cy + 4.4}}, pawn);
-    c.Rect(cx - 5.6, cy + 4.4, cx + 5.6, cy + 7.2, pawn);
-    std::vector<int> allowed = Join({Range(kGilt, 6), Range(kFrame, 4)});
-    return Quantize(c.Resolve(), w, h, pal, allowed, 0.5);
+    const double cx = w / 2.0, cy = h / 2.0, rx = 21.5, ry = 12.6;
+    Pic p(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const double u = (x + 0.5 - cx) / rx, v = (y + 0.5 - cy) / ry;
+            const double r = std::hypot(u, v);
+            if (r > 1) continue;
+            if (r > 0.86) {
+                // The rim is lit on its upper left and shadowed on its lower right.
+                const double lit = -(u * 0.6 + v * 0.8) / r;
+                p.at(x, y) = int16_t(kGilt + (lit > 0.45 ? 5 : lit > -0.1 ? 4 : lit > -0.6 ? 3 : 2));
+            } else if (r > 0.80) {
+                p.at(x, y) = kFrame;
+            } else {
+                p.at(x, y) = int16_t(kFrame + (v < -0.3 ? 1 : 2));
+            }
+        }
+    Pic pawn = PieceIn(13, kGilt, 6, kFrame);
+    p.Blit(pawn, int(cx) - 12, int(cy) - 14);
+    return p;
 }
 
 Pic Pointer(int face, int rim) {

@@ -244,8 +244,8 @@ Pic Flag(int lang) {
                     ++votes[size_t(FlagCloth(lang, (x + (i + 0.5) / ss) / kFlagW, (y + (j + 0.5) / ss) / kFlagH))];
             const int cloth = int(std::max_element(votes.begin(), votes.end()) - votes.begin());
             // The cloth waves: light and shade run across it in soft folds.
-            const double fold = std::sin(x * 0.30 - y * 0.12 + 0.8) + 0.35 * std::sin(x * 0.71 + 1.9);
-            const int shade = fold > 0.55 ? 2 : fold < -0.55 ? 0 : 1;
+            const double fold = std::sin(x * 0.21 - y * 0.06 + 0.8) + 0.25 * std::sin(x * 0.47 + 1.9);
+            const int shade = fold > 0.75 ? 2 : fold < -0.75 ? 0 : 1;
             f.at(x + 1, y + 1) = int16_t(kFlag + 3 * cloth + shade);
         }
     Box(f, 0, 0, kFlagW + 1, kFlagH + 1, kPieceLine);

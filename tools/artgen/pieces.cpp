@@ -192,7 +192,7 @@ double Lit(double nx, double ny, double nz) {
 // Shading level 0..6 of a body pixel on the turned form.
 int Level(const Map& m, bool turned, int x, int y) {
     int rim = 0;  // light thrown back onto the shadow side
-    if (!Body(m, x + 1, y)) rim = 1;
+    if (!Body(m, x + 1, y)) rim = 2;
     // The half width of the form on this row: about the axis for turned pieces, about the
     // middle of the row's run for the knight.
     double centre = kAxis, half = 0;
@@ -215,11 +215,11 @@ int Level(const Map& m, bool turned, int x, int y) {
     return std::clamp(std::max(lv, rim), 0, kPieceLevels - 1);
 }
 
-Pic Draw(Kind kind, bool white) {
+Pic Draw(Kind kind, int ramp, int levels, int outline) {
     const Map& m = MapOf(kind);
     // The knight's base is turned; its head is carved.
     auto turned = [kind](int y) { return kind != Knight || y >= 16; };
-    const int ramp = white ? kIvory : kEbony;
+    auto shade = [&](int lv) { return int16_t(ramp + lv * (levels - 1) / (kPieceLevels - 1)); };
     Pic p(23, 23);
     for (int y = 0; y < kMap; ++y)
         for (int x = 0; x < kMap; ++x) {
@@ -227,17 +227,17 @@ Pic Draw(Kind kind, bool white) {
             int16_t v = -1;
             if (c == '.') {
                 const bool edge = Body(m, x - 1, y) || Body(m, x + 1, y) || Body(m, x, y - 1) || Body(m, x, y + 1);
-                if (edge) v = kPieceLine;
+                if (edge) v = int16_t(outline);
             } else if (c == '#') {
-                v = kPieceLine;
+                v = int16_t(outline);
             } else if (c == '^') {
-                v = int16_t(ramp + kPieceLevels - 1);
+                v = shade(kPieceLevels - 1);
             } else if (c >= '1' && c <= '7') {
-                v = int16_t(ramp + (c - '1'));
+                v = shade(c - '1');
             } else {
                 int lv = Level(m, turned(y), x, y);
                 if (c == '-') lv = std::max(0, lv - 2);
-                v = int16_t(ramp + lv);
+                v = shade(lv);
             }
             if (v >= 0) p.at(x + 1, y + 1) = v;
         }
@@ -247,8 +247,9 @@ Pic Draw(Kind kind, bool white) {
 }  // namespace
 
 Pic PieceSprite(int code) {
-    const bool white = code >= 8;
-    return Draw(Kind((code - 2) % 6), white);
+    return Draw(Kind((code - 2) % 6), code >= 8 ? kIvory : kEbony, kPieceLevels, kPieceLine);
 }
+
+Pic PieceIn(int code, int ramp, int levels, int outline) { return Draw(Kind((code - 2) % 6), ramp, levels, outline); }
 
 }  // namespace board_art

@@ -69,7 +69,7 @@ void Panel(Pic& p, int x1, int y1, int x2, int y2, const Mitre& m, uint32_t seed
                 const double dt = double(y - y1) / m.top, db = double(y2 - y) / m.bottom;
                 alongX = std::min(dt, db) < std::min(dl, dr);
             }
-            p.at(x, y) = WoodAt(x, y, seed + (alongX ? 1 : 0), alongX, kFrame + 3, kFrame + 6, 1.4);
+            p.at(x, y) = WoodAt(x, y, seed + (alongX ? 1 : 0), alongX, kFrame + 3, kFrame + 5, 1.4);
         }
     // Light falls from the upper left.
     p.Fill(x1, y1, x2, y1, kFrame + 8);
