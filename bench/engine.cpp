@@ -9,6 +9,7 @@
 #include "engine/perft.h"
 #include "engine/report.h"
 #include "engine/search.h"
+#include "engine/timelib.h"
 #include "engine/small.h"
 
 namespace {
@@ -20,10 +21,7 @@ uint64_t startms = 0;
 }  // namespace
 
 // This front end has no user: the search runs to its depth, and reports each iteration here.
-uint64_t enginems() {
-    using namespace std::chrono;
-    return static_cast<uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
-}
+uint64_t enginems() { return steadyclockms(); }
 void scankeys() {}
 void waitkeys() { skipsearch = 1; }
 int16_t thereIsCommand() { return 0; }

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <deque>
 #include <sstream>
@@ -17,6 +16,7 @@
 #include "engine/movgen.h"
 #include "engine/report.h"
 #include "engine/search.h"
+#include "engine/timelib.h"
 #include "engine/small.h"
 
 namespace {
@@ -61,7 +61,7 @@ void say(const std::string& text) {
     std::fflush(stdout);
 }
 
-// The search's limits beyond the engine's own time rule.
+// What the search is told beyond the engine's own time rule, and what it has heard.
 bool stoppending = false;
 bool stopped = false;  // a stop came during this go
 bool quitting = false;
@@ -70,6 +70,7 @@ uint64_t searchstart = 0;
 uint64_t hardlimit = 0;  // ms after searchstart; 0 none
 uint64_t nodelimit = 0;  // 0 none
 unsigned pollcount = 0;
+uint64_t lastpoll = 0;
 
 // Handles a line that arrives while the engine thinks.
 void takeline(const std::string& line) {
@@ -103,15 +104,15 @@ void pollinput(bool wait) {
 
 }  // namespace
 
-uint64_t enginems() {
-    using namespace std::chrono;
-    return static_cast<uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
-}
+uint64_t enginems() { return steadyclockms(); }
 
 void scankeys() {
     if (nodelimit && nodecount(nodes) >= nodelimit) stoppending = true;
-    if (++pollcount % 64 != 0) return;  // the clock and the input a few thousand times a second
-    if (hardlimit && enginems() - searchstart >= hardlimit) stoppending = true;
+    if (++pollcount % 64 != 0) return;  // the clock some ten thousand times a second
+    const uint64_t now = enginems();
+    if (hardlimit && now - searchstart >= hardlimit) stoppending = true;
+    if (now - lastpoll < 2) return;  // the input every other millisecond
+    lastpoll = now;
     pollinput(false);
 }
 

@@ -1,6 +1,13 @@
 #include "engine/timelib.h"
 
+#include <chrono>
+
 #include "engine/report.h"
+
+uint64_t steadyclockms() {
+    using namespace std::chrono;
+    return static_cast<uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
 
 void readclock(int16_t& hour, int16_t& minute, int16_t& second, int16_t& hundredth) {
     const uint64_t c = enginems() / 10;

@@ -10,6 +10,9 @@ struct ChessClock {
     double elapsed;                               // seconds in total
 };
 
+// The machine's monotonic clock in milliseconds, for the front ends whose time is real.
+uint64_t steadyclockms();
+
 // The present time as hours (0..23), minutes, seconds and hundredths.
 void readclock(int16_t& hour, int16_t& minute, int16_t& second, int16_t& hundredth);
 void inittime(ChessClock& clock);

@@ -124,7 +124,8 @@ int fullscore(int color) {
     return v;
 }
 
-int bonus(const ChessMove& m) { return m.special && m.piece == king ? castvalue[m.to > m.from ? 1 : 0] : 0; }
+// Castling short is worth 32, long 4, beyond the squares of king and rook.
+int bonus(const ChessMove& m) { return m.special && m.piece == king ? (m.to > m.from ? 32 : 4) : 0; }
 
 std::vector<ChessMove> pseudolegal() {
     initmovgen();
