@@ -13,9 +13,6 @@ void L2Pawn() {}
 void L2fin() {}
 void L3a() {}
 void L3b() {}
-void L4a() {}
-void L4b() {}
-void L4c() {}
 void L5() {}
 void L6() {}
 void L7() {}
