@@ -15,6 +15,7 @@ uint64_t mspercall = 0;
 int64_t stopafterpolls = -1;
 int64_t polls = 0;
 int iterations = 0;
+std::function<void()> ontalk;
 bool pending = false;
 
 void reset() {
@@ -22,6 +23,7 @@ void reset() {
     stopafterpolls = -1;
     polls = 0;
     iterations = 0;
+    ontalk = nullptr;
     pending = false;
 }
 }  // namespace testfront
@@ -42,8 +44,12 @@ void waitkeys() { pending = true; }
 int16_t thereIsCommand() { return pending; }
 
 void searchtalk() {
-    if (pending) skipsearch = 1;
+    if (!pending) return;
     pending = false;
+    if (ontalk)
+        ontalk();
+    else
+        skipsearch = 1;
 }
 
 void printiteration() { ++iterations; }

@@ -2,6 +2,7 @@
 // given number of polls, and helpers to set positions up and let the engine think.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,8 @@ extern uint64_t mspercall;     // the clock moves on this much at every poll
 extern int64_t stopafterpolls; // a stop command is pending from this poll on; -1 never
 extern int64_t polls;
 extern int iterations;         // reports of finished iterations
+// What searchtalk does with the pending command; by default it stops the search.
+extern std::function<void()> ontalk;
 
 // Everything back to rest: clock 0, no stop, counters 0.
 void reset();

@@ -309,3 +309,68 @@ TEST_F(EngineSearch, NearTheFiftyMoveLimitTheLeadShrinks) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string boardtext() {
+    std::string t;
+    for (int s = 0; s < 120; ++s)
+        if (onboard(s)) t += static_cast<char>('.' + board[s].piece + 8 * board[s].color);
+    return t;
+}
+
+// While the engine thinks on the user's time, the reply it expects stands on the board. A
+// command is read with the game position standing (the expected reply taken back too); when
+// the user plays the expected reply, the search goes on as the engine's own move.
+TEST_F(EngineSearch, ACommandIsReadWithTheGamePositionStanding) {
+    setup("r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3");
+    const std::string game = boardtext();
+    const int16_t user = player;
+    const ChessMove expected = findmovetext("f1b5");
+    playgamemove(expected);  // the expected reply, made for thinking on the user's time
+    const std::string pondered = boardtext();
+
+    std::string seen;
+    int seendepth = 0;
+    testfront::stopafterpolls = 2000;
+    testfront::ontalk = [&] {
+        seen = boardtext();
+        seendepth = depth;
+        EXPECT_EQ(player, user);
+        // The user plays the expected move: the engine thinks about its own move now.
+        slot(depth + 1) = expected;
+        makemove(slot(depth + 1));
+        analysis = 1;
+        opan = 0;
+        testfront::stopafterpolls = -1;
+    };
+    programcolor = player;
+    analysis = 0;
+    opan = 1;
+    wantedtime = 1e9;
+    depth = 0;
+    findmove(5);
+    depth = -1;
+    EXPECT_EQ(seen, game);
+    EXPECT_EQ(seendepth, -2);
+    EXPECT_EQ(analysis, 1);
+    EXPECT_EQ(maxdepth, 5);  // went on to its depth as its own move
+    EXPECT_EQ(boardtext(), pondered);
+    EXPECT_TRUE(islegal(movetext(mainline[0])));
+}
+
+// On the user's time a finished search waits for the user, here a command that stops it.
+TEST_F(EngineSearch, AFinishedSearchOnTheUsersTimeWaitsForTheUser) {
+    setup(startfen);
+    programcolor = player;
+    analysis = 0;
+    opan = 0;
+    depth = 0;
+    findmove(3);
+    depth = -1;
+    EXPECT_EQ(maxdepth, 3);
+    EXPECT_EQ(skipsearch, 1);  // the user's command, read after the search had finished
+    EXPECT_TRUE(islegal(movetext(mainline[0])));
+}
+
+}  // namespace
