@@ -350,6 +350,9 @@ TEST_F(ArtSets, PreviewScreens) {
     for (int i = 0; i < 4; ++i) NPlotBlob(int16_t(9 + 44 * (i % 2) + 11), int16_t(82 + 44 * (i / 2) + 11), int16_t(black[size_t(i)]));
     for (int k = 0; k < 5; k += 2) NPlotBlob(int16_t(kIconBoxes[size_t(k)].x1), int16_t(kIconBoxes[size_t(k)].y1), int16_t(14 + k));
     for (int s = 16; s < 48; ++s) NPlotBlob(int16_t(CellX(s)), int16_t(CellY(s)), int16_t(2 + (s % 12)));
+    for (int s = 16; s < 24; ++s) Cross(s);
+    for (int s = 24; s < 32; ++s) Frame(s, s % 2 ? 115 : 105);
+    for (int s = 40; s < 48; ++s) Frame(s, s % 2 ? 105 : 115);
     NPlotBlob(200, 100, 20);
     Shot(dir, "pressed");
 

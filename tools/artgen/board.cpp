@@ -44,7 +44,9 @@ enum class Coords { None, White, Black };
 
 // The board side, x 114..319: the frame, the fillet, the coordinates and the cells.
 void BoardSide(Pic& p, const PackedFont& font, Coords coords) {
-    Panel(p, kSideX, 0, 319, 199, Mitre{20, 10, 9, 13}, 303);
+    // A dark seam parts it from the console, so that either shows alone on black.
+    p.Fill(kSideX, 0, kSideX, 199, kFrame);
+    Panel(p, kSideX + 1, 0, 319, 199, Mitre{19, 10, 9, 13}, 303);
     Fillet(p, kBoardX - 1, kBoardY - 1, kBoardX + 8 * kCell + 1, kBoardY + 8 * kCell + 1);
     Squares(p);
     if (coords == Coords::None) return;
@@ -53,7 +55,7 @@ void BoardSide(Pic& p, const PackedFont& font, Coords coords) {
         const std::string rank(1, char('1' + (turned ? 7 - k : k)));
         const std::string file(1, char('A' + (turned ? 7 - k : k)));
         const int ry = kBoardY + kCell * (7 - k) + 8;
-        font.Draw(p, kSideX + 10 - font.Width(rank) / 2, ry, rank, kGilt + 5, kFrame);
+        font.Draw(p, kSideX + 11 - font.Width(rank) / 2, ry, rank, kGilt + 5, kFrame);
         const int fx = kBoardX + kCell * k + 12 - font.Width(file) / 2;
         font.Draw(p, fx, kBoardY + 8 * kCell + 4, file, kGilt + 5, kFrame);
     }
@@ -83,6 +85,13 @@ Pic Screen(const PackedFont& font, Coords coords, bool pressed = false) {
     Console(p, pressed);
     BoardSide(p, font, coords);
     return p;
+}
+
+// The board side alone, from its own left edge.
+Pic SideAlone(const PackedFont& font, Coords coords) {
+    Pic p(320, 200);
+    BoardSide(p, font, coords);
+    return Crop(p, kSideX, 0, 319, 199);
 }
 
 // Lesson 1's arrows, one cell each, joining from cell to cell: 5 a head pointing up,
@@ -126,8 +135,7 @@ Pic NamedBoard(const PackedFont& font) {
     for (int s = 0; s < 64; ++s) {
         const std::string name{char('A' + s % 8), char('1' + s / 8)};
         const bool light = (s % 8 + s / 8) % 2 == 1;
-        const int w = font.Width(name) - 1;
-        font.Draw(full, CellX(s) + 12 - (w + 1) / 2, CellY(s) + 8, name, int16_t(light ? kInk : kCream + 5),
+        font.Draw(full, CellX(s) + 12 - font.Width(name) / 2, CellY(s) + 8, name, int16_t(light ? kInk : kCream + 5),
                   int16_t(light ? kMaple + 4 : kWalnut));
     }
     return Crop(full, kBoardX, kBoardY, kBoardX + 8 * kCell, kBoardY + 8 * kCell);
@@ -171,11 +179,7 @@ bool MakeBoardFamily(const std::string& dir) {
     // The turned board's side: the same cells, the coordinates read from Black's side.
     SpriteSet cord;
     cord.pal = pal;
-    {
-        Pic side(320, 200);
-        BoardSide(side, font, Coords::Black);
-        cord.Add(1, Crop(side, kSideX, 0, 319, 199));
-    }
+    cord.Add(1, SideAlone(font, Coords::Black));
     if (!WriteSet(dir, "_cord", cord)) return false;
 
     SpriteSet l1;
@@ -192,11 +196,7 @@ bool MakeBoardFamily(const std::string& dir) {
     // The board before its coordinates are shown, drawn at (110, 0).
     SpriteSet nob;
     nob.pal = pal;
-    {
-        Pic side(320, 200);
-        BoardSide(side, font, Coords::None);
-        nob.Add(1, Crop(side, kSideX, 0, 319, 199), kSideX - 110, 0);
-    }
+    nob.Add(1, SideAlone(font, Coords::None), kSideX - 110, 0);
     if (!WriteSet(dir, "_nob", nob)) return false;
 
     SpriteSet nomi;
