@@ -5,6 +5,7 @@
 #include "graphics/graphc.h"
 #include "platform/mouse.h"
 #include "platform/timer.h"
+#include "platform/video.h"
 
 int16_t MousePresent = -1;
 int16_t MSi = -1;
@@ -63,6 +64,7 @@ void ActMs() {
     if (!Drawn() || MAct != -1) return;
     NPlotSprite(MxL, MyL, MSi, MBuff);
     RefreshPointer(MxL, MyL);
+    VidHold(false);
     MAct = 1;
     TimDelay(kPointerPause);
 }
@@ -71,6 +73,8 @@ void StopMs() {
     if (!Drawn() || MAct == -1) return;
     TimDelay(kPointerPause);
     NClrSprite(MBuff);
+    // The pointer comes back with the next poll; the window keeps showing it till then.
+    VidHold(true);
     RefreshPointer(MxL, MyL);
     MAct = -1;
 }

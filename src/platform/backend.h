@@ -5,6 +5,8 @@
 namespace plat {
 extern bool headless;
 extern bool pictureDirty;   // the visible picture or the palette changed since the last present
+extern bool presentHeld;    // VidHold: changes wait (briefly) before they are shown
+extern uint64_t heldSince;
 void Pump(bool idle);       // let the backend take its events (and run its script)
 void PollCost();            // one poll of the machine: virtual time passes in headless runs
 

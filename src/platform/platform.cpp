@@ -19,6 +19,8 @@
 namespace plat {
 bool headless = false;
 bool pictureDirty = true;
+bool presentHeld = false;
+uint64_t heldSince = 0;
 
 void Pump(bool idle) {
     if (headless)
@@ -100,15 +102,27 @@ uint32_t Rnd() { return static_cast<uint32_t>(rng()); }
 void VidShow(const uint8_t* picture, uint32_t start, uint32_t end) {
     if (end >= kScreenBytes) end = kScreenBytes - 1;
     if (start > end) return;
-    for (uint32_t i = start; i <= end; ++i) visible[i] = picture[i];
-    pictureDirty = true;
+    // Only a real change needs presenting.
+    for (uint32_t i = start; i <= end; ++i)
+        if (visible[i] != picture[i]) {
+            visible[i] = picture[i];
+            pictureDirty = true;
+        }
 }
 
 void VidWritePalette(uint8_t index, uint8_t r, uint8_t g, uint8_t b) {
-    palette[index * 3] = r & 63;
-    palette[index * 3 + 1] = g & 63;
-    palette[index * 3 + 2] = b & 63;
+    uint8_t* e = &palette[index * 3];
+    if (e[0] == (r & 63) && e[1] == (g & 63) && e[2] == (b & 63)) return;
+    e[0] = r & 63;
+    e[1] = g & 63;
+    e[2] = b & 63;
     pictureDirty = true;
+    presentHeld = false;  // fades are shown as they go
+}
+
+void VidHold(bool on) {
+    presentHeld = on;
+    if (on) heldSince = TimMicros();
 }
 
 void VidReadPalette(uint8_t index, uint8_t& r, uint8_t& g, uint8_t& b) {

@@ -3,6 +3,7 @@
 // so a program waiting for the user uses next to no CPU.
 #include <SDL.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +21,12 @@ SDL_Texture* texture = nullptr;
 bool aspect43 = false;
 uint64_t lastPresent = 0;
 uint64_t lastPump = 0;
+// What the window shows now, to skip presenting a picture it already shows (the pointer is
+// taken off and put back between polls).
+std::array<uint8_t, kScreenBytes> shownPicture{};
+std::array<uint8_t, 768> shownPalette{};
+bool shownValid = false;
+
 const auto startTime = std::chrono::steady_clock::now();
 
 // PC scan codes of the letters A..Z, for the Alt combinations.
@@ -53,11 +60,10 @@ void Present() {
     lastPresent = plat::SdlMicros();
 }
 
-// Window pixels back to the 320 x 200 screen, by the same mapping the renderer uses.
-void MapMouse(int wx, int wy, int16_t& x, int16_t& y) {
-    float lx = 0, ly = 0;
-    SDL_RenderWindowToLogical(renderer, wx, wy, &lx, &ly);
-    int ix = int(lx), iy = int(ly);
+// SDL already gives mouse events in the renderer's logical size (320 x 200, or 320 x 240
+// with the 4:3 stretch); this brings them into the 320 x 200 screen.
+void MapMouse(int lx, int ly, int16_t& x, int16_t& y) {
+    const int ix = lx, iy = aspect43 ? ly * 200 / 240 : ly;
     x = int16_t(ix < 0 ? 0 : ix > 319 ? 319 : ix);
     y = int16_t(iy < 0 ? 0 : iy > 199 ? 199 : iy);
 }
@@ -70,6 +76,7 @@ void KeyDown(const SDL_KeyboardEvent& e) {
         const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
         SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
         plat::pictureDirty = true;
+        shownValid = false;
         return;
     }
     if (alt && e.keysym.scancode >= SDL_SCANCODE_A && e.keysym.scancode <= SDL_SCANCODE_Z) {
@@ -130,15 +137,28 @@ void Handle(const SDL_Event& e) {
             break;
         }
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 plat::pictureDirty = true;
+                shownValid = false;
+            }
             break;
         default: break;
     }
 }
 
 void PresentIfDue() {
-    if (plat::pictureDirty && plat::SdlMicros() - lastPresent >= 1000000 / 70) Present();
+    if (!plat::pictureDirty) return;
+    const uint64_t now = plat::SdlMicros();
+    if (plat::presentHeld && now - plat::heldSince < 100000) return;
+    if (now - lastPresent < 1000000 / 70) return;
+    if (shownValid && VidPicture() == shownPicture && VidPalette() == shownPalette) {
+        plat::pictureDirty = false;
+        return;
+    }
+    Present();
+    shownPicture = VidPicture();
+    shownPalette = VidPalette();
+    shownValid = true;
 }
 }  // namespace
 
