@@ -29,7 +29,6 @@ constexpr int kMaple = 46;       // light squares, 5
 constexpr int kWalnut = 51;      // dark squares, 5
 constexpr int kInlay = 56;       // the line between the squares
 constexpr int kFrame = 6;        // the board's frame and the console, 10
-constexpr int kTable = 16;       // the background under everything, 8
 constexpr int kGilt = 72;        // gold fillets, coordinates, the emblem, 6
 constexpr int kCream = 78;       // icon faces, 6
 constexpr int kInk = 84;         // icon outlines and dark details, 3

@@ -42,7 +42,6 @@ Palette BoardPalette() {
     p.Set8(kInlay, 96, 60, 34);
 
     p.Ramp(kFrame, 10, {38, 20, 12}, {150, 92, 52});
-    p.Ramp(kTable, 8, {20, 14, 12}, {62, 40, 28});
     p.Ramp(kGilt, 6, {110, 76, 24}, {255, 230, 140});
     p.Ramp(kCream, 6, {150, 132, 104}, {255, 250, 236});
     p.Ramp(kInk, 3, {22, 16, 14}, {70, 52, 42});
