@@ -47,6 +47,10 @@ bool StopWait();
 void PanelText(const LangText& t);
 // Retrace and the whole screen refreshed.
 void Refresh();
+// A series with no exercise left (it was left through the menu right after its last answer):
+// its final score is shown, then it is reset (as a finished series is) and a key awaited.
+// False, doing nothing, while the series has exercises open.
+bool ScoreOfFinishedSeries(std::span<const ExSeries> series, int16_t total, int16_t percentage, void (*reset)());
 // The opening screen of the three scripts: the board set, the titles, the demonstration
 // until the user goes on. False when the user left for the menu.
 bool L4Opening(const LangText& title, const LangText& subtitle, bool oneLineTitles, void (*present)());

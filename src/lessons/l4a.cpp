@@ -121,6 +121,14 @@ void Refresh() {
     NRefreshScreen();
 }
 
+bool ScoreOfFinishedSeries(std::span<const ExSeries> series, int16_t total, int16_t percentage, void (*reset)()) {
+    if (SelNumRx(series, 0) != kNoneLeft) return false;
+    WriteScoreEnd(total, percentage);
+    reset();
+    getContinueSosp();
+    return true;
+}
+
 bool L4Opening(const LangText& title, const LangText& subtitle, bool oneLineTitles, void (*present)()) {
     MSi = 20;
     if (const int16_t r = MyLoadGraph(".\\spr\\_board.spr"); r != 0) myexit(r);
@@ -197,42 +205,31 @@ constexpr ExPiece kBishopCheck[] = {{wK, "g5"}, {bB, "b4"}};
 
 void Slide(const char* from, const char* to) { MovePiece(NameToSquare(from), NameToSquare(to)); }
 
-void PresentScacco() {
+// A long-range piece slides into check, the line of the check flashes, and the king steps
+// out of it to g6. False when the demonstration is to end.
+bool CheckAndEscape(std::span<const ExPiece> pieces, const char* from, const char* to,
+                    const std::vector<int16_t>& line, const LangText& text) {
     _ClearBoard();
     _ClearTable();
-    PrintConf(kRookCheck);
+    PrintConf(pieces);
     Refresh();
     TimDelay(kDemoPause);
-    MovePieceSpecial(NameToSquare("a1"), NameToSquare("a5"));
-    const auto rank5 = Squares({"b5", "c5", "d5", "e5", "f5", "g5"});
-    Flash(rank5);
-    _MyTxt(1, L(t401t));
+    MovePieceSpecial(NameToSquare(from), NameToSquare(to));
+    Flash(line);
+    _MyTxt(1, L(text));
     Refresh();
-    if (StopWait()) return;
+    if (StopWait()) return false;
     PanelText(t405);
-    if (StopWait()) return;
+    if (StopWait()) return false;
     MovePieceSpecial(NameToSquare("g5"), NameToSquare("g6"));
-    for (const int16_t s : rank5) _SMarkSquare(s);
+    for (const int16_t s : line) _SMarkSquare(s);
     Refresh();
-    if (StopWait()) return;
+    return !StopWait();
+}
 
-    _ClearBoard();
-    _ClearTable();
-    PrintConf(kBishopCheck);
-    Refresh();
-    TimDelay(kDemoPause);
-    MovePieceSpecial(NameToSquare("b4"), NameToSquare("d2"));
-    const auto diagonal = Squares({"e3", "f4", "g5"});
-    Flash(diagonal);
-    _MyTxt(1, L(t401a));
-    Refresh();
-    if (StopWait()) return;
-    PanelText(t405);
-    if (StopWait()) return;
-    MovePieceSpecial(NameToSquare("g5"), NameToSquare("g6"));
-    for (const int16_t s : diagonal) _SMarkSquare(s);
-    Refresh();
-    if (StopWait()) return;
+void PresentScacco() {
+    if (!CheckAndEscape(kRookCheck, "a1", "a5", Squares({"b5", "c5", "d5", "e5", "f5", "g5"}), t401t)) return;
+    if (!CheckAndEscape(kBishopCheck, "b4", "d2", Squares({"e3", "f4", "g5"}), t401a)) return;
 
     _ClearBoard();
     _ClearTable();
@@ -347,14 +344,7 @@ void L4a() {
     PresEx(t40);
     if (MenuR()) return;
     _ClearTable();
-    if (SelNumRx(ExSer4a, 0) == kNoneLeft) {
-        // Left through the menu right after the last answer: the score is still to be seen,
-        // and the series starts again afterwards.
-        WriteScoreEnd(ScoreTot4a, ScorePerCent4a);
-        ResetL4a();
-        getContinueSosp();
-        return;
-    }
+    if (ScoreOfFinishedSeries(ExSer4a, ScoreTot4a, ScorePerCent4a, ResetL4a)) return;
     _MyTxt(2, L(t420));
     MyRefTable();
     ExerR3(ExSer4a, ScoreTot4a, ScoreLost4a, ScorePerCent4a);

@@ -35,24 +35,21 @@ int16_t err = 0;
 
 const char* L(const LangText& t) { return t[size_t(Lang)]; }
 
-void PresentArr() {
+// The castling position under its title, then castled. False when the demonstration is to end.
+bool ShowCastling(const LangText& title, void (*castle)()) {
     _ClearBoard();
     _ClearTable();
-    MyTxt(1, L(t4b01c));
+    MyTxt(1, L(title));
     PrintConf(kCastling);
     Refresh();
-    if (StopWait()) return;
-    ArrOOW();
-    if (StopWait()) return;
+    if (StopWait()) return false;
+    castle();
+    return !StopWait();
+}
 
-    _ClearBoard();
-    _ClearTable();
-    MyTxt(1, L(t4b01l));
-    PrintConf(kCastling);
-    Refresh();
-    if (StopWait()) return;
-    ArrOOOW();
-    if (StopWait()) return;
+void PresentArr() {
+    if (!ShowCastling(t4b01c, ArrOOW)) return;
+    if (!ShowCastling(t4b01l, ArrOOOW)) return;
 
     _ClearTable();
     _MyTxt(1, L(t4b02));

@@ -41,7 +41,6 @@ Exercise Ex4c1{ExCnf4c1, ExSol4c1}, Ex4c2{ExCnf4c2, ExSol4c2}, Ex4c3{ExCnf4c3, E
     Ex4c4{ExCnf4c4, ExSol4c4}, Ex4c5{ExCnf4c5, ExSol4c5}, Ex4c6{ExCnf4c6, ExSol4c6}, Ex4c7{ExCnf4c7, ExSol4c7},
     Ex4c8{ExCnf4c8, ExSol4c8}, Ex4c9{ExCnf4c9, ExSol4c9}, Ex4c10{ExCnf4c10, ExSol4c10};
 
-constexpr int16_t kNoneLeft = -1;
 constexpr int16_t kGoodScore = 60;  // below it the lesson is worth repeating
 
 const char* L(const LangText& t) { return t[size_t(Lang)]; }
@@ -103,14 +102,7 @@ void L4c() {
     PresEx(t4c0);
     if (MenuR()) return;
     _ClearTable();
-    if (SelNumRx(ExSer4c, 0) == kNoneLeft) {
-        // Left through the menu right after the last answer: the score is still to be seen,
-        // and the series starts again afterwards.
-        WriteScoreEnd(ScoreTot4c, ScorePerCent4c);
-        ResetL4c();
-        getContinueSosp();
-        return;
-    }
+    if (ScoreOfFinishedSeries(ExSer4c, ScoreTot4c, ScorePerCent4c, ResetL4c)) return;
     _MyTxt(2, L(L8e0));
     MyRefTable();
     ExerRx(ExSer4c, ScoreTot4c, ScoreLost4c, ScorePerCent4c, HelpEx4c, ExTitle4c);
