@@ -1,5 +1,7 @@
 #include "stage.h"
 
+#include "board_art.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -53,11 +55,11 @@ Palette Build() {
             const Rgba c = StopsAt(d.stops, d.at.n == 1 ? 0 : double(k) / (d.at.n - 1));
             p.Set8(d.at.first + k, int(std::lround(c.r)), int(std::lround(c.g)), int(std::lround(c.b)));
         }
-    // The pop-ups, as on the board screen: warm yellow frame and text on deep blue.
-    p.Set8(102, 255, 220, 80);
-    p.Set8(103, 255, 220, 80);
-    p.Set8(104, 220, 180, 60);
-    p.Set8(105, 40, 60, 120);
+    // The pop-ups (the quit question over the intro or a presentation) as on the board screen.
+    const Palette board = board_art::BoardPalette();
+    for (int i = 102; i <= 105; ++i) {
+        p.Set(i, board.c[size_t(i) * 3], board.c[size_t(i) * 3 + 1], board.c[size_t(i) * 3 + 2]);
+    }
     // Titles: pale gold.
     p.Set8(150, 255, 236, 170);
     p.Set8(151, 255, 236, 170);
