@@ -13,3 +13,8 @@ add_test(NAME window.no_display
          COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=SDL_VIDEODRIVER
                  $<TARGET_FILE:pawnschool>)
 set_tests_properties(window.no_display PROPERTIES WILL_FAIL FALSE PASS_REGULAR_EXPRESSION "--headless" TIMEOUT 20)
+
+# The real window under Xvfb with real key and mouse events (skipped without Xvfb and xdotool).
+add_test(NAME window.smoke COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/window_smoke.sh $<TARGET_FILE:pawnschool>
+         ${PAWN_DATA_DIR} ${CMAKE_BINARY_DIR}/shots/window_smoke)
+set_tests_properties(window.smoke PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120 RUN_SERIAL TRUE)
