@@ -182,19 +182,20 @@ bool MakeCredits(const std::string& dir) {
     Image img = Backdrop();
     Camera cam = StageCamera();
     cam.scale = 0.72;
-    cam.cx = 236;
-    cam.cy = 192;
+    cam.cx = 244;
+    cam.cy = 196;
     RenderStage(img, 0.9, 0, 0, 320, 200, cam);
     for (int y = 0; y < 200; ++y)
         for (int x = 0; x < 320; ++x) {
-            // Into black towards the text.
+            // Into black away from the pieces, and black where the lines go.
             const double d = std::hypot((320 - x) / 200.0, (200 - y) / 130.0);
-            img.at(x, y) = Mix(img.at(x, y), Col(0, 0, 0), Smooth(0.75, 1.25, d));
+            const double dark = std::max(Smooth(0.8, 1.25, d), Smooth(238, 218, x) * Smooth(114, 100, y));
+            img.at(x, y) = Mix(img.at(x, y), Col(0, 0, 0), dark);
         }
     Pic p = ToPic(img, 0, 0);
-    for (int y = 0; y < 104; ++y)
-        for (int x = 0; x < 230; ++x)
-            if (p.at(x, y) <= kNight.first + 1) p.at(x, y) = 0;
+    for (int top : {0, 20, 40, 90})
+        for (int y = std::max(0, top - 1); y <= top + 8; ++y)
+            for (int x = 0; x < 218; ++x) p.at(x, y) = 0;
     SpriteSet s;
     s.pal = Pal();
     s.Add(1, p);
