@@ -8,6 +8,7 @@
 #include "graphics/graph.h"
 #include "graphics/graphc.h"
 #include "input/input.h"
+#include "lessons/text.h"
 #include "platform/keyboard.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
@@ -73,7 +74,7 @@ uint16_t ShowFrame(int16_t x, int16_t y, int16_t n, SpriteSave& rec, uint16_t ta
 // The title centred on x = 160 at y = 36, in colour 150 on 0.
 void Title(const char* title) {
     textcolorvga(1, 150, 0);
-    const int16_t w = TextWidth(title);
+    const int16_t w = TestLen(title);
     _textvga(1, int16_t(160 - w / 2), 36, title);
     settextcolorvga(1, 0, 0);
 }

@@ -263,6 +263,7 @@ bool PieceCut(Piece p, V3 q) {
         u -= std::floor(u);
         return u < 0.36;
     }
+    if (p == Piece::Knight && q.y > 76.2 && std::fabs(q.z) < 1.1 && q.x > -1 && q.x < 6.5) return true;  // two ears
     if (p == Piece::Bishop && q.y > 56 && q.y < 75 && q.z > 2.2) {
         // The slit: a slanting cut across the front of the mitre.
         const double d = 0.74 * (q.y - 64.5) - 0.67 * q.x;

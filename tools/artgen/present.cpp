@@ -164,7 +164,7 @@ bool MakePresentations(const std::string& dir) {
 namespace stage {
 Pic Medallion(Piece p, const Mesh& mesh) {
     constexpr int S = 44, ss = 4;
-    constexpr double c = 21.5, ro = 21.3, ri = 17.4;
+    constexpr double c = 21.5, ro = 21.3, ri = 18.0;
     // The dark field and the gold ring, shaded as a rounded moulding lit from the upper left.
     std::vector<Rgba> img(size_t(S) * S);
     for (int y = 0; y < S; ++y)
@@ -195,8 +195,8 @@ Pic Medallion(Piece p, const Mesh& mesh) {
             if (n > 0) img[size_t(y) * S + x] = {float(r / n), float(g / n), float(b / n), float(n / (ss * ss))};
         }
     // The piece inside, a little turned so that its carving shows.
-    const double scale = 30.0 / PieceHeight(p);
-    std::vector<Rgba> piece = TurningPiece(p, mesh, 0.45, S, S, 0, 0, 37.5, scale, 0.22);
+    const double scale = 26.0 / PieceHeight(p);
+    std::vector<Rgba> piece = TurningPiece(p, mesh, 0.45, S, S, 0, 0, 34.5, scale, 0.22);
     Rim(piece, S, S, Col(10, 8, 6), 0.7);
     for (size_t i = 0; i < img.size(); ++i) {
         const Rgba& q = piece[i];
