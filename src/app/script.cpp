@@ -41,6 +41,8 @@ uint32_t seedHeader = 1;
 bool seedGiven = false;
 int tick0 = -1;
 bool ended = false;
+// A run that goes on this long in virtual time is stuck: it fails instead of hanging.
+uint64_t limitMicros = 30ull * 60 * 1000000;
 
 // Splits a line into words; "quoted text" is one word.
 std::vector<std::string> Words(const std::string& s) {
@@ -207,6 +209,12 @@ void Check(const Command& c) {
 
 void Pump(bool idle) {
     if (ended) return;
+    if (TimMicros() > limitMicros) {
+        Command c = pc < commands.size() ? commands[pc] : Command{};
+        if (pc >= commands.size()) c.source = "(end of script)";
+        Fail(c, "the run went past its time limit of " + std::to_string(limitMicros / 1000) +
+                    " ms of virtual time (header: limit MS)");
+    }
     for (;;) {
         if (pc >= commands.size()) {
             if (idle) {
@@ -328,12 +336,14 @@ bool ScriptLoad(const std::string& path, const std::string& shotsDir) {
             mouseHeader = c.args[0] == "present";
             continue;
         }
-        if (c.verb == "seed" || c.verb == "tick0") {
+        if (c.verb == "seed" || c.verb == "tick0" || c.verb == "limit") {
             long v = 0;
             if (c.args.size() != 1 || !ToInt(c.args[0], v)) return bad("a number is needed");
             if (c.verb == "seed") {
                 seedHeader = uint32_t(v);
                 seedGiven = true;
+            } else if (c.verb == "limit") {
+                limitMicros = uint64_t(v) * 1000;
             } else {
                 tick0 = int(v & 0xFFFF);
             }
