@@ -49,6 +49,8 @@ constexpr int historyslots = 104;
 constexpr int maxply = 23;
 extern std::array<ChessMove, 128> movtab;
 inline ChessMove& slot(int p) { return movtab[historyslots + p]; }
+// A slot for readers that may ask beyond the history (the move list): zeromove there.
+inline const ChessMove& historyslot(int p) { return p >= -historyslots && p <= maxply ? slot(p) : zeromove; }
 
 // Squares on which a move landed that has since left the history. Castling rights are read
 // from the history; a king or rook that left its corner long ago must not regain them when

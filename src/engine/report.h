@@ -1,8 +1,12 @@
 // What the engine needs from the program that runs it. The engine is a library without
 // graphics or input; each front end (the play screen, the UCI engine, the perft and bench
 // tools, the unit tests) provides one body for every function below, and the linker picks it.
+// For the game the polling functions are the engine's own (gamehooks.cpp, see playio.h): the
+// play screen provides only enginems here.
 #pragma once
 #include <cstdint>
+
+#include "engine/playio.h"
 
 // Milliseconds from a clock that never goes back (not the wall clock): every time the engine
 // measures, its search clock and the game clocks, is read from here.

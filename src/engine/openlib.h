@@ -1,0 +1,35 @@
+// The opening library: a tree of opening lines, one byte per move, in which a move is its
+// ordinal among the moves initmovgen generates in that position (bits 0..5), bit 6 says the
+// node's replies follow at once, bit 7 marks the last alternative of a list. Byte 0 stands
+// for the root (0xFF once a library is read); the tree is written in preorder from byte 1.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/board.h"
+
+constexpr int maxlibrary = 32000;       // bytes read from the file
+constexpr uint8_t libordinal = 0x3F;
+constexpr uint8_t libreplies = 0x40;
+constexpr uint8_t liblast = 0x80;
+
+extern std::vector<uint8_t> openings;  // byte 0 the root, then the file's bytes from 1
+extern int16_t libno;                  // the current node; after calclibno the first alternative, 0 for none
+extern int16_t uselib;                 // the library is consulted while moveno < uselib
+extern int16_t bookfound;
+extern std::string libraryname;        // the file resetopening reads
+
+// Reads the library (at most maxlibrary bytes); without one the engine searches.
+void resetopening();
+// Uses the bytes given as the library (byte 0 is ignored); an empty table is none.
+void setopenings(const std::vector<uint8_t>& bytes);
+// 1 when a library was read.
+bool haslibrary();
+// With the game position on the board (depth -1): libno is the first alternative the
+// library lists for it, or 0; uselib follows whether the game is still in the library.
+void calclibno();
+// After a successful calclibno: mainline[0] is the library's move, found by no search.
+void findopeningmove();
+// The library's move for the game position, or zeromove: calclibno and the move it finds.
+ChessMove librarymove();
