@@ -69,7 +69,7 @@ Palette Build() {
 }
 
 struct Finish {
-    double ambient, diffuse, spec, shininess, rim;
+    double ambient, diffuse, gloss, shininess, rim;
 };
 Finish FinishOf(int m) {
     switch (m) {
@@ -122,7 +122,7 @@ Rgba ShadeMaterial(int material, const Surface& s, double bright) {
     const Finish f = FinishOf(material);
     const Lit l = Light(s, f.shininess);
     const double rim = f.rim * std::pow(1 - std::max(0.0, Dot(s.n, s.toEye)), 3);
-    const double t = (f.ambient + f.diffuse * l.diffuse) * bright * 0.86 + f.spec * l.specular + rim;
+    const double t = (f.ambient + f.diffuse * l.diffuse) * bright * 0.86 + f.gloss * l.specular + rim;
     return RampColour(ramp, t);
 }
 
