@@ -14,6 +14,7 @@
 
 #include "engine/fen.h"
 #include "engine/movgen.h"
+#include "engine/openlib.h"
 #include "engine/report.h"
 #include "engine/search.h"
 #include "engine/timelib.h"
@@ -170,8 +171,29 @@ void printiteration() {
 
 namespace {
 
-// The opening library answers here, before any search, once the engine has one.
-ChessMove bookmove() { return zeromove; }
+// The opening library, for games from the initial position: each position is a game of its
+// own, so the library is asked afresh every time.
+bool usebook = true;
+
+ChessMove bookmove() {
+    if (!usebook) return zeromove;
+    uselib = 200;
+    const ChessMove m = librarymove();
+    if (ismove(m)) say("info string book move");
+    return m;
+}
+
+// OPENING.LIB in the data folder beside the program (build/data), else in the working one.
+std::string defaultbook() {
+    char path[4096];
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n > 0) {
+        std::string exe(path, static_cast<size_t>(n));
+        const std::string book = exe.substr(0, exe.find_last_of('/') + 1) + "data/OPENING.LIB";
+        if (access(book.c_str(), R_OK) == 0) return book;
+    }
+    return "OPENING.LIB";
+}
 
 void setposition(std::istringstream& in) {
     std::string word, fen;
@@ -264,6 +286,8 @@ void command(const std::string& line) {
         say("id author the Pawn School developers");
         say("option name Level type spin default 2 min 0 max 9");
         say("option name Seed type spin default 0 min 0 max 2147483647");
+        say("option name OwnBook type check default true");
+        say("option name BookFile type string default " + libraryname);
         say("uciok");
     } else if (word == "isready") {
         say("readyok");
@@ -271,7 +295,15 @@ void command(const std::string& line) {
         setupfen(startfen);
     } else if (word == "setoption") {
         std::string name, value, w;
-        in >> w >> name >> w >> value;
+        in >> w >> name >> w;
+        std::getline(in >> std::ws, value);
+        if (name == "OwnBook") usebook = value == "true";
+        if (name == "BookFile") {
+            libraryname = value;
+            resetopening();
+            if (!haslibrary()) say("info string no opening library in " + value);
+        }
+        if (name == "OwnBook" || name == "BookFile") return;
         try {
             if (name == "Level") MyLevel = static_cast<int16_t>(std::clamp(std::stoi(value), 0, 9));
             if (name == "Seed") engineseed(static_cast<uint32_t>(std::stoul(value)));
@@ -291,6 +323,8 @@ void command(const std::string& line) {
 
 int main() {
     engineseed(static_cast<uint32_t>(enginems()));
+    libraryname = defaultbook();
+    resetopening();
     setupfen(startfen);
     slot(-1).captured = 1;
     std::string line;

@@ -29,7 +29,8 @@ bool haslibrary();
 // With the game position on the board (depth -1): libno is the first alternative the
 // library lists for it, or 0; uselib follows whether the game is still in the library.
 void calclibno();
-// After a successful calclibno: mainline[0] is the library's move, found by no search.
-void findopeningmove();
+// After a successful calclibno, at depth 0: mainline[0] is the library's move, found by no
+// search. False (nothing changed) when the library's byte names no legal move there.
+bool findopeningmove();
 // The library's move for the game position, or zeromove: calclibno and the move it finds.
 ChessMove librarymove();

@@ -47,5 +47,8 @@ int8_t calcsquare(char file, char rank);
 // legal moves (a legal one becomes the option ENTERMOVE with keymove), a hint already known
 // is shown.
 void smalltalk();
+// During the search on the user's time: true when keymove is the expected reply, which
+// stands in slot depth + 1 off the board (the user still picks a promotion's piece).
+bool expectedreply();
 // A message box with the text.
 void error(const LangText& text);

@@ -1,0 +1,71 @@
+// The search's polling for the game on the play screen. Only these functions live here, so a
+// front end with its own polling (the UCI engine, the unit tests of the search) never pulls
+// this file in; the game driver does (gamehooksin), and a second definition then fails to link.
+
+#include "engine/iochess.h"
+#include "engine/report.h"
+#include "engine/search.h"
+#include "engine/small.h"
+#include "engine/talk.h"
+
+void gamehooksin() {}
+
+namespace {
+uint32_t calls = 0;
+uint32_t sincelook = 0;
+uint64_t lastlook = 0;
+
+// The play screen is looked at every few milliseconds, not after every move the search tries.
+bool timetolook() {
+    ++sincelook;
+    if (++calls % 64 != 0) return false;
+    const uint64_t now = enginems();
+    if (now - lastlook < 4 && now >= lastlook && sincelook < 16384) return false;
+    lastlook = now;
+    sincelook = 0;
+    return true;
+}
+}  // namespace
+
+// A command is read only when the user has done something: the search never waits here.
+void scankeys() {
+    emptyCommand();
+    if (!timetolook()) return;
+    if (!analysis) {
+        if (InputPending()) readcom();
+    } else if (StopKey()) {
+        readcom();
+    }
+}
+
+// The search on the user's time is done: the user's next command is waited for.
+void waitkeys() {
+    emptyCommand();
+    readcom();
+}
+
+int16_t thereIsCommand() { return command[0] != 0; }
+
+void searchtalk() {
+    mainoption();
+    smalltalk();
+    if (!thereIsCommand()) return;
+    if (analysis) {
+        // Thinking about its own move: play the best move so far, or stop for the menu.
+        if (curopt == PLAYMOVE || curopt == MENUQUIT)
+            skipsearch = 1;
+        else
+            emptyCommand();
+        return;
+    }
+    skipsearch = 1;
+    if (opan && testCommandMove() && expectedreply()) {
+        // The expected reply: it is played, and the search goes on as the engine's own.
+        skipsearch = 0;
+        enterkeymove();
+        emptyCommand();
+        startanalysis();
+    }
+}
+
+void printiteration() {}
