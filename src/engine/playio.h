@@ -13,7 +13,12 @@
 // `exercise` (engine/iochess.h), `programcolor`, `moveno`, `MyLevel`, `chesstime` (engine/small.h),
 // `piecetab`, `player`, `opponent` and the history slots (engine/board.h; read a slot with
 // `historyslot`, which answers zeromove outside the history). The texts are the tables of
-// engine/msgfile.h, picked by `Lang`.
+// engine/msgfile.h, picked by `Lang`. Before the first game the play screen points
+// `libraryname` (engine/openlib.h) at the data folder's OPENING.LIB; "CHESS.SAV" stays in the
+// working directory (`savefilename`, engine/loadsave.h).
+//
+// While the engine thinks, getPlayerMove is called only after StopKey or InputPending said
+// there is something to read, and always with the game position on the engine's board.
 #pragma once
 #include <array>
 #include <cstdint>
