@@ -14,39 +14,46 @@ namespace {
 uint32_t calls = 0;
 uint32_t sincelook = 0;
 uint64_t lastlook = 0;
+uint64_t lastnodes = 0;
 
-// The play screen is looked at every few milliseconds, not after every move the search tries.
+// The play screen is looked at every few milliseconds, not after every move the search tries,
+// and at the first move of every search.
 bool timetolook() {
+    const uint64_t n = nodecount(nodes);
+    const bool newsearch = n < lastnodes;
+    lastnodes = n;
     ++sincelook;
-    if (++calls % 64 != 0) return false;
+    if (!newsearch && ++calls % 64 != 0) return false;
     const uint64_t now = enginems();
-    if (now - lastlook < 4 && now >= lastlook && sincelook < 16384) return false;
+    if (!newsearch && now - lastlook < 4 && now >= lastlook && sincelook < 16384) return false;
     lastlook = now;
     sincelook = 0;
     return true;
 }
 }  // namespace
 
-// A command is read only when the user has done something: the search never waits here.
+namespace {
+// The user is read only when there is something to read, and then only with the search line
+// taken off the board (in searchtalk): the search never waits here.
+bool userwaiting = false;
+}  // namespace
+
 void scankeys() {
     emptyCommand();
-    if (!timetolook()) return;
-    if (!analysis) {
-        if (InputPending()) readcom();
-    } else if (StopKey()) {
-        readcom();
-    }
+    if (timetolook() && (analysis ? StopKey() : InputPending())) userwaiting = true;
 }
 
-// The search on the user's time is done: the user's next command is waited for.
-void waitkeys() {
-    emptyCommand();
-    readcom();
-}
+// The search on the user's time is done: the user's next command is waited for (in
+// searchtalk, with the game position on the board).
+void waitkeys() { userwaiting = true; }
 
-int16_t thereIsCommand() { return command[0] != 0; }
+int16_t thereIsCommand() { return command[0] != 0 || userwaiting; }
 
 void searchtalk() {
+    if (userwaiting) {
+        userwaiting = false;
+        readcom();
+    }
     mainoption();
     smalltalk();
     if (!thereIsCommand()) return;

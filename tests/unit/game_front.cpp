@@ -95,7 +95,8 @@ int16_t getPlayerMove(int16_t, CommandText& text, int16_t&, const PlayInput&, in
         text.fill(0);
         for (size_t i = 0; i < in.text.size() && i + 1 < text.size(); ++i) text[i] = in.text[i];
     }
-    log.push_back("read " + std::to_string(in.code) + (in.code == 120 ? " " + in.text : ""));
+    log.push_back("read " + std::to_string(in.code) + (in.code == 120 ? " " + in.text : "") + " at " +
+                  std::to_string(clockms));
     return in.code;
 }
 
@@ -103,6 +104,7 @@ int16_t StopKey() {
     if (stopafter >= 0 && ++stoplooks >= stopafter) {
         stopafter = -1;
         stoppressed = true;
+        log.push_back("space at depth " + std::to_string(maxdepth));
         return 1;
     }
     return 0;

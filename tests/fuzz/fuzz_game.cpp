@@ -1,0 +1,51 @@
+// Any bytes as a saved game and as the opening library: a load refuses or accepts a valid
+// position, and the library gives legal moves or none, never reading outside its bytes.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/fen.h"
+#include "engine/iochess.h"
+#include "engine/loadsave.h"
+#include "engine/openlib.h"
+#include "engine/small.h"
+#include "engine/timelib.h"
+
+uint64_t enginems() { return steadyclockms(); }
+
+namespace {
+bool legalorempty(const ChessMove& m) { return !ismove(m) || ismove(findmovetext(movetext(m))); }
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const std::string file = "/tmp/pawn-fuzz-game-" + std::to_string(::getpid()) + ".sav";
+    savefilename = file;
+    if (FILE* f = std::fopen(file.c_str(), "wb")) {
+        std::fwrite(data, 1, size, f);
+        std::fclose(f);
+    }
+    newgame(0);
+    if (loadit() == 1) {
+        // What was accepted is a position the engine can play.
+        int kings[2] = {0, 0};
+        for (int s = 0; s < 120; ++s)
+            if (onboard(s) && board[s].piece == king) ++kings[board[s].color & 1];
+        if (kings[0] != 1 || kings[1] != 1 || attacks(player, kingsquare(opponent))) std::abort();
+        legalmovelist();
+    }
+    std::remove(file.c_str());
+
+    setopenings(std::vector<uint8_t>(data, data + size));
+    newgame(0);
+    uselib = 200;
+    for (const char* m : {"e2e4", "c7c5", "g1f3", "d7d6", "d2d4"}) {
+        if (!legalorempty(librarymove())) std::abort();
+        playgamemove(findmovetext(m));
+    }
+    return 0;
+}
