@@ -152,6 +152,7 @@ ChessMove findmovetext(std::string_view text) {
 }
 
 void playgamemove(const ChessMove& move) {
+    if (!ismove(move)) return;
     slot(depth + 1) = move;
     makemove(slot(depth + 1));
     storemoves();

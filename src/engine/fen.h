@@ -23,5 +23,5 @@ std::string movetext(const ChessMove& move);
 std::vector<ChessMove> legalmovelist();
 // The legal move the text names (as movetext writes it), or zeromove.
 ChessMove findmovetext(std::string_view text);
-// Plays a game move and keeps it in the history.
+// Plays a game move and keeps it in the history (nothing for zeromove).
 void playgamemove(const ChessMove& move);

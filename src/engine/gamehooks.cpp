@@ -14,7 +14,7 @@ namespace {
 uint32_t calls = 0;
 uint32_t sincelook = 0;
 uint64_t lastlook = 0;
-uint64_t lastnodes = 0;
+uint64_t lastnodes = UINT64_MAX;
 
 // The play screen is looked at every few milliseconds, not after every move the search tries,
 // and at the first move of every search.

@@ -2,6 +2,7 @@
 // thinking on the user's time, exercise games.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 
 #include "engine/fen.h"
@@ -210,4 +211,20 @@ TEST_F(Driver, TheMenuRequestWhileTheEngineThinksAheadKeepsTheGame) {
     EXPECT_EQ(positiontext(), position);
     EXPECT_EQ(moveno, plies);
     EXPECT_EQ(playfront::count("wait 0"), 1);
+}
+
+TEST_F(Driver, TheLowestLevelsPlayWithChanceTheOthersDoNot) {
+    auto replies = [&](uint8_t level, int games) {
+        std::set<std::string> seen;
+        for (int seed = 1; seed <= games; ++seed) {
+            playfront::reset();
+            playfront::clockms = 1000u * seed;  // the driver seeds its random numbers from the clock
+            play(startfen, level, {{64, ""}});  // no library: the engine searches
+            if (!forward().empty()) seen.insert(forward()[0]);
+        }
+        return seen.size();
+    };
+    EXPECT_GT(replies(0, 8), 1u);
+    EXPECT_GT(replies(1, 30), 1u);
+    EXPECT_EQ(replies(2, 3), 1u);
 }

@@ -164,7 +164,8 @@ TEST_F(SavedGame, DamagedFilesAreRefusedAndTheGameGoesOn) {
         {"too long", head + kings + std::string(5000, '\n')},
     };
     ASSERT_EQ(setupfen("r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP3PPP/R2QKB1R w KQ - 0 8"), "");
-    playgamemove(findmovetext("e1g1"));
+    playgamemove(findmovetext("a2a3"));
+    ASSERT_EQ(moveno, 15);
     turned = 1;
     EndGame = 1;
     const std::string before = gametext();
