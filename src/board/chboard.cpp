@@ -5,6 +5,7 @@
 
 #include "graphics/graphc.h"
 #include "input/mymouse.h"
+#include "play/playhin.h"
 #include "shell/shell.h"
 
 std::array<BoardSquare, 64> BrdCnf;
@@ -307,7 +308,7 @@ void DelLightTraversa(int16_t rank) {
 // the play screen shows the board turned, it maps s to 63 − s, and this is where scripts
 // follow it.
 namespace {
-int16_t ViewSquare(int16_t sq) { return sq; }
+int16_t ViewSquare(int16_t sq) { return ShownTurned ? int16_t(63 - sq) : sq; }
 }  // namespace
 
 int16_t BoardPieceAt(int16_t sq) {

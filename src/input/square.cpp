@@ -5,8 +5,6 @@
 #include "input/mymouse.h"
 #include "platform/platform.h"
 
-namespace {
-// The cursor after a cursor key; keys that cannot move it leave it.
 int16_t CursorStep(int16_t sq, int16_t code) {
     if (sq < 0 || sq > 63) return sq;
     switch (code) {
@@ -18,14 +16,12 @@ int16_t CursorStep(int16_t sq, int16_t code) {
     }
 }
 
-// Moves the hot frame to the cursor's square.
 void FollowCursor() {
     if (Sq_Hot == OldSq_Hot) return;
     DHotSq(OldSq_Hot);
     HotSq(Sq_Hot);
     OldSq_Hot = Sq_Hot;
 }
-}  // namespace
 
 int16_t getMouseSquare() {
     constexpr int16_t kWaiting = -1;

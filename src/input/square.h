@@ -3,6 +3,12 @@
 #pragma once
 #include <cstdint>
 
+// The cursor square after a cursor key (Up, Down, Left, Right); a key that cannot move it,
+// or a cursor on no square, leaves it.
+int16_t CursorStep(int16_t sq, int16_t code);
+// Moves the hot frame to Sq_Hot when it stands elsewhere (OldSq_Hot).
+void FollowCursor();
+
 // Waits for a square 0..63, an icon code 64..68 or the menu request 110; Insert with the
 // cursor on no square gives 70. The cursor keys move the hot frame; Insert picks its square.
 // With a mouse the frame follows the pointer.

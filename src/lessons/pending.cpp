@@ -21,4 +21,3 @@ void L9() {}
 void L10() {}
 void L11() {}
 void L12() {}
-void L13a() {}

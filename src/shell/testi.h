@@ -106,3 +106,16 @@ extern const LangText t4c10;       // "Check to the King! He must be moved"
 extern const LangText t4c13;       // "Checkmate! There are no safe squares for the King to go to"
 extern const LangText t4c18;       // "Checkmate!  There are no safe squares ... taken by the Knight"
 extern const std::array<const LangText*, 25> L4Texts;
+
+// ---- Play screen: lesson 13's menu of function keys, the level dialog, the confirmations
+// (testi_play.cpp) ----
+extern const LangText _NewGame;   // "New game" (F1's confirmation)
+extern const LangText _LoadGame;  // "Loading game" (F8's confirmation)
+extern const LangText _F1;        // "New Play"
+extern const LangText _F2;        // "Rotate the board"
+extern const LangText _F5;        // "Level"
+extern const LangText _F7;        // "Save"
+extern const LangText _F8;        // "Load"
+extern const LangText _SelLevel;  // "Choose your Level from 0 to 9"
+extern const LangText _ActLevel;  // "Current level %d"
+extern const std::array<const LangText*, 9> PlayTexts;
