@@ -2,6 +2,8 @@
 # Runs one headless script: run.sh PROGRAM DATA_DIR SHOTS_DIR SCRIPT
 # A script line "#! remove FILE" runs the program on a copy of the data folder without FILE.
 # A script line "#! workdir" runs it in a fresh empty working directory (saved games).
+# "#! workfile NAME LINE" puts LINE into NAME there first (one directive a line);
+# "#! workfile-has NAME LINE": afterwards NAME must hold that line.
 set -u
 prog=$1 data=$2 shots=$3 script=$4
 mkdir -p "$shots"
@@ -19,6 +21,7 @@ if grep -q '^#! damage ' "$script"; then
 fi
 mkdir -p "$tmp/work"
 cd "$tmp/work"
+grep '^#! workfile ' "$script" | while read -r _ _ f line; do printf '%s\n' "$line" >>"$f"; done
 "$prog" --headless --data "$data" --script "$script" --shots "$shots" >"$tmp/out" 2>"$tmp/err"
 status=$?
 cat "$tmp/out"; cat "$tmp/err" >&2
@@ -29,4 +32,10 @@ while IFS= read -r want; do
     exit 3
   fi
 done < <(grep '^#! stdout ' "$script" | sed 's/^#! stdout //')
+while read -r f want; do
+  if ! grep -qxF -- "$want" "$f" 2>/dev/null; then
+    echo "expected in $f: $want" >&2
+    exit 3
+  fi
+done < <(grep '^#! workfile-has ' "$script" | sed 's/^#! workfile-has //')
 exit $status
