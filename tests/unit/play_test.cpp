@@ -476,3 +476,82 @@ TEST_F(Play, ACheckBlinksAndStaysAMateWaitsInABox) {
     }
 }
 }  // namespace
+
+namespace {
+bool FontLetters(const char* t) {
+    for (const char* p = t; *p; ++p) {
+        const char c = *p;
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                        std::string(" .,'!?/;%").find(c) != std::string::npos;
+        if (!ok) return false;
+    }
+    return true;
+}
+
+std::string Filled(const LangText& t, int n) {
+    char s[80];
+    std::snprintf(s, sizeof s, t[size_t(Lang)], n);
+    return s;
+}
+
+TEST_F(Play, EveryTextFitsWhereThePlayScreenShowsIt) {
+    Screen(false);
+    struct Place {
+        const LangText* text;
+        int16_t width;  // pixels on one line; 0 for a wrapped text
+        int16_t lines;  // lines a wrapped text may take
+    } places[] = {
+        // The menu of function keys and the confirmations (written from x 90 in the box).
+        {&_F1, kPanelWidth, 0}, {&_F2, kPanelWidth, 0}, {&_F5, kPanelWidth, 0}, {&_F7, kPanelWidth, 0},
+        {&_F8, kPanelWidth, 0}, {&_NewGame, 150, 0},    {&_LoadGame, 150, 0},   {&_SelLevel, 0, 4},
+        // The game's reports: one line each, the waiting message two.
+        {&whoEngine[0], kPanelWidth, 0}, {&whoEngine[1], kPanelWidth, 0}, {&whoMan[0], kPanelWidth, 0},
+        {&whoMan[1], kPanelWidth, 0},    {&white2play, kPanelWidth, 0},   {&black2play, kPanelWidth, 0},
+        {&commentC, kPanelWidth, 0},     {&commentLC, kPanelWidth, 0},    {&commentSC, kPanelWidth, 0},
+        {&waitPC, 0, 2},                 {&waitPL, 0, 2},
+    };
+    for (int16_t lang = 0; lang < 5; ++lang) {
+        Lang = lang;
+        for (const LangText* t : PlayTexts) EXPECT_TRUE(FontLetters((*t)[size_t(lang)])) << (*t)[size_t(lang)];
+        for (const Place& p : places) {
+            const char* s = (*p.text)[size_t(lang)];
+            if (p.width)
+                EXPECT_LE(TestLen(s), p.width) << s;
+            else
+                EXPECT_LE(WrapLines(s).size(), size_t(p.lines)) << s;
+        }
+        EXPECT_LE(TestLen(Filled(_ActLevel, 9)), kPanelWidth) << lang;
+        EXPECT_LE(TestLen(Filled(levelMsg, 9)), kPanelWidth) << lang;
+        // The clock: the label before the value at x 54.
+        EXPECT_LE(TestLen(whiteTime[size_t(lang)]), 54 - 9) << lang;
+        EXPECT_LE(TestLen(blackTime[size_t(lang)]), 54 - 9) << lang;
+    }
+    EXPECT_LE(TestLen(EngineName), kPanelWidth);
+    EXPECT_LE(TestLen("09.0000 0000"), kPanelWidth);  // a move-list line at its widest
+}
+
+TEST_F(Play, TheFirstTurnFadesTheScreenIn) {
+    Screen(false);
+    NBlackPalette();
+    PlayRefresh = 1;
+    feed::Key(key::kAltM);
+    EXPECT_EQ(Read(), in::kMenu);
+    EXPECT_EQ(PlayRefresh, 0);
+    uint8_t r = 0, g = 0, b = 0;
+    NReadPalette(115, r, g, b);
+    EXPECT_GT(r + g + b, 0);
+}
+
+TEST_F(Play, ThePromotedPieceOfEachColour) {
+    Screen(false);
+    feed::Key(key::kEnter);
+    EXPECT_EQ(PromotePawn(0), 9);  // white queen, the first choice
+    feed::Key(key::kRight);
+    feed::Key(key::kEnter);
+    EXPECT_EQ(PromotePawn(1), 6);  // black rook
+    player = 1;
+    feed::Key(key::kDown);
+    feed::Key(key::kEnter);
+    EXPECT_EQ(AskPromotePawn(), knight);
+}
+}  // namespace
