@@ -3,6 +3,7 @@
 // space bar while the engine thinks, the promotion question; and the engine's clock.
 #include "play/playhin.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <new>
 
@@ -141,6 +142,25 @@ bool MousePoll(int16_t& x, int16_t& y) {
     return count > 0;
 }
 
+// While the engine thinks on the user's time the pointer stays on the screen and follows
+// the mouse, drawn without the pauses of a poll so that the search goes on between looks;
+// it is taken off before the user is read and anything else is drawn.
+void PointerFollows() {
+    if (MousePresent == -1 || MSi == -1) return;
+    int16_t x = 0, y = 0;
+    uint16_t buttons = 0;
+    MouPosition(x, y, buttons);
+    const int16_t px = std::clamp<int16_t>(int16_t(x - 4), xLb, xRb), py = std::clamp<int16_t>(int16_t(y - 4), yTb, yBb);
+    if (MAct == 1 && px == MxL && py == MyL) return;
+    if (MAct == 1) NClrSprite(MBuff);
+    NPlotSprite(px, py, MSi, MBuff);
+    NRefreshWind(MxL, MyL, int16_t(MxL + 8), int16_t(MyL + 8));
+    NRefreshWind(px, py, int16_t(px + 8), int16_t(py + 8));
+    MxL = px;
+    MyL = py;
+    MAct = 1;
+}
+
 // The level line of the dialog, in colour 1.
 void LevelLine(int16_t level, bool refresh) {
     char s[64];
@@ -195,6 +215,7 @@ int16_t _getMouseSquare(int16_t& level) {
 }
 
 int16_t getPlayerMove(int16_t turned, CommandText& text, int16_t& level, const PlayInput& switches, int16_t plies) {
+    StopMs();  // the pointer drawn while the engine thought
     // The space bar counts for this turn only, whatever the lesson-12 question does with it.
     const bool stop = StopPressed != 0;
     StopPressed = 0;
@@ -323,8 +344,12 @@ int16_t InputPending() {
     if (PlatHeadless()) PlatIdle();
     if (KbdHit()) return 1;
     if (keptPress.kept) return 1;
-    // Only a button event is worth a poll of the mouse, which shows the pointer for a moment.
-    if (MousePresent == -1 || !MouPending()) return 0;
+    if (MousePresent == -1) return 0;
+    // Only a button event is worth a poll of the mouse, with its pauses.
+    if (!MouPending()) {
+        PointerFollows();
+        return 0;
+    }
     int16_t status = 0, count = 0, x = 0, y = 0;
     GetMousePress(0, status, count, x, y);
     if (count > 0) keptPress = {true, x, y};

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Lesson 13 in the real window under Xvfb: after the engine's reply it thinks on the user's
-# time (the processor busy), and still the window answers at once: F2 turns the board within
-# a second, which also ends that thinking. Then the quit question and the credits.
+# time (the processor busy), and still the window answers at once: the pointer follows the
+# mouse, F2 turns the board within a second, which also ends that thinking, and the waiting
+# program leaves the processor alone. Then the quit question and the credits.
 #   l13_window_ponder.sh PROGRAM DATA_DIR [SHOTS_DIR]
 set -u
 prog=$1 data=$2 shots=${3:-$(mktemp -d)}
@@ -40,6 +41,13 @@ sleep 8                # its move (level 2 takes a few seconds), then it thinks 
 kill -0 $pid 2>/dev/null || fail "the program ended early"
 c0=$(cpu); sleep 2; c1=$(cpu)
 [ $(( c1 - c0 )) -ge 100 ] || fail "the engine is not thinking on the user's time ($(( c1 - c0 )) ticks in 2 s)"
+shot pointer.png
+# The pointer follows the mouse meanwhile.
+xdotool mousemove --window "$win" 300 100
+sleep 0.5
+shot moved.png
+moved=$(compare -metric AE "$shots/pointer.png" "$shots/moved.png" null: 2>&1 | cut -d' ' -f1)
+awk -v d="$moved" 'BEGIN { exit !(d + 0 > 50 && d + 0 < 5000) }' || fail "the pointer did not follow the mouse ($moved pixels)"
 shot ponder.png
 xdotool key --window "$win" F2
 turned=""
