@@ -16,6 +16,7 @@
 #include "input/mymouse.h"
 #include "input/square.h"
 #include "lessons/text.h"
+#include "platform/headless.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/platform.h"
@@ -362,4 +363,10 @@ int16_t AskPromotePawn() { return MT2ET[size_t(PromotePawn(player))]; }
 
 void SendPlayMsg(const LangText& text) { SendMsg(L(text)); }
 
-uint64_t enginems() { return TimMicros() / 1000; }
+uint64_t enginems() {
+    // A headless run's clock moves only as the program polls, and the search looks at the
+    // clock far more often than at the user: each look costs it a little virtual time, so a
+    // search's budget runs out there as in the window (about 640,000 moves a virtual second).
+    if (PlatHeadless()) HlWait(100);
+    return TimMicros() / 1000;
+}

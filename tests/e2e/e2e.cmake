@@ -17,4 +17,5 @@ set_tests_properties(window.no_display PROPERTIES WILL_FAIL FALSE PASS_REGULAR_E
 # The real window under Xvfb with real key and mouse events (skipped without Xvfb and xdotool).
 add_test(NAME window.smoke COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/window_smoke.sh $<TARGET_FILE:pawnschool>
          ${PAWN_DATA_DIR} ${CMAKE_BINARY_DIR}/shots/window_smoke)
-set_tests_properties(window.smoke PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120 RUN_SERIAL TRUE)
+set_tests_properties(window.smoke PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120 RUN_SERIAL TRUE
+                     ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")  # X and SDL keep their own memory
