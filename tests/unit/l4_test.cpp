@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "text_fit.h"
 #include "board/chboard.h"
 #include "lessons/l4.h"
 #include "lessons/text.h"
@@ -261,16 +262,6 @@ TEST(Lesson4, SeriesStartWithTwoPointsAndTheResetsRestoreThem) {
 
 // ---- Texts ----
 
-// The font's letters; the English wording keeps its few hyphens, which show as blanks.
-bool FontLetters(const char* t, bool english) {
-    for (const char* p = t; *p; ++p) {
-        const char c = *p;
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                        std::string(" .,'!?/").find(c) != std::string::npos || (english && c == '-');
-        if (!ok) return false;
-    }
-    return true;
-}
 
 TEST(Lesson4Texts, EveryTextFitsItsPlaceInEveryLanguage) {
     StartHeadlessGame();
@@ -295,7 +286,8 @@ TEST(Lesson4Texts, EveryTextFitsItsPlaceInEveryLanguage) {
             for (const LangText* t : *tables) {
                 ASSERT_NE((*t)[lang], nullptr);
                 EXPECT_NE(std::string((*t)[lang]), "");
-                EXPECT_TRUE(FontLetters((*t)[lang], lang == 1)) << (*t)[lang];
+                // The English wording keeps its few hyphens, which show as blanks.
+                EXPECT_TRUE(FontLetters((*t)[lang], lang == 1 ? "-" : "")) << (*t)[lang];
             }
         for (const LangText* t : oneLine) {
             EXPECT_LE(TestLen((*t)[lang]), kPanelWidth) << (*t)[lang];

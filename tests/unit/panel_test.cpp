@@ -15,6 +15,7 @@
 #include "shell/menu.h"
 #include "shell/shell.h"
 #include "shell/testi.h"
+#include "text_fit.h"
 #include "user_feed.h"
 
 namespace {
@@ -256,22 +257,8 @@ TEST(PanelDeath, APopupThatCannotGiveTheScreenItsSetBackEndsTheProgram) {
 
 // ---- every text fits its place, in every language ----
 
-bool FontLetters(const char* t) {
-    for (const char* p = t; *p; ++p) {
-        const char c = *p;
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                        std::string(" .,'!?/;").find(c) != std::string::npos;
-        if (!ok) return false;
-    }
-    return true;
-}
-
 TEST_F(Panel, EveryTextFitsWhereItIsShown) {
-    struct Place {
-        const LangText* text;
-        int16_t width;  // pixels the text may take; 0 for a wrapped text
-        int16_t lines;  // lines a wrapped text may take
-    } places[] = {
+    const TextPlace places[] = {
         {&t0000, kPanelWidth, 0},  {&t0005, kPanelWidth, 0}, {&t0006, kPanelWidth, 0}, {&t0007, kPanelWidth, 0},
         {&t0181, kPanelWidth, 0},  {&t0182, kPanelWidth, 0}, {&t0183, kPanelWidth, 0}, {&t0184, kPanelWidth, 0},
         {&t0000end, 150, 0},       {&t0001end, 150, 0},     {&YL, 28, 0},             {&NL, 40, 0},
@@ -279,20 +266,14 @@ TEST_F(Panel, EveryTextFitsWhereItIsShown) {
     };
     for (int16_t lang = 0; lang < 5; ++lang) {
         Lang = lang;
-        for (const LangText* t : FrameTexts) EXPECT_TRUE(FontLetters((*t)[size_t(lang)])) << (*t)[size_t(lang)];
-        for (const Place& p : places) {
-            const char* s = (*p.text)[size_t(lang)];
-            if (p.width)
-                EXPECT_LE(TestLen(s), p.width) << s;
-            else
-                EXPECT_LE(WrapLines(s).size(), size_t(p.lines)) << s;
-        }
+        for (const LangText* t : FrameTexts) EXPECT_TRUE(FontLetters((*t)[size_t(lang)], ";")) << (*t)[size_t(lang)];
+        ExpectTextsFit(places, lang);
         EXPECT_LE(TestLen(ExXdiYText(99, 99)), kPanelWidth) << lang;
         EXPECT_LE(TestLen(PointsText(99)), kPanelWidth) << lang;
         EXPECT_LE(TestLen(ScoreText(999, 100)), kPanelWidth) << lang;
         for (size_t l = 0; l < 24; ++l) {
             const char* title = (*menus[l])[size_t(lang)];
-            EXPECT_TRUE(FontLetters(title)) << title;
+            EXPECT_TRUE(FontLetters(title, ";")) << title;
             // Titles from x 26 (or 185) up to the next column (or the screen's edge).
             EXPECT_LE(TestLen(title), l < 12 ? 160 - 26 : 320 - 185) << title;
             EXPECT_LE(TestLen(nums[l]), 25) << nums[l];

@@ -15,6 +15,7 @@
 #include "lessons/text.h"
 #include "play/playhin.h"
 #include "shell/testi.h"
+#include "text_fit.h"
 #include "user_feed.h"
 
 namespace {
@@ -478,16 +479,6 @@ TEST_F(Play, ACheckBlinksAndStaysAMateWaitsInABox) {
 }  // namespace
 
 namespace {
-bool FontLetters(const char* t) {
-    for (const char* p = t; *p; ++p) {
-        const char c = *p;
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                        std::string(" .,'!?/;%").find(c) != std::string::npos;
-        if (!ok) return false;
-    }
-    return true;
-}
-
 std::string Filled(const LangText& t, int n) {
     char s[80];
     std::snprintf(s, sizeof s, t[size_t(Lang)], n);
@@ -496,11 +487,7 @@ std::string Filled(const LangText& t, int n) {
 
 TEST_F(Play, EveryTextFitsWhereThePlayScreenShowsIt) {
     Screen(false);
-    struct Place {
-        const LangText* text;
-        int16_t width;  // pixels on one line; 0 for a wrapped text
-        int16_t lines;  // lines a wrapped text may take
-    } places[] = {
+    const TextPlace places[] = {
         // The menu of function keys and the confirmations (written from x 90 in the box).
         {&_F1, kPanelWidth, 0}, {&_F2, kPanelWidth, 0}, {&_F5, kPanelWidth, 0}, {&_F7, kPanelWidth, 0},
         {&_F8, kPanelWidth, 0}, {&_NewGame, 150, 0},    {&_LoadGame, 150, 0},   {&_SelLevel, 0, 4},
@@ -512,14 +499,8 @@ TEST_F(Play, EveryTextFitsWhereThePlayScreenShowsIt) {
     };
     for (int16_t lang = 0; lang < 5; ++lang) {
         Lang = lang;
-        for (const LangText* t : PlayTexts) EXPECT_TRUE(FontLetters((*t)[size_t(lang)])) << (*t)[size_t(lang)];
-        for (const Place& p : places) {
-            const char* s = (*p.text)[size_t(lang)];
-            if (p.width)
-                EXPECT_LE(TestLen(s), p.width) << s;
-            else
-                EXPECT_LE(WrapLines(s).size(), size_t(p.lines)) << s;
-        }
+        for (const LangText* t : PlayTexts) EXPECT_TRUE(FontLetters((*t)[size_t(lang)], ";%")) << (*t)[size_t(lang)];
+        ExpectTextsFit(places, lang);
         EXPECT_LE(TestLen(Filled(_ActLevel, 9)), kPanelWidth) << lang;
         EXPECT_LE(TestLen(Filled(levelMsg, 9)), kPanelWidth) << lang;
         // The clock: the label before the value at x 54.
