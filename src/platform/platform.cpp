@@ -267,24 +267,26 @@ void MouSetPosition(int16_t x, int16_t y) {
     mouseY = y < 0 ? 0 : y > 199 ? 199 : y;
 }
 
-void MouPresses(int16_t button, uint16_t& state, uint16_t& count, int16_t& x, int16_t& y) {
+namespace {
+// A driver count read and cleared, with the button's state and where the counted event was.
+void ReadCount(int16_t button, uint16_t& state, uint16_t& count, int16_t& x, int16_t& y, uint16_t Button::*n,
+               int16_t Button::*ex, int16_t Button::*ey) {
     PollCost();
     Button& b = buttons[button & 1];
     state = b.down ? 1 : 0;
-    count = b.presses;
-    x = b.pressX;
-    y = b.pressY;
-    b.presses = 0;
+    count = b.*n;
+    x = b.*ex;
+    y = b.*ey;
+    b.*n = 0;
+}
+}  // namespace
+
+void MouPresses(int16_t button, uint16_t& state, uint16_t& count, int16_t& x, int16_t& y) {
+    ReadCount(button, state, count, x, y, &Button::presses, &Button::pressX, &Button::pressY);
 }
 
 void MouReleases(int16_t button, uint16_t& state, uint16_t& count, int16_t& x, int16_t& y) {
-    PollCost();
-    Button& b = buttons[button & 1];
-    state = b.down ? 1 : 0;
-    count = b.releases;
-    x = b.releaseX;
-    y = b.releaseY;
-    b.releases = 0;
+    ReadCount(button, state, count, x, y, &Button::releases, &Button::releaseX, &Button::releaseY);
 }
 
 void MouMoveTo(int16_t x, int16_t y) { MouSetPosition(x, y); }
