@@ -34,23 +34,6 @@ void ResetL4c();
 std::vector<int16_t> CheckLine(int16_t sq, int16_t king, int16_t piece);
 // Plays the checking move and flashes its line; with hold the line stays marked until a key.
 void ViewSol3(int16_t from, int16_t to, int16_t king, bool hold);
-// Demonstration helpers of the three parts.
-std::vector<int16_t> Squares(std::initializer_list<const char*> names);
-void MarkAll(const std::vector<int16_t>& squares);    // marked, each cell refreshed
-void UnmarkAll(const std::vector<int16_t>& squares);
-// Up to four times (a key or a click stops it): marked, 250 ms, unmarked, 250 ms; then the
-// squares stay marked.
-void Flash(const std::vector<int16_t>& squares);
-// A wait after which a demonstration ends: true on the right arrow or a menu request.
-bool StopWait();
-// The panel cleared and the text written from line 1, refreshed.
-void PanelText(const LangText& t);
-// Retrace and the whole screen refreshed.
-void Refresh();
-// A series with no exercise left (it was left through the menu right after its last answer):
-// its final score is shown, then it is reset (as a finished series is) and a key awaited.
-// False, doing nothing, while the series has exercises open.
-bool ScoreOfFinishedSeries(std::span<const ExSeries> series, int16_t total, int16_t percentage, void (*reset)());
 // The opening screen of the three scripts: the board set, the titles, the demonstration
 // until the user goes on. False when the user left for the menu.
 bool L4Opening(const LangText& title, const LangText& subtitle, bool oneLineTitles, void (*present)());

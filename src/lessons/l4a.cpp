@@ -75,59 +75,7 @@ int16_t ScoreTot4a = 0, ScoreLost4a = 0, ScorePerCent4a = 0;
 
 void ResetL4a() { ResetSeries(ExSer4a, ScoreTot4a, ScoreLost4a, ScorePerCent4a); }
 
-// ---- Shared by the three parts ----
 
-std::vector<int16_t> Squares(std::initializer_list<const char*> names) {
-    std::vector<int16_t> v;
-    for (const char* n : names) v.push_back(NameToSquare(n));
-    return v;
-}
-
-void MarkAll(const std::vector<int16_t>& squares) {
-    for (const int16_t s : squares) MarkSquare(s);
-}
-
-void UnmarkAll(const std::vector<int16_t>& squares) {
-    for (const int16_t s : squares) SMarkSquare(s);
-}
-
-void Flash(const std::vector<int16_t>& squares) {
-    for (int i = 0; i < 4 && !KeyPress(); ++i) {
-        for (const int16_t s : squares) _MarkSquare(s);
-        NRaster();
-        NRefreshScreen();
-        TimDelay(kFlashPause);
-        for (const int16_t s : squares) _SMarkSquare(s);
-        NRaster();
-        NRefreshScreen();
-        TimDelay(kFlashPause);
-    }
-    for (const int16_t s : squares) _MarkSquare(s);
-    NRaster();
-    NRefreshScreen();
-}
-
-bool StopWait() { return getContinueSosp() == in::kRight || MenuR(); }
-
-void PanelText(const LangText& t) {
-    _ClearTable();
-    _MyTxt(1, L(t));
-    NRaster();
-    MyRefTable();
-}
-
-void Refresh() {
-    NRaster();
-    NRefreshScreen();
-}
-
-bool ScoreOfFinishedSeries(std::span<const ExSeries> series, int16_t total, int16_t percentage, void (*reset)()) {
-    if (SelNumRx(series, 0) != kNoneLeft) return false;
-    WriteScoreEnd(total, percentage);
-    reset();
-    getContinueSosp();
-    return true;
-}
 
 bool L4Opening(const LangText& title, const LangText& subtitle, bool oneLineTitles, void (*present)()) {
     MSi = 20;

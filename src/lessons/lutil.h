@@ -14,7 +14,9 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
+#include <vector>
 
 #include "shell/lang.h"
 
@@ -134,3 +136,44 @@ void ExerR6(std::span<ExSeries> series, int16_t& total, int16_t& lost, int16_t& 
 // Point exercises (a white queen goes on the answer square) with a help text per exercise.
 void ExerR8(std::span<ExSeries> series, int16_t& total, int16_t& lost, int16_t& percentage,
             std::span<const LangText* const> helps);
+
+// ---- Demonstrations and lesson parts (ldemo.cpp) ----
+
+// The squares of the names, in order.
+std::vector<int16_t> Squares(std::initializer_list<const char*> names);
+void MarkAll(const std::vector<int16_t>& squares);  // marked, each cell refreshed
+void UnmarkAll(const std::vector<int16_t>& squares);
+// Up to four times (a key or a click stops it): marked, 250 ms, unmarked, 250 ms; then the
+// squares stay marked.
+void Flash(const std::vector<int16_t>& squares);
+// A wait after which a demonstration ends: true on the right arrow or a menu request.
+bool StopWait();
+// The panel cleared and the text written from line 1, refreshed.
+void PanelText(const LangText& t);
+// Retrace and the whole screen refreshed.
+void Refresh();
+// A series with no exercise left (it was left through the menu right after its last answer):
+// its final score is shown, then it is reset (as a finished series is) and a key awaited.
+// False, doing nothing, while the series has exercises open.
+bool ScoreOfFinishedSeries(std::span<const ExSeries> series, int16_t total, int16_t percentage, void (*reset)());
+
+// One series of a two-series lesson: whether an exercise is still worth points, the routine
+// that runs it (back at its end or on a menu request), and its counters.
+struct SeriesPart {
+    bool (*open)();
+    void (*run)();
+    const int16_t* total;
+    const int16_t* percentage;
+};
+struct TwoSeriesLesson {
+    SeriesPart first, second;
+    void (*reset)();          // both series and all six counters back to the start
+    bool scoreOfEmptySecond;  // show the second series' final score when nothing is left in it
+};
+// The exercise part of lessons 1, 2a and 2b-2g. The first series, when it has anything left,
+// is run and scored: at 60 per cent or more the lesson ends there; below, the advice to redo
+// it and the offer of the second series (OK goes on). The second series is run, scored (with
+// the advice to repeat the lesson below 60 per cent) and then both are reset. A second series
+// found with nothing left is reset as well. A menu request at any wait ends the lesson with
+// everything kept.
+void TwoSeries(const TwoSeriesLesson& lesson);

@@ -1,23 +1,23 @@
-// Menu lines whose lessons are not written yet return at once.
-// Each lesson's module takes its line out of here when it arrives.
+// Menu lines whose lessons are not written yet return at once. Each body here is weak: a
+// lesson's own module defines the real one, which the linker takes instead.
 #include "lessons/lessons.h"
 
-void Less1() {}
-void Less2_a() {}
-void L2King() {}
-void L2Rook() {}
-void L2Bishop() {}
-void L2Queen() {}
-void L2Knight() {}
-void L2Pawn() {}
-void L2fin() {}
-void L3a() {}
-void L3b() {}
-void L5() {}
-void L6() {}
-void L7() {}
-void L8() {}
-void L9() {}
-void L10() {}
-void L11() {}
-void L12() {}
+[[gnu::weak]] void Less1() {}
+[[gnu::weak]] void Less2_a() {}
+[[gnu::weak]] void L2King() {}
+[[gnu::weak]] void L2Rook() {}
+[[gnu::weak]] void L2Bishop() {}
+[[gnu::weak]] void L2Queen() {}
+[[gnu::weak]] void L2Knight() {}
+[[gnu::weak]] void L2Pawn() {}
+[[gnu::weak]] void L2fin() {}
+[[gnu::weak]] void L3a() {}
+[[gnu::weak]] void L3b() {}
+[[gnu::weak]] void L5() {}
+[[gnu::weak]] void L6() {}
+[[gnu::weak]] void L7() {}
+[[gnu::weak]] void L8() {}
+[[gnu::weak]] void L9() {}
+[[gnu::weak]] void L10() {}
+[[gnu::weak]] void L11() {}
+[[gnu::weak]] void L12() {}

@@ -63,6 +63,36 @@ extern const std::array<const LangText*, 21> FrameTexts;
 
 // ---- Lessons: each lesson's tables follow here in its own section (testi_<lesson>.cpp) ----
 
+// ---- Lesson 1: the chessboard (testi_l1.cpp) ----
+// (end of lesson 1)
+
+// ---- Lesson 2a: placing the pieces (testi_l2a.cpp) ----
+// (end of lesson 2a)
+
+// ---- Lessons 2b-2g: how each piece moves (testi_l2.cpp) ----
+// (end of lessons 2b-2g)
+
+// ---- Lesson 2h: review (testi_l2h.cpp) ----
+// (end of lesson 2h)
+
+// ---- Lesson 3: capturing and en passant (testi_l3.cpp) ----
+// (end of lesson 3)
+
+// ---- Lessons 5 and 6: exchanges, attack and defence (testi_l5.cpp) ----
+// (end of lessons 5 and 6)
+
+// ---- Lessons 7 and 8: check and checkmate (testi_l7.cpp) ----
+// (end of lessons 7 and 8)
+
+// ---- Lessons 9 and 10: attacks and draws (testi_l9.cpp) ----
+// (end of lessons 9 and 10)
+
+// ---- Lesson 11: review (testi_l11.cpp) ----
+// (end of lesson 11)
+
+// ---- Lesson 12: elementary checkmates (testi_l12.cpp) ----
+// (end of lesson 12)
+
 // ---- Exercises shared by several lessons (testi_ex.cpp) ----
 extern const LangText L_ESERCIZI;  // "EXERCISES"
 extern const LangText tu000;       // "possible solution"

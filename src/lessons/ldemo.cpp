@@ -1,0 +1,113 @@
+// What the lessons' demonstrations and exercise parts share: square lists, marks and flashes,
+// the waits that end a demonstration, and the two-series scheme that lessons 1, 2a and 2b-2g
+// follow.
+#include "board/chboard.h"
+#include "graphics/graph.h"
+#include "graphics/graphc.h"
+#include "input/input.h"
+#include "lessons/lutil.h"
+#include "lessons/text.h"
+#include "platform/timer.h"
+#include "shell/shell.h"
+
+namespace {
+constexpr int16_t kNoneLeft = -1;
+constexpr int16_t kPassMark = 60;      // a series scored below this gets the advice
+constexpr uint32_t kFlashPause = 250;  // ms on and off of a flashing line
+
+const char* L(const LangText& t) { return t[size_t(Lang)]; }
+}  // namespace
+
+std::vector<int16_t> Squares(std::initializer_list<const char*> names) {
+    std::vector<int16_t> v;
+    for (const char* n : names) v.push_back(NameToSquare(n));
+    return v;
+}
+
+void MarkAll(const std::vector<int16_t>& squares) {
+    for (const int16_t s : squares) MarkSquare(s);
+}
+
+void UnmarkAll(const std::vector<int16_t>& squares) {
+    for (const int16_t s : squares) SMarkSquare(s);
+}
+
+void Flash(const std::vector<int16_t>& squares) {
+    for (int i = 0; i < 4 && !KeyPress(); ++i) {
+        for (const int16_t s : squares) _MarkSquare(s);
+        NRaster();
+        NRefreshScreen();
+        TimDelay(kFlashPause);
+        for (const int16_t s : squares) _SMarkSquare(s);
+        NRaster();
+        NRefreshScreen();
+        TimDelay(kFlashPause);
+    }
+    for (const int16_t s : squares) _MarkSquare(s);
+    NRaster();
+    NRefreshScreen();
+}
+
+bool StopWait() { return getContinueSosp() == in::kRight || MenuR(); }
+
+void PanelText(const LangText& t) {
+    _ClearTable();
+    _MyTxt(1, L(t));
+    NRaster();
+    MyRefTable();
+}
+
+void Refresh() {
+    NRaster();
+    NRefreshScreen();
+}
+
+bool ScoreOfFinishedSeries(std::span<const ExSeries> series, int16_t total, int16_t percentage, void (*reset)()) {
+    if (SelNumRx(series, 0) != kNoneLeft) return false;
+    WriteScoreEnd(total, percentage);
+    reset();
+    getContinueSosp();
+    return true;
+}
+
+void TwoSeries(const TwoSeriesLesson& lesson) {
+    const SeriesPart& first = lesson.first;
+    const SeriesPart& second = lesson.second;
+    if (first.open()) {
+        first.run();
+        _ClearTable();
+        _ClearBoard();
+        if (MenuR()) return;
+        Refresh();
+        if (*first.percentage >= kPassMark) {
+            WriteScoreEnd(*first.total, *first.percentage);
+            getContinueSosp();
+            return;
+        }
+        WrRepEx();
+        WriteScoreEnd(*first.total, *first.percentage);
+        if (getContinueSosp() == in::kMenu) return;
+        if (SeconSerie() != in::kLeft) return;
+    }
+    if (!second.open()) {
+        // Finished on an earlier visit but left before its reset (Alt+M right after the last
+        // answer): without the reset the lesson would stay locked for the rest of the run.
+        _ClearTable();
+        _ClearBoard();
+        Refresh();
+        if (lesson.scoreOfEmptySecond) WriteScoreEnd(*second.total, *second.percentage);
+        lesson.reset();
+        if (lesson.scoreOfEmptySecond) getContinueSosp();
+        return;
+    }
+    second.run();
+    _ClearTable();
+    _ClearBoard();
+    if (MenuR()) return;
+    Refresh();
+    if (*second.percentage < kPassMark) WrRepLess();
+    WriteScoreEnd(*second.total, *second.percentage);
+    // Reset before the wait, so that Alt+M there cannot leave a finished series behind.
+    lesson.reset();
+    getContinueSosp();
+}
