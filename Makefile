@@ -3,9 +3,9 @@
 
 BUILD ?= build
 JOBS  ?= $(shell nproc)
-DEBS  := cmake g++ make pkg-config libsdl2-dev libpng-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev python3 xvfb xdotool
+DEBS  := cmake g++ clang make pkg-config libsdl2-dev libpng-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev python3 xvfb xdotool
 
-.PHONY: run test build deps configure bench clean asan
+.PHONY: run test build deps configure bench clean asan fuzz
 
 deps:
 	@missing=""; for p in $(DEBS); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
@@ -36,5 +36,13 @@ asan: deps
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ctest --output-on-failure -j $(JOBS)
 
+# Each libFuzzer target for FUZZ_SECONDS with its seeds (tests/fuzz/corpus, the built data,
+# the scripts), instrumented with its libraries, under AddressSanitizer and UBSan.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DPAWN_FUZZ=ON -DPAWN_SANITIZE=ON -DPAWN_BENCH=OFF
+	cmake --build build-fuzz -j $(JOBS) --target fuzz_sprites fuzz_font fuzz_game fuzz_uci fuzz_script art book
+	tools/fuzz.sh build-fuzz $(FUZZ_SECONDS) $(JOBS)
+
 clean:
-	rm -rf $(BUILD) build-asan
+	rm -rf $(BUILD) build-asan build-fuzz

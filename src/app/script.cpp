@@ -7,7 +7,6 @@
 #include "app/script.h"
 
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "platform/keynames.h"
 #include "platform/mouse.h"
 #include "platform/platform.h"
+#include "platform/safefile.h"
 #include "platform/timer.h"
 #include "platform/video.h"
 
@@ -66,6 +66,10 @@ std::vector<std::string> Words(const std::string& s) {
     }
     return out;
 }
+
+// A day of virtual time: more than any script waits, and no sum of it overflows.
+constexpr long kMaxScriptMs = 86400000;
+constexpr size_t kMaxScriptBytes = 16u << 20;
 
 bool SquareOf(const std::string& name, int16_t& sq) {
     if (name.size() != 2) return false;
@@ -305,11 +309,17 @@ int Arity(const std::string& v) {
 
 bool ScriptLoad(const std::string& path, const std::string& shotsDir) {
     shots = shotsDir;
-    std::ifstream f(path);
-    if (!f) {
+    commands.clear();
+    pc = 0;
+    mouseHeader = seedGiven = false;
+    tick0 = -1;
+    limitMicros = 30ull * 60 * 1000000;
+    std::vector<uint8_t> bytes;
+    if (ReadRegularFile(path, kMaxScriptBytes, bytes) != FileRead::Ok) {
         std::fprintf(stderr, "pawnschool: cannot read the script %s\n", path.c_str());
         return false;
     }
+    std::istringstream f(std::string(bytes.begin(), bytes.end()));
     std::string s;
     int n = 0;
     while (std::getline(f, s)) {
@@ -339,6 +349,7 @@ bool ScriptLoad(const std::string& path, const std::string& shotsDir) {
         if (c.verb == "seed" || c.verb == "tick0" || c.verb == "limit") {
             long v = 0;
             if (c.args.size() != 1 || !ToInt(c.args[0], v)) return bad("a number is needed");
+            if (v < 0 || v > (c.verb == "limit" ? kMaxScriptMs : 0xFFFFFFFFL)) return bad("the number is out of range");
             if (c.verb == "seed") {
                 seedHeader = uint32_t(v);
                 seedGiven = true;
@@ -356,6 +367,15 @@ bool ScriptLoad(const std::string& path, const std::string& shotsDir) {
         if (c.verb == "key") {
             KeyBytes k{};
             if (!KeyByName(c.args[0], k)) return bad("unknown key");
+        }
+        if (c.verb == "expect-line") {
+            long line = 0;
+            if (!ToInt(c.args[0], line) || line < 1 || line > 13) return bad("a panel line is 1 to 13");
+        }
+        if (c.verb == "wait" || c.verb == "until-text") {
+            long ms = 0;
+            const std::string& num = c.verb == "wait" ? c.args[0] : (c.args.size() == 2 ? c.args[1] : "0");
+            if (!ToInt(num, ms) || ms < 0 || ms > kMaxScriptMs) return bad("a time in ms is 0 to 86400000");
         }
         if ((c.verb == "clicksq" || c.verb == "expect-piece")) {
             int16_t sq;

@@ -1,5 +1,6 @@
 #include "engine/fen.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "engine/movgen.h"
@@ -119,7 +120,9 @@ std::string setupfen(std::string_view fen) {
         return error;
     }
     programcolor = player;
-    moveno = static_cast<int16_t>(2 * std::max(fullmove - 1, 0) + (player == black ? 1 : 0));
+    // Far beyond any real game, and small enough for the move counter.
+    constexpr int maxfullmove = 10000;
+    moveno = static_cast<int16_t>(2 * (std::clamp(fullmove, 1, maxfullmove) - 1) + (player == black ? 1 : 0));
     return "";
 }
 

@@ -14,6 +14,7 @@
 #include "engine/playio.h"
 #include "engine/small.h"
 #include "engine/talk.h"
+#include "platform/safefile.h"
 
 std::string savefilename = "CHESS.SAV";
 
@@ -48,13 +49,10 @@ bool writeposition(FILE* f) {
 
 // The file's lines, without their line ends; false when it cannot be read whole.
 bool readlines(std::vector<std::string>& lines) {
-    FILE* f = std::fopen(savefilename.c_str(), "rb");
-    if (!f) return false;
-    std::string text(maxsavefile + 1, '\0');
-    text.resize(std::fread(text.data(), 1, text.size(), f));
-    const bool ok = !std::ferror(f) && text.size() <= maxsavefile;
-    std::fclose(f);
-    if (!ok) return false;
+    std::vector<uint8_t> bytes;
+    // Only a regular file is read: a FIFO or a device in its place would block or never end.
+    if (ReadRegularFile(savefilename, maxsavefile, bytes) != FileRead::Ok) return false;
+    const std::string text(bytes.begin(), bytes.end());
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find('\n', start);
@@ -104,16 +102,22 @@ void insPieceInBoard(int16_t piece, int16_t color, int square) {
 }
 
 int16_t saveit() {
-    const std::string temporary = savefilename + ".new";
-    FILE* f = std::fopen(temporary.c_str(), "wb");
+    // A new file of our own (never an existing name or a link someone planted), renamed over
+    // the old one only once it is complete.
+    std::string temporary;
+    const int fd = CreateTemporaryBeside(savefilename, temporary);
+    FILE* f = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
     if (!f) {
+        if (fd >= 0) {
+            ::close(fd);
+            std::remove(temporary.c_str());
+        }
         error(saveErr);
         return -1;
     }
     printComments(9, 0);
     bool ok = writeposition(f);
     ok = std::fclose(f) == 0 && ok;
-    // The old file is replaced only by a complete new one.
     ok = ok && std::rename(temporary.c_str(), savefilename.c_str()) == 0;
     ClearComments();
     if (!ok) {

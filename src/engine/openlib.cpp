@@ -5,6 +5,7 @@
 #include "engine/movgen.h"
 #include "engine/search.h"
 #include "engine/small.h"
+#include "platform/safefile.h"
 
 std::vector<uint8_t> openings(1, 0);
 int16_t libno = 0;
@@ -65,11 +66,9 @@ void setopenings(const std::vector<uint8_t>& bytes) {
 
 void resetopening() {
     std::vector<uint8_t> bytes;
-    if (FILE* f = std::fopen(libraryname.c_str(), "rb")) {
-        bytes.resize(maxlibrary);
-        bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f));
-        std::fclose(f);
-    }
+    // Anything but a regular file (a FIFO, a directory) means no library; only the first
+    // maxlibrary bytes of a longer one are used.
+    if (ReadRegularFile(libraryname, size_t(1) << 20, bytes) != FileRead::Ok) bytes.clear();
     setopenings(bytes);
 }
 

@@ -1,10 +1,11 @@
 #include "graphics/graph.h"
 
 #include <algorithm>
-#include <fstream>
+#include <new>
 
 #include "graphics/graphc.h"
 #include "platform/files.h"
+#include "platform/safefile.h"
 
 std::vector<uint8_t> NSpriteDef;
 std::vector<uint32_t> NSpriteOff;
@@ -42,22 +43,41 @@ void WalkRuns(int16_t n, uint16_t start, F&& f) {
 uint16_t StartOffset(int16_t x, int16_t y) { return uint16_t(y * 320 + x); }
 }  // namespace
 
+namespace {
+// Larger than any set the program draws; a bigger "set" is not one of ours.
+constexpr size_t kMaxSetBytes = 8u << 20;
+
+// Whether sprite data starting at p reaches its end skip inside the file. The walk starts at
+// buffer offset 0, from which a sprite runs longest, so no drawing position can take it out.
+bool RunsEndInside(const std::vector<uint8_t>& data, size_t p) {
+    uint32_t off = 0;
+    for (;;) {
+        if (p + 2 > data.size()) return false;
+        const uint32_t sum = off + Get16(data, p);
+        p += 2;
+        if (sum > 65535) return true;
+        if (p + 1 > data.size()) return false;
+        const uint8_t len = data[p++];
+        if (p + len > data.size()) return false;
+        p += len;
+        off = (sum + len) & 0xFFFF;
+    }
+}
+}  // namespace
+
 int16_t NLoadGraph(const std::string& name) {
     NUnLoadGraph();
-    std::ifstream f(FilDataPath(name), std::ios::binary);
-    if (!f) return -2;
     std::vector<uint8_t> data;
     try {
-        f.seekg(0, std::ios::end);
-        const std::streamoff len = f.tellg();
-        if (len < 0) return -3;
-        f.seekg(0, std::ios::beg);
-        data.resize(size_t(len));
-        if (len > 0 && !f.read(reinterpret_cast<char*>(data.data()), len)) return -3;
+        switch (ReadRegularFile(FilDataPath(name), kMaxSetBytes, data)) {
+            case FileRead::Ok: break;
+            case FileRead::Missing: return -2;
+            default: return -3;
+        }
     } catch (const std::bad_alloc&) {
         return -1;
     }
-    // The table must be whole, the palette inside the file, and every sprite's header too.
+    // The table must be whole, the palette inside the file, and every sprite's runs too.
     if (data.size() < 2) return -3;
     const uint16_t n = Get16(data, 0);
     if (n < 1 || 2 + 4 * size_t(n) > data.size()) return -3;
@@ -66,6 +86,7 @@ int16_t NLoadGraph(const std::string& name) {
         off[i] = Get32(data, 2 + 4 * size_t(i));
         const size_t need = i == 0 ? 768 : 4;
         if (size_t(off[i]) + need > data.size()) return -3;
+        if (i > 0 && !RunsEndInside(data, size_t(off[i]) + 4)) return -3;
     }
     NSpriteDef = std::move(data);
     NSpriteOff = std::move(off);

@@ -1,8 +1,9 @@
-#include <fstream>
+#include <algorithm>
 
 #include "graphics/graphc.h"
 #include "graphics/textlog.h"
 #include "platform/files.h"
+#include "platform/safefile.h"
 #include "textvga/textgrah.h"
 
 std::array<FontSlot, 4> slots;
@@ -35,21 +36,25 @@ void textgraf_init() {
     }
 }
 
+namespace {
+constexpr size_t kMaxFontBytes = 64u << 10;  // a whole font of 255 glyphs is under 17 KB
+}  // namespace
+
 int16_t loadtextfont(int16_t slot, const std::string& name, bool proportional) {
     if (slot < 1 || slot > 3) return -1;
-    std::ifstream f(FilDataPath(name), std::ios::binary);
-    if (!f) return -1;
-    uint8_t head[5];
-    if (!f.read(reinterpret_cast<char*>(head), 5)) return -1;
+    std::vector<uint8_t> file;
+    if (ReadRegularFile(FilDataPath(name), kMaxFontBytes, file) != FileRead::Ok || file.size() < 5) return -1;
+    const uint8_t* head = file.data();
     if (head[0] != 8 || head[1] != 8 || head[2] > kMaxGlyphs) return -1;
     const int n = head[2];
     std::vector<uint8_t> pixels(size_t(kMaxGlyphs) * 64, 0), widths(kMaxGlyphs, 0);
     // The file keeps the glyphs' rows across n glyphs; the slot keeps them across 69, so a
     // glyph the file lacks is an empty cell.
-    std::vector<uint8_t> raw(size_t(n) * 64);
-    if (n && !f.read(reinterpret_cast<char*>(raw.data()), std::streamsize(raw.size()))) return -1;
+    const size_t rawSize = size_t(n) * 64;
+    if (file.size() < 5 + rawSize + (proportional ? size_t(n) : 0)) return -1;
+    const std::vector<uint8_t> raw(file.begin() + 5, file.begin() + 5 + long(rawSize));
     if (proportional) {
-        if (n && !f.read(reinterpret_cast<char*>(widths.data()), n)) return -1;
+        std::copy_n(file.begin() + 5 + long(rawSize), n, widths.begin());
         for (int g = 0; g < n; ++g)
             if (widths[g] < 1 || widths[g] > 8) return -1;
     }

@@ -19,3 +19,9 @@ add_test(NAME window.smoke COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/window_smoke.
          ${PAWN_DATA_DIR} ${CMAKE_BINARY_DIR}/shots/window_smoke)
 set_tests_properties(window.smoke PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120 RUN_SERIAL TRUE
                      ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")  # X and SDL keep their own memory
+
+# A script with a number out of range is refused when it is read, with the line that has it.
+add_test(NAME e2e.script_numbers_out_of_range
+         COMMAND sh -c "printf 'expect-line 2147483647 x\\n' > bad.script && $<TARGET_FILE:pawnschool> --headless --data ${PAWN_DATA_DIR} --script bad.script; test $? -eq 2"
+         WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+set_tests_properties(e2e.script_numbers_out_of_range PROPERTIES PASS_REGULAR_EXPRESSION "bad.script:1: a panel line is 1 to 13")

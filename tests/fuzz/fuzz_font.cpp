@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include <unistd.h>
@@ -13,18 +13,25 @@
 #include "textvga/textgrah.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::string dir = "/tmp/pawn-fuzz-font-" + std::to_string(::getpid());
-    static bool made = false;
-    if (!made) {
-        std::string cmd = "mkdir -p " + dir;
-        if (std::system(cmd.c_str()) != 0) return 0;
-        PlatOptions o;
-        o.headless = true;
-        PlatInit(o);
-        FilSetDataDir(dir);
-        NInitGraph();
-        made = true;
-    }
+    // The target's own data folder, gone when the target ends.
+    struct Folder {
+        std::string path =
+            (std::filesystem::temp_directory_path() / ("pawn-fuzz-font-" + std::to_string(::getpid()))).string();
+        Folder() {
+            std::filesystem::create_directories(path);
+            PlatOptions o;
+            o.headless = true;
+            PlatInit(o);
+            FilSetDataDir(path);
+            NInitGraph();
+        }
+        ~Folder() {
+            std::error_code ec;
+            std::filesystem::remove_all(path, ec);
+        }
+    };
+    static const Folder folder;
+    const std::string& dir = folder.path;
     if (FILE* f = std::fopen((dir + "/font8.chv").c_str(), "wb")) {
         std::fwrite(data, 1, size, f);
         std::fclose(f);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,8 @@ bool legalorempty(const ChessMove& m) { return !ismove(m) || ismove(findmovetext
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::string file = "/tmp/pawn-fuzz-game-" + std::to_string(::getpid()) + ".sav";
+    static const std::string file =
+        (std::filesystem::temp_directory_path() / ("pawn-fuzz-game-" + std::to_string(::getpid()) + ".sav")).string();
     savefilename = file;
     if (FILE* f = std::fopen(file.c_str(), "wb")) {
         std::fwrite(data, 1, size, f);

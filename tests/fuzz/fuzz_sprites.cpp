@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include <unistd.h>
@@ -13,7 +14,8 @@
 #include "platform/platform.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::string path = "/tmp/pawn-fuzz-" + std::to_string(::getpid()) + ".spr";
+    static const std::string path =
+        (std::filesystem::temp_directory_path() / ("pawn-fuzz-" + std::to_string(::getpid()) + ".spr")).string();
     if (!NScreen) {
         PlatOptions o;
         o.headless = true;  // the virtual clock: fades cost no real time
@@ -24,7 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::fwrite(data, 1, size, f);
         std::fclose(f);
     }
-    if (NLoadGraph(path) == 0) {
+    const int16_t loaded = NLoadGraph(path);
+    std::remove(path.c_str());
+    if (loaded == 0) {
         const int n = NSpriteCount();
         for (int s = 0; s <= n && s < 64; ++s) {
             NPlotBlob(int16_t(s * 37 % 320), int16_t(s * 11 % 200), int16_t(s));

@@ -44,11 +44,19 @@ void reset() {
     log.clear();
     pendinglooks = stoplooks = 0;
     stoppressed = false;
-    static const std::string dir = [] {
-        const auto d = std::filesystem::temp_directory_path() / ("pawn-game-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(d);
-        return d.string();
-    }();
+    // The test program's own folder, gone again when the program ends.
+    struct Folder {
+        std::string path;
+        Folder() : path((std::filesystem::temp_directory_path() / ("pawn-game-" + std::to_string(::getpid()))).string()) {
+            std::filesystem::create_directories(path);
+        }
+        ~Folder() {
+            std::error_code ec;
+            std::filesystem::remove_all(path, ec);
+        }
+    };
+    static const Folder folder;
+    const std::string& dir = folder.path;
     savefilename = dir + "/CHESS.SAV";
     std::remove(savefilename.c_str());
     libraryname = dir + "/NO.LIB";

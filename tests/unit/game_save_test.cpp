@@ -1,7 +1,11 @@
 // Saved games: CHESS.SAV written through a temporary file, read only when it holds a valid
 // position, and a refused file leaves the game exactly as it was.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
@@ -28,6 +32,14 @@ std::string readfile() {
     return s.str();
 }
 
+// Files beside CHESS.SAV that a save left behind (its temporary files).
+int leftovers() {
+    int n = 0;
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(savefilename).parent_path()))
+        n += e.path().filename().string().rfind("CHESS.SAV.", 0) == 0;
+    return n;
+}
+
 // Everything about the game a load could change.
 std::string gametext() {
     std::string t = positiontext() + " moves " + std::to_string(moveno) + " turned " + std::to_string(turned) +
@@ -44,7 +56,8 @@ protected:
         newgame(0);
     }
     void TearDown() override {
-        std::filesystem::remove_all(savefilename + ".new");
+        for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(savefilename).parent_path()))
+            if (e.path().filename().string().rfind("CHESS.SAV.", 0) == 0) std::filesystem::remove_all(e.path());
         std::filesystem::remove(savefilename);
     }
 };
@@ -62,7 +75,7 @@ TEST_F(SavedGame, TheInitialPositionIsSavedLineByLine) {
     EXPECT_EQ(saveit(), 1);
     EXPECT_EQ(readfile(), initialsave);
     EXPECT_EQ(playfront::count("comment 9 0"), 1);
-    EXPECT_FALSE(std::filesystem::exists(savefilename + ".new"));
+    EXPECT_EQ(leftovers(), 0);
 }
 
 TEST_F(SavedGame, ARoundTripKeepsThePositionTheSideAndTheBoardsTurn) {
@@ -116,10 +129,61 @@ TEST_F(SavedGame, AReadOnlyFileLoads) {
 TEST_F(SavedGame, AFailedSaveKeepsTheOldFile) {
     ASSERT_EQ(saveit(), 1);
     ASSERT_EQ(setupfen("8/8/3k4/8/8/4K3/6p1/8 b - - 0 60"), "");
-    std::filesystem::create_directory(savefilename + ".new");  // the temporary file cannot be made
-    EXPECT_EQ(saveit(), -1);
+    // A disk that takes no more bytes: the new file cannot be written.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    rlimit tiny = old;
+    tiny.rlim_cur = 8;
+    ::setrlimit(RLIMIT_FSIZE, &tiny);
+    const int16_t r = saveit();
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    EXPECT_EQ(r, -1);
     EXPECT_EQ(playfront::count("msg Game not saved"), 1);
     EXPECT_EQ(readfile(), initialsave);
+    EXPECT_EQ(leftovers(), 0);
+}
+
+TEST_F(SavedGame, ASaveNeverFollowsAPlantedLink) {
+    const std::string victim = std::filesystem::path(savefilename).parent_path() / "victim.txt";
+    { std::ofstream(victim) << "keep me"; }
+    for (const char* planted : {".new", ".tmp", ".XXXXXX"})
+        std::filesystem::create_symlink(victim, savefilename + planted);
+    ASSERT_EQ(saveit(), 1);
+    EXPECT_EQ(readfile(), initialsave);
+    std::ifstream v(victim);
+    std::string text;
+    std::getline(v, text);
+    EXPECT_EQ(text, "keep me");
+    EXPECT_TRUE(std::filesystem::is_symlink(savefilename + ".new"));
+    EXPECT_FALSE(std::filesystem::is_symlink(savefilename));
+    std::filesystem::remove(victim);
+}
+
+// What stands where CHESS.SAV should be is not a file: the load fails at once, says so, and
+// the game is as it was.
+TEST_F(SavedGame, ThingsThatAreNotFilesAreNotLoaded) {
+    ASSERT_EQ(setupfen("r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP3PPP/R2QKB1R w KQ - 0 8"), "");
+    const std::string before = gametext();
+    struct Case {
+        const char* what;
+        void (*make)(const std::string& path);
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+        {"a directory", [](const std::string& p) { std::filesystem::create_directory(p); }},
+        {"a link loop", [](const std::string& p) { std::filesystem::create_symlink(p, p); }},
+        {"a device", [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+    };
+    for (const Case& c : cases) {
+        playfront::log.clear();
+        std::filesystem::remove_all(savefilename);
+        c.make(savefilename);
+        EXPECT_EQ(loadit(), 0) << c.what;
+        EXPECT_EQ(playfront::count("msg Game not loaded"), 1) << c.what;
+        EXPECT_EQ(gametext(), before) << c.what;
+        std::filesystem::remove_all(savefilename);
+    }
 }
 
 TEST_F(SavedGame, PieceLettersOutsideTheTableLeaveTheirSquareEmpty) {

@@ -1,5 +1,6 @@
 // Screen buffer, sprite sets and font: the rules the rest of the program builds on.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -218,6 +219,10 @@ TEST_F(Graphics, DamagedSetsAreRefused) {
     std::vector<uint8_t> pastEnd = good;
     pastEnd[6] = 0xFF;  // sprite 1's offset far past the end
     std::vector<uint8_t> shortPalette(good.begin(), good.begin() + 2 + 8 + 700);
+    std::vector<uint8_t> cutRun = good;
+    cutRun.resize(cutRun.size() - 3);  // the run announces 2 pixels, only 1 is left
+    std::vector<uint8_t> noEnd = good;
+    noEnd.resize(noEnd.size() - 2);  // the runs are whole but the end mark is gone
     const std::vector<Case> cases{
         {"empty file", {}},
         {"one byte", {1}},
@@ -225,23 +230,41 @@ TEST_F(Graphics, DamagedSetsAreRefused) {
         {"no entries", {0, 0}},
         {"offset past the end", pastEnd},
         {"palette cut short", shortPalette},
+        {"a run cut short", cutRun},
+        {"no end mark", noEnd},
     };
     for (const Case& c : cases) {
         Write("spr/bad.spr", c.bytes);
         EXPECT_EQ(NLoadGraph("spr/bad.spr"), -3) << c.what;
         EXPECT_FALSE(NGraphLoaded()) << c.what;
     }
-    // Run data that walks off the file draws what is there and stops.
-    std::vector<uint8_t> cut = good;
-    cut.resize(cut.size() - 3);  // the run announces 2 pixels, only 1 is left, no end mark
-    Write("spr/cut.spr", cut);
-    ASSERT_EQ(NLoadGraph("spr/cut.spr"), 0);
-    NFillWind(0, 0, 319, 199, 0);
-    NPlotBlob(0, 0, 1);
-    EXPECT_EQ(NScreen[0], 0);
-    SpriteSave s;
-    NPlotSprite(0, 0, 1, s);
-    NClrSprite(s);
+    Write("spr/good.spr", good);
+    EXPECT_EQ(NLoadGraph("spr/good.spr"), 0);
+}
+
+// What stands where a sprite set should be is not a file: the load fails at once with the
+// loader's own codes, and the set loaded before is gone as with any failed load.
+TEST_F(Graphics, ThingsThatAreNotFilesAreNotLoaded) {
+    const std::string path = (dir / "spr/odd.spr").string();
+    struct Case {
+        const char* what;
+        void (*make)(const std::string& path);
+        int16_t code;
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, -3},
+        {"a directory", [](const std::string& p) { fs::create_directory(p); }, -3},
+        {"a link loop", [](const std::string& p) { fs::create_symlink(p, p); }, -3},
+        {"a device", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }, -3},
+        {"a dangling link", [](const std::string& p) { fs::create_symlink(p + ".gone", p); }, -2},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(path);
+        c.make(path);
+        EXPECT_EQ(NLoadGraph("spr/odd.spr"), c.code) << c.what;
+        EXPECT_FALSE(NGraphLoaded()) << c.what;
+        fs::remove_all(path);
+    }
 }
 
 // ---- font ----

@@ -1,0 +1,17 @@
+// Whole files read safely: only a regular file of at most the size the caller allows is read.
+// A FIFO, a device, a directory or a link loop is refused at once, without blocking in the
+// open and without a byte read, so a stray file can neither hang the program nor make it
+// allocate or read without bound.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum class FileRead { Ok, Missing, NotRegular, TooLarge, Error };
+
+FileRead ReadRegularFile(const std::string& path, size_t maxBytes, std::vector<uint8_t>& out);
+
+// A new file of the program's own beside `target` (a unique name, created exclusively, never
+// through a link), open for writing. Returns its descriptor (-1 on failure) and its path.
+int CreateTemporaryBeside(const std::string& target, std::string& path);
