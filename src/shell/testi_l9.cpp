@@ -21,7 +21,7 @@ const LangText L902{
 const LangText L903{
     "Il Cavallo e' attaccato due volte e difeso una volta. Conviene prenderlo?",
     "The Knight's been attacked twice and defended once. Does it pay to take it?",
-    "Le Cavalier est attaque deux fois et defendu une fois. Tu gagnes a le prendre?",
+    "Le Cavalier est attaque deux fois et defendu une fois. Ca vaut le coup de le prendre?",
     "Der Springer wird zweimal angegriffen und einmal gedeckt. Lohnt es sich, ihn zu schlagen?",
     "El Caballo esta atacado dos veces y defendido una vez. Te conviene capturarlo?",
 };
@@ -42,7 +42,7 @@ const LangText L905{
 const LangText L906{
     "Conviene prendere perche' guadagniamo un pezzo",
     "It pays to capture because we gain a piece",
-    "Tu gagnes a prendre, car nous gagnons une piece",
+    "Prendre vaut le coup, car nous gagnons une piece",
     "Schlagen lohnt sich, denn wir gewinnen eine Figur",
     "Conviene capturar porque ganamos una pieza",
 };
