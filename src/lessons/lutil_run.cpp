@@ -1,5 +1,6 @@
 // The exercise runners: one attempt at an exercise of each kind, and the series loops that
 // offer the open exercises, judge, score and show help and answers.
+#include <algorithm>
 #include <vector>
 
 #include "board/chboard.h"
@@ -221,8 +222,11 @@ int16_t MakeExL9(ExSeries& entry) {
     NRaster();
     NRefreshScreen();
     int16_t from = 0, to = 0, r = 0;
+    // A new attempt after a wrong second capture, a help or an answer takes the prompt for
+    // the second capture off again, every line of it.
+    const auto promptLines = int16_t(WrapLines(L(L911)).size());
     for (;;) {
-        DelLine(6);
+        for (int16_t n = 5; n <= std::max<int16_t>(6, int16_t(4 + promptLines)); ++n) DelLine(n);
         r = getMove(from, to);
         if (r == in::kMove) break;
         if (r == in::kMenu || (r >= in::kLeft && r <= in::kAnswer)) return r;

@@ -85,6 +85,25 @@ extern const std::array<const LangText*, 21> FrameTexts;
 // (end of lessons 7 and 8)
 
 // ---- Lessons 9 and 10: attacks and draws (testi_l9.cpp) ----
+extern const LangText L90, L91;  // "LESSON 9", "ATTACKS"
+extern const LangText L901;      // "The 2 white Rooks attack the Knight"
+extern const LangText L902;      // "Knight defended by Black Rook"
+extern const LangText L903;      // "The Knight's been attacked twice and defended once. Does it pay to take it?"
+extern const LangText L904;      // "Yes, because we gain a piece."
+extern const LangText L905;      // "The white Bishop's been attacked twice and defended once"
+extern const LangText L906;      // "It pays to capture because we gain a piece"
+extern const LangText L910;      // "Take the piece that's been attacked 2ce"
+// The help texts of the eight exercises: "Bishop D6 is under attack", ...
+extern const LangText L9h_1, L9h_2, L9h_3, L9h_4, L9h_5, L9h_6, L9h_7, L9h_8;
+extern const LangText L10_0, L10_1;  // "LESSON 10", "STALEMATE, PERPETUAL CHECK, DRAW"
+extern const LangText L10_11;    // "In the position of the board"
+extern const LangText L10_12;    // "Check to the King"
+extern const LangText L10_13;    // "King gets out of check"
+extern const LangText L10_14;    // "White continues to check the King"
+extern const LangText L10_15;    // "A perpetual check situation has evolved; ..., a draw is called"
+extern const LangText L10_21;    // "White moves"
+extern const LangText L10_22;    // "It's a stalemate; the black King can't move, ... A draw is called"
+extern const std::array<const LangText*, 26> L9Texts;
 // (end of lessons 9 and 10)
 
 // ---- Lesson 11: review (testi_l11.cpp) ----
