@@ -19,7 +19,7 @@
 namespace {
 // ---- Exercises: the first piece is the one asked about, the answers every square it reaches ----
 
-// 1K
+// The king, first series
 constexpr ExPiece ExCnf1K1[] = {{wK, "d6"}};
 constexpr ExSquare ExSol1K1[] = {"c7", "d7", "e7", "c6", "c5", "d5", "e5", "e6"};
 constexpr ExPiece ExCnf1K2[] = {{bK, "a1"}};
@@ -36,11 +36,10 @@ constexpr ExPiece ExCnf1K7[] = {{wK, "d3"}, {bP, "b2"}, {bP, "c2"}, {wP, "d2"}, 
 constexpr ExSquare ExSol1K7[] = {"c4", "d4", "e4", "c3", "e3", "c2"};
 constexpr ExPiece ExCnf1K8[] = {{bK, "h4"}, {bN, "e3"}, {wP, "h5"}};
 constexpr ExSquare ExSol1K8[] = {"h3", "g3", "g4", "g5", "h5"};
-Exercise Ex1K1{ExCnf1K1, ExSol1K1}, Ex1K2{ExCnf1K2, ExSol1K2}, Ex1K3{ExCnf1K3, ExSol1K3},
-    Ex1K4{ExCnf1K4, ExSol1K4}, Ex1K5{ExCnf1K5, ExSol1K5}, Ex1K6{ExCnf1K6, ExSol1K6}, Ex1K7{ExCnf1K7, ExSol1K7},
-    Ex1K8{ExCnf1K8, ExSol1K8};
+Exercise Ex1K1{ExCnf1K1, ExSol1K1}, Ex1K2{ExCnf1K2, ExSol1K2}, Ex1K3{ExCnf1K3, ExSol1K3}, Ex1K4{ExCnf1K4, ExSol1K4},
+    Ex1K5{ExCnf1K5, ExSol1K5}, Ex1K6{ExCnf1K6, ExSol1K6}, Ex1K7{ExCnf1K7, ExSol1K7}, Ex1K8{ExCnf1K8, ExSol1K8};
 
-// 2K
+// The king, second series
 constexpr ExPiece ExCnf2K1[] = {{wK, "b7"}};
 constexpr ExSquare ExSol2K1[] = {"a8", "b8", "c8", "a7", "c7", "a6", "b6", "c6"};
 constexpr ExPiece ExCnf2K2[] = {{bK, "d4"}};
@@ -57,11 +56,10 @@ constexpr ExPiece ExCnf2K7[] = {{wK, "a5"}, {bP, "a4"}, {bP, "b4"}, {bP, "c4"}};
 constexpr ExSquare ExSol2K7[] = {"a6", "b6", "b5", "a4", "b4"};
 constexpr ExPiece ExCnf2K8[] = {{bK, "e6"}, {bQ, "f6"}, {wR, "g6"}, {wP, "d7"}, {wB, "g5"}};
 constexpr ExSquare ExSol2K8[] = {"d7", "e7", "f7", "d6", "d5", "e5", "f5"};
-Exercise Ex2K1{ExCnf2K1, ExSol2K1}, Ex2K2{ExCnf2K2, ExSol2K2}, Ex2K3{ExCnf2K3, ExSol2K3},
-    Ex2K4{ExCnf2K4, ExSol2K4}, Ex2K5{ExCnf2K5, ExSol2K5}, Ex2K6{ExCnf2K6, ExSol2K6}, Ex2K7{ExCnf2K7, ExSol2K7},
-    Ex2K8{ExCnf2K8, ExSol2K8};
+Exercise Ex2K1{ExCnf2K1, ExSol2K1}, Ex2K2{ExCnf2K2, ExSol2K2}, Ex2K3{ExCnf2K3, ExSol2K3}, Ex2K4{ExCnf2K4, ExSol2K4},
+    Ex2K5{ExCnf2K5, ExSol2K5}, Ex2K6{ExCnf2K6, ExSol2K6}, Ex2K7{ExCnf2K7, ExSol2K7}, Ex2K8{ExCnf2K8, ExSol2K8};
 
-// 1T
+// The rook (T), first series
 constexpr ExPiece ExCnf1T1[] = {{wR, "f3"}};
 constexpr ExSquare ExSol1T1[] = {"a3", "b3", "c3", "d3", "e3", "g3", "h3", "f1", "f2", "f4", "f5", "f6", "f7", "f8"};
 constexpr ExPiece ExCnf1T2[] = {{bR, "b4"}, {bN, "c4"}};
@@ -72,10 +70,10 @@ constexpr ExPiece ExCnf1T4[] = {{bR, "c7"}, {bN, "e7"}, {wB, "g7"}, {wN, "c3"}};
 constexpr ExSquare ExSol1T4[] = {"a7", "b7", "d7", "c3", "c4", "c5", "c6", "c8"};
 constexpr ExPiece ExCnf1T5[] = {{wR, "a1"}, {wB, "b3"}, {bK, "c5"}, {bN, "e2"}, {bB, "f2"}};
 constexpr ExSquare ExSol1T5[] = {"b1", "c1", "d1", "e1", "f1", "g1", "h1", "a2", "a3", "a4", "a5", "a6", "a7", "a8"};
-Exercise Ex1T1{ExCnf1T1, ExSol1T1}, Ex1T2{ExCnf1T2, ExSol1T2}, Ex1T3{ExCnf1T3, ExSol1T3},
-    Ex1T4{ExCnf1T4, ExSol1T4}, Ex1T5{ExCnf1T5, ExSol1T5};
+Exercise Ex1T1{ExCnf1T1, ExSol1T1}, Ex1T2{ExCnf1T2, ExSol1T2}, Ex1T3{ExCnf1T3, ExSol1T3}, Ex1T4{ExCnf1T4, ExSol1T4},
+    Ex1T5{ExCnf1T5, ExSol1T5};
 
-// 2T
+// The rook, second series
 constexpr ExPiece ExCnf2T1[] = {{wR, "c6"}};
 constexpr ExSquare ExSol2T1[] = {"a6", "b6", "d6", "e6", "f6", "g6", "h6", "c1", "c2", "c3", "c4", "c5", "c7", "c8"};
 constexpr ExPiece ExCnf2T2[] = {{bR, "h3"}};
@@ -86,10 +84,10 @@ constexpr ExPiece ExCnf2T4[] = {{bR, "g4"}, {bP, "g3"}, {bQ, "e4"}, {wN, "f7"}};
 constexpr ExSquare ExSol2T4[] = {"f4", "h4", "g5", "g6", "g7", "g8"};
 constexpr ExPiece ExCnf2T5[] = {{wR, "h1"}, {wP, "h2"}, {bB, "f1"}, {bN, "h4"}};
 constexpr ExSquare ExSol2T5[] = {"f1", "g1"};
-Exercise Ex2T1{ExCnf2T1, ExSol2T1}, Ex2T2{ExCnf2T2, ExSol2T2}, Ex2T3{ExCnf2T3, ExSol2T3},
-    Ex2T4{ExCnf2T4, ExSol2T4}, Ex2T5{ExCnf2T5, ExSol2T5};
+Exercise Ex2T1{ExCnf2T1, ExSol2T1}, Ex2T2{ExCnf2T2, ExSol2T2}, Ex2T3{ExCnf2T3, ExSol2T3}, Ex2T4{ExCnf2T4, ExSol2T4},
+    Ex2T5{ExCnf2T5, ExSol2T5};
 
-// 1A
+// The bishop (A), first series
 constexpr ExPiece ExCnf1A1[] = {{wB, "c1"}};
 constexpr ExSquare ExSol1A1[] = {"d2", "e3", "f4", "g5", "h6", "b2", "a3"};
 constexpr ExPiece ExCnf1A2[] = {{bB, "b7"}, {bR, "d5"}};
@@ -100,10 +98,10 @@ constexpr ExPiece ExCnf1A4[] = {{bB, "a5"}, {bN, "d7"}, {wP, "b2"}, {wR, "d3"}};
 constexpr ExSquare ExSol1A4[] = {"b4", "c3", "d2", "e1", "b6", "c7", "d8"};
 constexpr ExPiece ExCnf1A5[] = {{wB, "a5"}, {wR, "d3"}, {wN, "d8"}, {wP, "b2"}, {bR, "d2"}, {bN, "d7"}};
 constexpr ExSquare ExSol1A5[] = {"b4", "c3", "d2", "b6", "c7"};
-Exercise Ex1A1{ExCnf1A1, ExSol1A1}, Ex1A2{ExCnf1A2, ExSol1A2}, Ex1A3{ExCnf1A3, ExSol1A3},
-    Ex1A4{ExCnf1A4, ExSol1A4}, Ex1A5{ExCnf1A5, ExSol1A5};
+Exercise Ex1A1{ExCnf1A1, ExSol1A1}, Ex1A2{ExCnf1A2, ExSol1A2}, Ex1A3{ExCnf1A3, ExSol1A3}, Ex1A4{ExCnf1A4, ExSol1A4},
+    Ex1A5{ExCnf1A5, ExSol1A5};
 
-// 2A
+// The bishop, second series
 constexpr ExPiece ExCnf2A1[] = {{wB, "h3"}};
 constexpr ExSquare ExSol2A1[] = {"f1", "g2", "c8", "d7", "e6", "f5", "g4"};
 constexpr ExPiece ExCnf2A2[] = {{bB, "e3"}};
@@ -114,52 +112,59 @@ constexpr ExPiece ExCnf2A4[] = {{wB, "a1"}, {wN, "d4"}, {bR, "c1"}, {bN, "a3"}, 
 constexpr ExSquare ExSol2A4[] = {"b2", "c3"};
 constexpr ExPiece ExCnf2A5[] = {{bB, "c6"}, {bN, "b7"}, {wQ, "b3"}, {wN, "f3"}, {wP, "d7"}};
 constexpr ExSquare ExSol2A5[] = {"a4", "b5", "d7", "d5", "e4", "f3"};
-Exercise Ex2A1{ExCnf2A1, ExSol2A1}, Ex2A2{ExCnf2A2, ExSol2A2}, Ex2A3{ExCnf2A3, ExSol2A3},
-    Ex2A4{ExCnf2A4, ExSol2A4}, Ex2A5{ExCnf2A5, ExSol2A5};
+Exercise Ex2A1{ExCnf2A1, ExSol2A1}, Ex2A2{ExCnf2A2, ExSol2A2}, Ex2A3{ExCnf2A3, ExSol2A3}, Ex2A4{ExCnf2A4, ExSol2A4},
+    Ex2A5{ExCnf2A5, ExSol2A5};
 
-// 1D
+// The queen (D), first series
 constexpr ExPiece ExCnf1D1[] = {{wQ, "c1"}};
-constexpr ExSquare ExSol1D1[] = {"a1", "b1", "d1", "e1", "f1", "g1", "h1", "c2", "c3", "c4", "c5", "c6", "c7", "c8", "a3", "b2", "d2", "e3", "f4", "g5", "h6"};
+constexpr ExSquare ExSol1D1[] = {"a1", "b1", "d1", "e1", "f1", "g1", "h1", "c2", "c3", "c4", "c5",
+                                 "c6", "c7", "c8", "a3", "b2", "d2", "e3", "f4", "g5", "h6"};
 constexpr ExPiece ExCnf1D2[] = {{bQ, "h4"}, {bB, "f4"}};
-constexpr ExSquare ExSol1D2[] = {"h1", "h2", "h3", "h5", "h6", "h7", "h8", "g4", "e1", "f2", "g3", "d8", "e7", "f6", "g5"};
+constexpr ExSquare ExSol1D2[] = {"h1", "h2", "h3", "h5", "h6", "h7", "h8", "g4",
+                                 "e1", "f2", "g3", "d8", "e7", "f6", "g5"};
 constexpr ExPiece ExCnf1D3[] = {{wQ, "h1"}, {wR, "e4"}, {bB, "f1"}, {bN, "h5"}};
 constexpr ExSquare ExSol1D3[] = {"f1", "g1", "f3", "g2", "h2", "h3", "h4", "h5"};
 constexpr ExPiece ExCnf1D4[] = {{wQ, "h1"}, {wR, "e4"}, {wN, "f1"}, {bB, "d1"}, {bN, "h5"}};
 constexpr ExSquare ExSol1D4[] = {"g1", "f3", "g2", "h2", "h3", "h4", "h5"};
-constexpr ExPiece ExCnf1D5[] = {{bQ, "c6"}, {bR, "c2"}, {bP, "b7"}, {bP, "c7"}, {bP, "d7"}, {wN, "c1"}, {wR, "e4"}, {wB, "g6"}};
+constexpr ExPiece ExCnf1D5[] = {{bQ, "c6"}, {bR, "c2"}, {bP, "b7"}, {bP, "c7"},
+                                {bP, "d7"}, {wN, "c1"}, {wR, "e4"}, {wB, "g6"}};
 constexpr ExSquare ExSol1D5[] = {"a6", "b6", "d6", "e6", "f6", "g6", "c3", "c4", "c5", "a4", "b5", "d5", "e4"};
-Exercise Ex1D1{ExCnf1D1, ExSol1D1}, Ex1D2{ExCnf1D2, ExSol1D2}, Ex1D3{ExCnf1D3, ExSol1D3},
-    Ex1D4{ExCnf1D4, ExSol1D4}, Ex1D5{ExCnf1D5, ExSol1D5};
+Exercise Ex1D1{ExCnf1D1, ExSol1D1}, Ex1D2{ExCnf1D2, ExSol1D2}, Ex1D3{ExCnf1D3, ExSol1D3}, Ex1D4{ExCnf1D4, ExSol1D4},
+    Ex1D5{ExCnf1D5, ExSol1D5};
 
-// 2D
+// The queen, second series
 constexpr ExPiece ExCnf2D1[] = {{wQ, "c8"}};
-constexpr ExSquare ExSol2D1[] = {"a8", "b8", "d8", "e8", "f8", "g8", "h8", "c1", "c2", "c3", "c4", "c5", "c6", "c7", "a6", "b7", "d7", "e6", "f5", "g4", "h3"};
+constexpr ExSquare ExSol2D1[] = {"a8", "b8", "d8", "e8", "f8", "g8", "h8", "c1", "c2", "c3", "c4",
+                                 "c5", "c6", "c7", "a6", "b7", "d7", "e6", "f5", "g4", "h3"};
 constexpr ExPiece ExCnf2D2[] = {{bQ, "h6"}};
-constexpr ExSquare ExSol2D2[] = {"a6", "b6", "c6", "d6", "e6", "f6", "g6", "h1", "h2", "h3", "h4", "h5", "h7", "h8", "c1", "d2", "e3", "f4", "g5", "g7", "f8"};
+constexpr ExSquare ExSol2D2[] = {"a6", "b6", "c6", "d6", "e6", "f6", "g6", "h1", "h2", "h3", "h4",
+                                 "h5", "h7", "h8", "c1", "d2", "e3", "f4", "g5", "g7", "f8"};
 constexpr ExPiece ExCnf2D3[] = {{wQ, "a8"}, {wP, "a4"}, {bN, "c8"}};
 constexpr ExSquare ExSol2D3[] = {"a5", "a6", "a7", "b8", "c8", "b7", "c6", "d5", "e4", "f3", "g2", "h1"};
 constexpr ExPiece ExCnf2D4[] = {{bQ, "e6"}, {bK, "c6"}, {bR, "g8"}, {bP, "d3"}, {wN, "a6"}, {wN, "g4"}, {wB, "e1"}};
-constexpr ExSquare ExSol2D4[] = {"e1", "e2", "e3", "e4", "e5", "e7", "e8", "d6", "f6", "g6", "h6", "a2", "b3", "c4", "d5", "f5", "g4", "c8", "d7", "f7"};
+constexpr ExSquare ExSol2D4[] = {"e1", "e2", "e3", "e4", "e5", "e7", "e8", "d6", "f6", "g6",
+                                 "h6", "a2", "b3", "c4", "d5", "f5", "g4", "c8", "d7", "f7"};
 constexpr ExPiece ExCnf2D5[] = {{wQ, "g2"}, {wK, "f2"}, {wN, "g3"}, {bB, "d2"}};
 constexpr ExSquare ExSol2D5[] = {"a8", "b7", "c6", "d5", "e4", "f3", "h1", "f1", "h3", "g1", "h2"};
-Exercise Ex2D1{ExCnf2D1, ExSol2D1}, Ex2D2{ExCnf2D2, ExSol2D2}, Ex2D3{ExCnf2D3, ExSol2D3},
-    Ex2D4{ExCnf2D4, ExSol2D4}, Ex2D5{ExCnf2D5, ExSol2D5};
+Exercise Ex2D1{ExCnf2D1, ExSol2D1}, Ex2D2{ExCnf2D2, ExSol2D2}, Ex2D3{ExCnf2D3, ExSol2D3}, Ex2D4{ExCnf2D4, ExSol2D4},
+    Ex2D5{ExCnf2D5, ExSol2D5};
 
-// 1C
+// The knight (C), first series
 constexpr ExPiece ExCnf1C1[] = {{wN, "a5"}};
 constexpr ExSquare ExSol1C1[] = {"b7", "c6", "c4", "b3"};
 constexpr ExPiece ExCnf1C2[] = {{bN, "f4"}};
 constexpr ExSquare ExSol1C2[] = {"e6", "g6", "h5", "h3", "g2", "e2", "d3", "d5"};
 constexpr ExPiece ExCnf1C3[] = {{wN, "c2"}, {wQ, "d3"}, {wR, "c3"}, {bP, "b3"}, {bR, "e1"}};
 constexpr ExSquare ExSol1C3[] = {"a1", "e1", "a3", "e3", "b4", "d4"};
-constexpr ExPiece ExCnf1C4[] = {{bN, "f3"}, {bQ, "f5"}, {bK, "g5"}, {bR, "h2"}, {bR, "g3"}, {bP, "g4"}, {wR, "h4"}, {wQ, "f1"}, {wP, "f2"}};
+constexpr ExPiece ExCnf1C4[] = {{bN, "f3"}, {bQ, "f5"}, {bK, "g5"}, {bR, "h2"}, {bR, "g3"},
+                                {bP, "g4"}, {wR, "h4"}, {wQ, "f1"}, {wP, "f2"}};
 constexpr ExSquare ExSol1C4[] = {"e1", "g1", "d2", "d4", "h4", "e5"};
 constexpr ExPiece ExCnf1C5[] = {{wN, "h8"}, {wQ, "g7"}, {wR, "h7"}, {bQ, "e7"}};
 constexpr ExSquare ExSol1C5[] = {"f7", "g6"};
-Exercise Ex1C1{ExCnf1C1, ExSol1C1}, Ex1C2{ExCnf1C2, ExSol1C2}, Ex1C3{ExCnf1C3, ExSol1C3},
-    Ex1C4{ExCnf1C4, ExSol1C4}, Ex1C5{ExCnf1C5, ExSol1C5};
+Exercise Ex1C1{ExCnf1C1, ExSol1C1}, Ex1C2{ExCnf1C2, ExSol1C2}, Ex1C3{ExCnf1C3, ExSol1C3}, Ex1C4{ExCnf1C4, ExSol1C4},
+    Ex1C5{ExCnf1C5, ExSol1C5};
 
-// 2C
+// The knight, second series
 constexpr ExPiece ExCnf2C1[] = {{wN, "c2"}};
 constexpr ExSquare ExSol2C1[] = {"a1", "e1", "a3", "e3", "b4", "d4"};
 constexpr ExPiece ExCnf2C2[] = {{bN, "b8"}};
@@ -170,10 +175,10 @@ constexpr ExPiece ExCnf2C4[] = {{bN, "a3"}, {bB, "b2"}, {bP, "b5"}, {wR, "c4"}, 
 constexpr ExSquare ExSol2C4[] = {"b1", "c2", "c4"};
 constexpr ExPiece ExCnf2C5[] = {{wN, "e5"}, {wB, "d5"}, {wB, "f6"}, {wR, "c4"}, {bQ, "d7"}, {bP, "e6"}, {bP, "f7"}};
 constexpr ExSquare ExSol2C5[] = {"d3", "f3", "g4", "c6", "g6", "d7", "f7"};
-Exercise Ex2C1{ExCnf2C1, ExSol2C1}, Ex2C2{ExCnf2C2, ExSol2C2}, Ex2C3{ExCnf2C3, ExSol2C3},
-    Ex2C4{ExCnf2C4, ExSol2C4}, Ex2C5{ExCnf2C5, ExSol2C5};
+Exercise Ex2C1{ExCnf2C1, ExSol2C1}, Ex2C2{ExCnf2C2, ExSol2C2}, Ex2C3{ExCnf2C3, ExSol2C3}, Ex2C4{ExCnf2C4, ExSol2C4},
+    Ex2C5{ExCnf2C5, ExSol2C5};
 
-// 1P
+// The pawn, first series
 constexpr ExPiece ExCnf1P1[] = {{wP, "c2"}};
 constexpr ExSquare ExSol1P1[] = {"c3", "c4"};
 constexpr ExPiece ExCnf1P2[] = {{bP, "c4"}};
@@ -184,10 +189,10 @@ constexpr ExPiece ExCnf1P4[] = {{bP, "f7"}, {wR, "e6"}, {wN, "e5"}, {wK, "f5"}};
 constexpr ExSquare ExSol1P4[] = {"e6", "f6"};
 constexpr ExPiece ExCnf1P5[] = {{wP, "c2"}, {bN, "b3"}, {bP, "d3"}, {bR, "d4"}, {bK, "c5"}};
 constexpr ExSquare ExSol1P5[] = {"c3", "c4", "b3", "d3"};
-Exercise Ex1P1{ExCnf1P1, ExSol1P1}, Ex1P2{ExCnf1P2, ExSol1P2}, Ex1P3{ExCnf1P3, ExSol1P3},
-    Ex1P4{ExCnf1P4, ExSol1P4}, Ex1P5{ExCnf1P5, ExSol1P5};
+Exercise Ex1P1{ExCnf1P1, ExSol1P1}, Ex1P2{ExCnf1P2, ExSol1P2}, Ex1P3{ExCnf1P3, ExSol1P3}, Ex1P4{ExCnf1P4, ExSol1P4},
+    Ex1P5{ExCnf1P5, ExSol1P5};
 
-// 2P
+// The pawn, second series
 constexpr ExPiece ExCnf2P1[] = {{wP, "h2"}};
 constexpr ExSquare ExSol2P1[] = {"h3", "h4"};
 constexpr ExPiece ExCnf2P2[] = {{wP, "f3"}};
@@ -198,8 +203,8 @@ constexpr ExPiece ExCnf2P4[] = {{wP, "a2"}, {bN, "b4"}, {wN, "b3"}};
 constexpr ExSquare ExSol2P4[] = {"a3", "a4"};
 constexpr ExPiece ExCnf2P5[] = {{bP, "g6"}, {bR, "f5"}, {bN, "g5"}, {wQ, "h5"}};
 constexpr ExSquare ExSol2P5[] = {"h5"};
-Exercise Ex2P1{ExCnf2P1, ExSol2P1}, Ex2P2{ExCnf2P2, ExSol2P2}, Ex2P3{ExCnf2P3, ExSol2P3},
-    Ex2P4{ExCnf2P4, ExSol2P4}, Ex2P5{ExCnf2P5, ExSol2P5};
+Exercise Ex2P1{ExCnf2P1, ExSol2P1}, Ex2P2{ExCnf2P2, ExSol2P2}, Ex2P3{ExCnf2P3, ExSol2P3}, Ex2P4{ExCnf2P4, ExSol2P4},
+    Ex2P5{ExCnf2P5, ExSol2P5};
 
 // The help entries: the white piece alone on d4.
 constexpr ExPiece ExCnfHelpK[] = {{wK, "d4"}};
@@ -240,13 +245,13 @@ int16_t ScoreTot1D = 0, ScoreLost1D = 0, ScorePerCent1D = 0, ScoreTot2D = 0, Sco
 int16_t ScoreTot1C = 0, ScoreLost1C = 0, ScorePerCent1C = 0, ScoreTot2C = 0, ScoreLost2C = 0, ScorePerCent2C = 0;
 int16_t ScoreTot1P = 0, ScoreLost1P = 0, ScorePerCent1P = 0, ScoreTot2P = 0, ScoreLost2P = 0, ScorePerCent2P = 0;
 
-constexpr uint32_t kFirstPause = 500;   // ms the piece stands before it first moves
-constexpr uint32_t kAgainPause = 1000;  // ms the board stays empty before the piece is back
-constexpr uint32_t kBlinkPause = 200;   // ms on and off of "CAPTURING"
-constexpr uint32_t kPromotePause = 800; // ms each of the queen and the pawn on the last rank
-constexpr uint8_t kHeadColour = 7;      // the demonstrations' headings
+constexpr uint32_t kFirstPause = 500;    // ms the piece stands before it first moves
+constexpr uint32_t kAgainPause = 1000;   // ms the board stays empty before the piece is back
+constexpr uint32_t kBlinkPause = 200;    // ms on and off of "CAPTURING"
+constexpr uint32_t kPromotePause = 800;  // ms each of the queen and the pawn on the last rank
+constexpr uint8_t kHeadColour = 7;       // the demonstrations' headings
 constexpr uint8_t kHighlight = 1;
-constexpr int16_t kSlideLine = 10;      // the line the demonstrations clear, and blink on
+constexpr int16_t kSlideLine = 10;  // the line the demonstrations clear, and blink on
 
 const char* L(const LangText& t) { return t[size_t(Lang)]; }
 int16_t Sq(const char* name) { return NameToSquare(name); }
@@ -377,8 +382,15 @@ void PresentMovePawn() {
     }
     Refresh();
     if (StopWait()) return;
-    if (!SlideAll({{"d2", "d4"}, {"h7", "h6"}, {"a2", "a3"}, {"g7", "g5"}, {"d4", "d5"}, {"h6", "h5"},
-                   {"d7", "d6"}, {"e2", "e4"}, {"c7", "c6"}}))
+    if (!SlideAll({{"d2", "d4"},
+                   {"h7", "h6"},
+                   {"a2", "a3"},
+                   {"g7", "g5"},
+                   {"d4", "d5"},
+                   {"h6", "h5"},
+                   {"d7", "d6"},
+                   {"e2", "e4"},
+                   {"c7", "c6"}}))
         return;
     BlinkCapturing();
     if (!SlideAll({{"d5", "c6"}})) return;
@@ -410,31 +422,37 @@ void PresentMovePawn() {
 ExSeries HelpKing{&ExHelpK}, HelpRook{&ExHelpT}, HelpBish{&ExHelpA}, HelpQueen{&ExHelpD}, HelpKnight{&ExHelpC},
     HelpPawn{&ExHelpP};
 
-constexpr PieceLesson LessonKing{".\\spr\\_king.spr", &tb2002, &tb2000king, &tb2001, PresentMoveKing,
-                                 ExSer1K, ExSer2K,
-                                 {&ScoreTot1K, &ScoreLost1K, &ScorePerCent1K}, {&ScoreTot2K, &ScoreLost2K, &ScorePerCent2K},
-                                 &HelpKing, ResetKing};
-constexpr PieceLesson LessonRook{".\\spr\\_rook.spr", &tb2001r, &tb2000r, &tb2001r, PresentMoveRook,
-                                 ExSer1T, ExSer2T,
-                                 {&ScoreTot1T, &ScoreLost1T, &ScorePerCent1T}, {&ScoreTot2T, &ScoreLost2T, &ScorePerCent2T},
-                                 &HelpRook, ResetRook};
-constexpr PieceLesson LessonBishop{".\\spr\\_bish.spr", &tb2001a, &tb2000a, &tb2001a, PresentMoveBishop,
-                                   ExSer1A, ExSer2A,
-                                   {&ScoreTot1A, &ScoreLost1A, &ScorePerCent1A}, {&ScoreTot2A, &ScoreLost2A, &ScorePerCent2A},
-                                   &HelpBish, ResestBhp};
-constexpr PieceLesson LessonQueen{".\\spr\\_quen.spr", &tb2001q, &tb2000q, &tb2001q, PresentMoveQueen,
-                                  ExSer1D, ExSer2D,
-                                  {&ScoreTot1D, &ScoreLost1D, &ScorePerCent1D}, {&ScoreTot2D, &ScoreLost2D, &ScorePerCent2D},
-                                  &HelpQueen, ResetQuen};
-constexpr PieceLesson LessonKnight{".\\spr\\_knig.spr", &tb2001kn, &tb2000kn, &tb2001kn, PresentMoveKnight,
-                                   ExSer1C, ExSer2C,
-                                   {&ScoreTot1C, &ScoreLost1C, &ScorePerCent1C}, {&ScoreTot2C, &ScoreLost2C, &ScorePerCent2C},
-                                   &HelpKnight, ResetKngt};
-constexpr PieceLesson LessonPawn{".\\spr\\_pawn.spr", &tb2001w, &tb2000w, &tb2001w, PresentMovePawn,
-                                 ExSer1P, ExSer2P,
-                                 {&ScoreTot1P, &ScoreLost1P, &ScorePerCent1P}, {&ScoreTot2P, &ScoreLost2P, &ScorePerCent2P},
-                                 &HelpPawn, ResetPawn};
-const std::array<const PieceLesson*, 6> PieceLessons{&LessonKing, &LessonRook, &LessonBishop,
+constexpr PieceLesson LessonKing{
+    .set = ".\\spr\\_king.spr", .name = &tb2002, .label = &tb2000king, .title = &tb2001, .demo = PresentMoveKing,
+    .first = ExSer1K, .second = ExSer2K,
+    .score1 = {&ScoreTot1K, &ScoreLost1K, &ScorePerCent1K}, .score2 = {&ScoreTot2K, &ScoreLost2K, &ScorePerCent2K},
+    .help = &HelpKing, .reset = ResetKing};
+constexpr PieceLesson LessonRook{
+    .set = ".\\spr\\_rook.spr", .name = &tb2001r, .label = &tb2000r, .title = &tb2001r, .demo = PresentMoveRook,
+    .first = ExSer1T, .second = ExSer2T,
+    .score1 = {&ScoreTot1T, &ScoreLost1T, &ScorePerCent1T}, .score2 = {&ScoreTot2T, &ScoreLost2T, &ScorePerCent2T},
+    .help = &HelpRook, .reset = ResetRook};
+constexpr PieceLesson LessonBishop{
+    .set = ".\\spr\\_bish.spr", .name = &tb2001a, .label = &tb2000a, .title = &tb2001a, .demo = PresentMoveBishop,
+    .first = ExSer1A, .second = ExSer2A,
+    .score1 = {&ScoreTot1A, &ScoreLost1A, &ScorePerCent1A}, .score2 = {&ScoreTot2A, &ScoreLost2A, &ScorePerCent2A},
+    .help = &HelpBish, .reset = ResestBhp};
+constexpr PieceLesson LessonQueen{
+    .set = ".\\spr\\_quen.spr", .name = &tb2001q, .label = &tb2000q, .title = &tb2001q, .demo = PresentMoveQueen,
+    .first = ExSer1D, .second = ExSer2D,
+    .score1 = {&ScoreTot1D, &ScoreLost1D, &ScorePerCent1D}, .score2 = {&ScoreTot2D, &ScoreLost2D, &ScorePerCent2D},
+    .help = &HelpQueen, .reset = ResetQuen};
+constexpr PieceLesson LessonKnight{
+    .set = ".\\spr\\_knig.spr", .name = &tb2001kn, .label = &tb2000kn, .title = &tb2001kn, .demo = PresentMoveKnight,
+    .first = ExSer1C, .second = ExSer2C,
+    .score1 = {&ScoreTot1C, &ScoreLost1C, &ScorePerCent1C}, .score2 = {&ScoreTot2C, &ScoreLost2C, &ScorePerCent2C},
+    .help = &HelpKnight, .reset = ResetKngt};
+constexpr PieceLesson LessonPawn{
+    .set = ".\\spr\\_pawn.spr", .name = &tb2001w, .label = &tb2000w, .title = &tb2001w, .demo = PresentMovePawn,
+    .first = ExSer1P, .second = ExSer2P,
+    .score1 = {&ScoreTot1P, &ScoreLost1P, &ScorePerCent1P}, .score2 = {&ScoreTot2P, &ScoreLost2P, &ScorePerCent2P},
+    .help = &HelpPawn, .reset = ResetPawn};
+const std::array<const PieceLesson*, 6> PieceLessons{&LessonKing,  &LessonRook,   &LessonBishop,
                                                      &LessonQueen, &LessonKnight, &LessonPawn};
 
 // ---- The script ----
