@@ -70,6 +70,27 @@ extern const std::array<const LangText*, 21> FrameTexts;
 // (end of lesson 2a)
 
 // ---- Lessons 2b-2g: how each piece moves (testi_l2.cpp) ----
+// The piece's name (presentation screen, exercises), the lesson's label and its title.
+extern const LangText tb2002, tb2001r, tb2001a, tb2001q, tb2001kn, tb2001w;  // "KING", "THE ROOK" ...
+extern const LangText tb2000king, tb2000r, tb2000a, tb2000q, tb2000kn, tb2000w;  // "LESSON 2.b" ...
+extern const LangText tb2001;     // "HIS MAJESTY THE KING"
+// The demonstrations: each heading and its rule.
+extern const LangText tb2010;     // "Movement of the King"
+extern const LangText tb2011;     // "one square in any direction"
+extern const LangText tb2010r;    // "Movement of the Rook"
+extern const LangText tb2012r;    // "Moves of any no. of spaces in a vert. or horiz. direction"
+extern const LangText tb2010a;    // "Movement of the Bishop"
+extern const LangText tb2012a;    // "Moves of any no. of spaces in a diagonal dir."
+extern const LangText tb2010q;    // "Movement of the Queen"
+extern const LangText tb2012q;    // "Moves of any no. of spaces in any direction"
+extern const LangText tb2010kn;   // "Movement of the Knight"
+extern const LangText tb2012kn;   // "Moves in an 'L', 2 horiz. or vert. spaces and 1 space to the right or left"
+extern const LangText tb2010w;    // "Movement of the Pawn"
+extern const LangText tb2012w;    // "Moves one square forward and may not turn back."
+extern const LangText tb2019w;    // "May move 1 or 2 spaces forward on its first move."
+extern const LangText tb2040w;    // "CAPTURING"
+extern const LangText tb2050w;    // "PROMOTION"
+extern const std::array<const LangText*, 28> L2Texts;
 // (end of lessons 2b-2g)
 
 // ---- Lesson 2h: review (testi_l2h.cpp) ----
