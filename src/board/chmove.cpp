@@ -21,10 +21,8 @@ const LangText t000ch{"scegli un pezzo", "choose a piece", "choisis une piece", 
 
 constexpr int16_t Sign(int v) { return int16_t((v > 0) - (v < 0)); }
 
-// Paced on the tick counter; the millisecond naps only spare the processor.
-void WaitTicks(uint16_t t) {
-    while (!NClockReached(t)) TimDelay(1);
-}
+// Paced on the tick counter.
+void WaitTicks(uint16_t t) { TimWaitTicks(t); }
 
 // A special slide goes one pixel a frame in a straight line and leaves a key waiting from
 // before; the ordinary one jumps knights along their L, runs far or fast moves at two

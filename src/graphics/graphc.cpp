@@ -2,6 +2,7 @@
 
 #include "graphics/graph.h"
 #include "graphics/textlog.h"
+#include "platform/platform.h"
 #include "platform/timer.h"
 #include "platform/video.h"
 
@@ -150,4 +151,9 @@ void NFadePaletteOut(uint8_t first, uint8_t last, int16_t step) {
 
 uint16_t NClock() { return TimTicks(); }
 
-bool NClockReached(uint16_t target) { return int16_t(uint16_t(NClock() - target)) >= 0; }
+bool NClockReached(uint16_t target) {
+    if (int16_t(uint16_t(NClock() - target)) >= 0) return true;
+    // A loop that waits for the clock idles until then, not a moment longer.
+    PlatWakeAt(TimTicksMicros(target));
+    return false;
+}

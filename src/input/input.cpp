@@ -196,7 +196,7 @@ int16_t getContinueSosp() {
     bool shown = true;
     int16_t r;
     for (;;) {
-        if (int16_t(uint16_t(NClock() - blink)) > 0) {
+        if (NClockReached(uint16_t(blink + 1))) {
             DelLine(13);
             if (!shown) TextContinue();
             shown = !shown;

@@ -21,6 +21,7 @@ bool headless = false;
 bool pictureDirty = true;
 bool presentHeld = false;
 uint64_t heldSince = 0;
+uint64_t wakeAt = 0;
 
 void Pump(bool idle) {
     if (headless)
@@ -84,6 +85,10 @@ void PlatShutdown() {
 }
 
 void PlatIdle() { Pump(true); }
+
+void PlatWakeAt(uint64_t micros) {
+    if (wakeAt == 0 || micros < wakeAt) wakeAt = micros;
+}
 
 bool PlatHeadless() { return headless; }
 
@@ -176,18 +181,36 @@ void VidWaitRetrace() {
 // ---- timer ----
 uint64_t TimMicros() { return headless ? HlMicros() : SdlMicros(); }
 
+namespace {
+// Ticks counted from the base, at 1,193,180 / 65,536 per second.
+int64_t TicksAt(uint64_t micros) {
+    return tickBase + static_cast<int64_t>((micros - tickBaseMicros) * 1193180ull / 65536ull / 1000000ull);
+}
+}  // namespace
+
 uint16_t TimTicks() {
     PollCost();
-    if (!headless) {
-        // Loops that wait on the counter would spin; a millisecond's nap keeps them cool.
-        static uint64_t last = 0;
-        const uint64_t now = SdlMicros();
-        if (now - last < 1000) SdlSleepUntil(now + 1000);
-        last = SdlMicros();
-    }
-    uint64_t us = TimMicros() - tickBaseMicros;
-    int64_t ticks = tickBase + static_cast<int64_t>(us * 1193180ull / 65536ull / 1000000ull);
-    return static_cast<uint16_t>(ticks);
+    return static_cast<uint16_t>(TicksAt(TimMicros()));
+}
+
+uint64_t TimTicksMicros(uint16_t target) {
+    const uint64_t now = TimMicros();
+    const int64_t ticks = TicksAt(now);
+    const int16_t ahead = static_cast<int16_t>(static_cast<uint16_t>(target - static_cast<uint16_t>(ticks)));
+    if (ahead <= 0) return now;
+    // The first microsecond at which the count is ticks + ahead.
+    const uint64_t counted = static_cast<uint64_t>(ticks + ahead - tickBase);
+    return tickBaseMicros + (counted * 65536ull * 1000000ull + 1193179ull) / 1193180ull;
+}
+
+void TimWaitTicks(uint16_t target) {
+    const uint64_t until = TimTicksMicros(target);
+    const uint64_t now = TimMicros();
+    if (until <= now) return;
+    if (headless)
+        HlAdvance(until - now);
+    else
+        SdlSleepUntil(until);
 }
 
 void TimSetTicks(uint16_t value) {

@@ -22,9 +22,13 @@ bool PlatInit(const PlatOptions& opt);
 // Closes the window. Safe to call twice.
 void PlatShutdown();
 // Called by every loop that waits for the user: the window pumps its events and sleeps
-// until one arrives (or a short timeout passes); the headless backend releases the next
-// scripted input event and lets virtual time pass.
+// until one arrives, the next picture is due, or the time PlatWakeAt asked for since the
+// last idle call (at the latest a quarter of a second); the headless backend releases the
+// next scripted input event and lets a millisecond of virtual time pass.
 void PlatIdle();
+// Asks the next PlatIdle to return by this time (TimMicros) at the latest: a loop that will
+// have something to do then (a blink, a clock to update) says so before it idles.
+void PlatWakeAt(uint64_t micros);
 // Ends the process with the status. The headless backend first settles the script.
 [[noreturn]] void PlatExit(int status);
 bool PlatHeadless();

@@ -9,6 +9,11 @@ uint16_t TimTicks();
 void TimSetTicks(uint16_t value);
 // Waits the given milliseconds (the window keeps pumping its events meanwhile).
 void TimDelay(uint32_t ms);
+// When the tick counter will reach the target (TimMicros); now when it has. A target more
+// than half the counter's range behind counts as reached, as the tick comparisons say.
+uint64_t TimTicksMicros(uint16_t target);
+// Sleeps until the tick counter reaches the target (at once when it has).
+void TimWaitTicks(uint16_t target);
 // Time of day.
 void TimTimeOfDay(int& hours, int& minutes, int& seconds, int& hundredths);
 // Microseconds since the program started; never goes back.

@@ -11,6 +11,7 @@
 #include "lessons/text.h"
 #include "platform/keyboard.h"
 #include "platform/platform.h"
+#include "platform/timer.h"
 #include "shell/shell.h"
 #include "textvga/textgrah.h"
 
@@ -54,11 +55,8 @@ void Backdrop(const char* name) {
     NPlotBlob(0, 0, 1);
 }
 
-// Polls the tick counter until it reaches the target.
-void WaitTicks(uint16_t target) {
-    while (!NClockReached(target)) {
-    }
-}
+// Sleeps until the tick counter reaches the target.
+void WaitTicks(uint16_t target) { TimWaitTicks(target); }
 
 // One frame of an animation: drawn with its record, shown, held until the tick target, taken
 // off again. Gives the next target, `ticks` on from now.

@@ -3,11 +3,13 @@
 // so a program waiting for the user uses next to no CPU.
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "platform/backend.h"
 #include "platform/keyboard.h"
@@ -225,34 +227,64 @@ void SdlShutdown() {
     SDL_Quit();
 }
 
-// wait: the program waits for the user, so block in the event wait until something happens
-// or the next frame is due (blinking prompts go on at their pace).
+// The longest an idle wait sleeps when nothing is due: loops that idle without saying when
+// they next have something to do still come round a few times a second.
+constexpr uint64_t kIdleCap = 250000;
+constexpr uint64_t kFrame = 1000000 / 70;
+constexpr uint64_t kHoldLimit = 100000;
+
+// When the picture waiting to be shown may be presented; 0 when nothing waits.
+uint64_t PresentDue() {
+    if (!plat::pictureDirty) return 0;
+    uint64_t due = lastPresent + kFrame;
+    if (plat::presentHeld) due = std::max(due, plat::heldSince + kHoldLimit);
+    return due;
+}
+
+// Sleeps until an event arrives or the time comes, then handles what has arrived. SDL waits
+// in whole milliseconds: an idle wait rounds up, so that it never ends early only to need a
+// second, empty one; a timed sleep rounds down and sleeps the rest itself.
+void WaitEvents(uint64_t until, bool roundUp) {
+    SDL_Event e;
+    const uint64_t now = SdlMicros();
+    if (until > now) {
+        const uint64_t ms = (until - now + (roundUp ? 999 : 0)) / 1000;
+        if (ms > 0 && SDL_WaitEventTimeout(&e, int(std::min<uint64_t>(ms, 1000000)))) Handle(e);
+    }
+    while (SDL_PollEvent(&e)) Handle(e);
+}
+
+// wait: the program waits for the user, so block in the event wait until something happens,
+// the next picture is due, or the time a loop asked for comes (PlatWakeAt).
 void SdlPump(bool wait) {
     const uint64_t now = SdlMicros();
     if (!wait && now - lastPump < 2000) return;
     lastPump = now;
-    SDL_Event e;
     if (wait) {
         PresentIfDue();
-        if (SDL_WaitEventTimeout(&e, plat::pictureDirty ? 5 : 15)) Handle(e);
+        uint64_t until = now + kIdleCap;
+        if (plat::wakeAt) until = std::min(until, std::max(plat::wakeAt, now));
+        if (const uint64_t due = PresentDue()) until = std::min(until, std::max(due, now));
+        plat::wakeAt = 0;
+        WaitEvents(until, true);
+    } else {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) Handle(e);
     }
-    while (SDL_PollEvent(&e)) Handle(e);
     PresentIfDue();
 }
 
 void SdlSleepUntil(uint64_t micros) {
     for (;;) {
+        PresentIfDue();
         const uint64_t now = SdlMicros();
         if (now >= micros) break;
-        PresentIfDue();
-        const uint64_t left = micros - now;
-        SDL_Event e;
-        if (left >= 2000) {
-            if (SDL_WaitEventTimeout(&e, int(left / 1000) - 1)) Handle(e);
-        } else {
-            SDL_Delay(0);
-        }
-        while (SDL_PollEvent(&e)) Handle(e);
+        uint64_t until = micros;
+        if (const uint64_t due = PresentDue()) until = std::min(until, std::max(due, now));
+        WaitEvents(until, false);
+        const uint64_t after = SdlMicros();
+        if (after < until && until - after < 1000)
+            std::this_thread::sleep_for(std::chrono::microseconds(until - after));
     }
     lastPump = SdlMicros();
     PresentIfDue();
