@@ -1,5 +1,5 @@
 // Lesson 3 (capturing, en passant): the series of 3.a with its score, and the en passant
-// exercise of 3.b, which the review lesson asks again. The series and score live for the
+// exercise of 3.b, which the review lesson reuses. The series and score live for the
 // whole run; 3.b keeps nothing between visits.
 #pragma once
 #include <array>

@@ -58,7 +58,7 @@ const LangText t3031n{
     "Zeige, wohin der schwarze Bauer beim Schlagen 'en passant' kommt",
     "Indica donde va el Peon Negro tras la captura 'al paso'",
 };
-const LangText t3040b{"BRAVO !", "GOOD !", "BRAVO !", "GUT !", "MUY BIEN !"};
+const LangText t3040b{"BRAVO !", "GOOD !", "BRAVO !", "SEHR GUT !", "MUY BIEN !"};
 const LangText t3041b{
     "Ricorda che puoi prendere 'en passant' solo alla tua mossa successiva. Se non prendi subito il "
     "pedone, dopo non potrai piu' farlo.",
