@@ -97,6 +97,18 @@ extern const std::array<const LangText*, 28> L2Texts;
 // (end of lesson 2h)
 
 // ---- Lesson 3: capturing and en passant (testi_l3.cpp) ----
+extern const LangText t3000, t3001;  // "LESSON 3.a", "CAPTURING"
+extern const LangText t3010;         // "Indicate which pieces may be captured by the indicated piece in 1 move"
+extern const LangText t3000b, t3001b, t3002b;  // "LESSON 3.b", "CAPTURING", "'EN PASSANT'"
+extern const LangText t3010b;  // "As stated, the Pawn may move forward 2 spaces from its starting position"
+extern const LangText t3016b;  // "It's Black's turn to move and he may capture the White Pawn as if ..."
+extern const LangText t3023b;  // "Let's look at the following example taken from a real game"
+extern const LangText t3026b;  // "From this position, when it's White's move, you can capture 'en passant' ..."
+extern const LangText t3031b;  // "Show where to put the White Pawn after the 'en passant' capture"
+extern const LangText t3031n;  // "Show where to put the Black Pawn after the 'en passant' capture"
+extern const LangText t3040b;  // "GOOD !"
+extern const LangText t3041b;  // "Remember you may capture 'en passant' as soon as it's your move again. ..."
+extern const std::array<const LangText*, 14> L3Texts;
 // (end of lesson 3)
 
 // ---- Lessons 5 and 6: exchanges, attack and defence (testi_l5.cpp) ----
