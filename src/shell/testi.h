@@ -115,6 +115,29 @@ extern const std::array<const LangText*, 14> L3Texts;
 // (end of lessons 5 and 6)
 
 // ---- Lessons 7 and 8: check and checkmate (testi_l7.cpp) ----
+extern const LangText L70, L71, L72;  // "LESSON 7", "CHECK TO THE KING", "DEFENSE FROM CHECK"
+extern const LangText L7e0;     // "Check the King. Be careful not to lose pieces"
+extern const LangText L7e02;    // "Play to get out of check; interfere, capture or move. Don't lose any pieces"
+extern const LangText L7p01;    // "Let's look at a check to the King."
+extern const LangText L7p02;    // "Black now has 2 possibilities."
+extern const LangText L7p03;    // "Escape"
+extern const LangText L7p04;    // "or interfere and get the King out of check."
+extern const LangText L7p05;    // "It is not possible to interfere with a Knight's check ..."
+extern const LangText L7p06;    // "There's another chance, to capture the piece holding the King in check"
+extern const LangText L7p08;    // "the King takes the Rook."
+extern const LangText L7p09;    // "This isn't always possible; when a piece is defended ..."
+extern const LangText L7p10;    // "White checks"
+extern const LangText L7p11;    // "The King cannot take the Rook because the Queen's protecting it, ..."
+// Help texts of lesson 7's first half (exercises 1 and 2 share L7h_1) and second half.
+extern const LangText L7h_1, L7h_3, L7h_4, L7h_5;
+extern const LangText L72h_1, L72h_2, L72h_3, L72h_4, L72h_5, L72h_6, L72h_7, L72h_8, L72h_9, L72h_0;
+extern const LangText L80, L81;  // "LESSON 8", "CHECKMATES"
+extern const LangText L8e02;     // "Show where to put the white Queen in order to checkmate the black King"
+// Help texts of lesson 8's three series (L8h_7 serves exercises 7 and 8, L8_3h_3 3 to 6).
+extern const LangText L8h_1, L8h_2, L8h_3, L8h_4, L8h_5, L8h_6, L8h_7, L8h_9, L8h_0;
+extern const LangText L82h_1, L82h_2, L82h_3, L82h_4, L82h_5, L82h_6;
+extern const LangText L8_3h_1, L8_3h_2, L8_3h_3, L8_3h_7, L8_3h_8;
+extern const std::array<const LangText*, 52> L7Texts;
 // (end of lessons 7 and 8)
 
 // ---- Lessons 9 and 10: attacks and draws (testi_l9.cpp) ----
