@@ -31,7 +31,7 @@ const LangText t0115{
 const LangText t0119{
     "Le lettere indicano le colonne VERTICALI, i numeri le traverse ORIZZONTALI",
     "Letters label the VERTICAL rows, numbers the HORIZONTAL",
-    "Les lettres nomment les colonnes VERTICALES, les chiffres les rangees HORIZONTALES",
+    "Les lettres nomment les lignes VERTICALES, les chiffres les HORIZONTALES",
     "Buchstaben bezeichnen die SENKRECHTEN Reihen, Zahlen die WAAGERECHTEN",
     "Las letras indican las columnas VERTICALES, los numeros las filas HORIZONTALES",
 };
