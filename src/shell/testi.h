@@ -64,6 +64,20 @@ extern const std::array<const LangText*, 21> FrameTexts;
 // ---- Lessons: each lesson's tables follow here in its own section (testi_<lesson>.cpp) ----
 
 // ---- Lesson 1: the chessboard (testi_l1.cpp) ----
+extern const LangText t01000;  // "LESSON 1"
+extern const LangText t01001;  // "THE CHESSBOARD"
+extern const LangText t0101;   // "Chess is a battle between two players, the WHITEs and the BLACKs, ..."
+extern const LangText t0109;   // "The pieces are moved on a board made up of 64 squares or spaces. ..."
+extern const LangText t0115;   // "Each square has its own LETTER and NUMBER."
+extern const LangText t0119;   // "Letters label the VERTICAL rows, numbers the HORIZONTAL"
+extern const LangText t0132;   // "VERT."
+extern const LangText t0135;   // "HORIZ."
+extern const LangText t01241;  // "Each square has its own name called by its COORDINATES, ..."
+extern const LangText t0136;   // "These are the squares' names"
+extern const LangText t0139;   // "Write the names of the shown square"
+extern const LangText t0150;   // "First find the letter"
+extern const LangText t0152;   // "then the number"
+extern const std::array<const LangText*, 14> L1Texts;  // every table the lesson shows
 // (end of lesson 1)
 
 // ---- Lesson 2a: placing the pieces (testi_l2a.cpp) ----
