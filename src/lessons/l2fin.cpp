@@ -169,15 +169,20 @@ void Exerl(std::span<ExSeries> series, int16_t& total, int16_t& lost, int16_t& p
                     ++i;
                     again = false;
                     break;
-                case in::kHelp:
-                    // Alt+M leaves at every wait, the help's and the answer's too.
-                    if (ShowHelp(HelpFin[size_t(i)]) == in::kMenu) return;
+                case in::kHelp: {
+                    // Alt+M leaves at every wait, the help's and the answer's too, once they
+                    // are paid for.
+                    const int16_t r = ShowHelp(HelpFin[size_t(i)]);
                     WritePenalty(e, total, lost, percentage);
+                    if (r == in::kMenu) return;
                     break;
-                case in::kAnswer:
-                    if (ShowAnswer(e) == in::kMenu) return;
+                }
+                case in::kAnswer: {
+                    const int16_t r = ShowAnswer(e);
                     WriteShown(e, total, lost, percentage);
+                    if (r == in::kMenu) return;
                     break;
+                }
                 default:
                     if (MenuR()) return;
                     break;
