@@ -20,8 +20,8 @@
 namespace {
 constexpr int16_t kWrong = 100;
 constexpr int16_t kNoneLeft = -1;
-constexpr uint32_t kBlinkPause = 400;           // ms on and off of a group shown in the demonstration
-constexpr int16_t kAskX = 19, kAskY = 114;      // where the piece to place is shown in the panel
+constexpr uint32_t kBlinkPause = 400;       // ms on and off of a group shown in the demonstration
+constexpr int16_t kAskX = 19, kAskY = 114;  // where the piece to place is shown in the panel
 constexpr int16_t kAskSize = 22;
 
 const char* L(const LangText& t) { return t[size_t(Lang)]; }
