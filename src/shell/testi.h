@@ -81,6 +81,18 @@ extern const std::array<const LangText*, 14> L1Texts;  // every table the lesson
 // (end of lesson 1)
 
 // ---- Lesson 2a: placing the pieces (testi_l2a.cpp) ----
+extern const LangText ta2000;   // "LESSON 2.a"
+extern const LangText ta2001;   // "PIECES AND THEIR VALUE"
+extern const LangText ta2010;   // "PLACEMENT OF THE PIECES"
+extern const LangText ta2020;   // "Rooks"
+extern const LangText ta2030;   // "Knights"
+extern const LangText ta2040;   // "Bishops"
+extern const LangText ta2050;   // "King and Queen"
+extern const LangText ta2060;   // "Pawns"
+extern const LangText ta2210;   // "All the pieces"
+extern const LangText ta2120;   // "Shows the piece's square"
+extern const LangText ta2160;   // "Correct placement"
+extern const std::array<const LangText*, 11> L2aTexts;
 // (end of lesson 2a)
 
 // ---- Lessons 2b-2g: how each piece moves (testi_l2.cpp) ----
@@ -108,6 +120,16 @@ extern const std::array<const LangText*, 28> L2Texts;
 // (end of lessons 2b-2g)
 
 // ---- Lesson 2h: review (testi_l2h.cpp) ----
+extern const LangText tb2000fin;  // "LESSON 2.h"
+extern const LangText tb2000f;    // "REVIEW EXERCISES"
+extern const LangText tb2020f;    // "Show to which squares the piece may go in 1 move, including ..."
+extern const LangText tb2101f;    // "King"
+extern const LangText tb2102f;    // "Queen"
+extern const LangText tb2103f;    // "Pawn"
+extern const LangText tb2104f;    // "Knight"
+extern const LangText tb2105f;    // "The Rook"
+extern const LangText tb2106f;    // "Bishop"
+extern const std::array<const LangText*, 9> L2hTexts;
 // (end of lesson 2h)
 
 // ---- Lesson 3: capturing and en passant (testi_l3.cpp) ----
