@@ -148,6 +148,31 @@ extern const std::array<const LangText*, 14> L3Texts;
 // (end of lesson 3)
 
 // ---- Lessons 5 and 6: exchanges, attack and defence (testi_l5.cpp) ----
+extern const LangText L50, L51;    // "LESSON 5", "ADVANTAGEOUS EXCHANGES"
+extern const LangText L52;         // "Example of an adv. capture"
+extern const LangText L53;         // "Example of a disadvantageous capture"
+extern const LangText L54;         // "The Queen gets taken, we lose more than we gain"
+extern const LangText L5e0;        // "Show if the capture the piece outlined in yellow can make is favourable"
+extern const LangText L5Help;      // "All captures in which we earn more points than we lose are advantageous"
+extern const LangText L5e1;        // "Yes"
+extern const LangText L5e2;        // "Yes, the Knight is worth 3 and the Queen 10"
+extern const LangText L5e3;        // "No, because if the Queen takes the Pawn, she'll be taken next move"
+extern const LangText L5e4;        // "No, because the Knight captures the Rook next move"
+extern const LangText L5e5;        // "Yes, the Pawn is worth 1 and the Queen 10"
+extern const LangText L5e20;       // "Make a move attacking an undefended opponent piece. ..."
+extern const LangText L5es2;       // "The Rook may threaten the Bishop"
+extern const LangText L5es3;       // "The Knight is in jeopardy in the highlighted squares"
+extern const LangText L5es4;       // "The white pieces are in jeopardy in the highlighted squares."
+extern const LangText L5es5;       // "The Queen may move in a vert. dir. and attack on a diagonal"
+extern const LangText L5es6;       // "The Bishop and Pawn defend each other, the Rook is not defended"
+extern const LangText L5es7;       // "The black pieces are in jeopardy in the highlighted squares"
+extern const LangText L5es8;       // "The G7 Rook is the only piece open to attack. ..."
+extern const LangText L60, L61;    // "LESSON 6", "DEFENSE"
+extern const LangText L6e20;       // "Defend the piece in jeopardy by moving another piece. ..."
+extern const LangText L6e201;      // "Defend yourself by capturing, or by moving or by defending your piece. ..."
+extern const LangText L6h_1, L6h_2, L6h_3, L6h_4, L6h_5, L6h_6, L6h_7, L6h_8;  // helps of 6.a
+extern const LangText L61h_1, L61h_2, L61h_3, L61h_4, L61h_5, L61h_6;         // helps of 6.b
+extern const std::array<const LangText*, 38> L5Texts;
 // (end of lessons 5 and 6)
 
 // ---- Lessons 7 and 8: check and checkmate (testi_l7.cpp) ----

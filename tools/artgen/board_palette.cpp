@@ -20,7 +20,7 @@ Palette BoardPalette() {
     p.Set8(kAccent + 1, 255, 214, 84);    // gold headings
     p.Set8(kAccent + 2, 186, 148, 62);
     p.Set8(kPopup, 44, 86, 176);          // royal blue
-    p.Set8(kLit, 84, 208, 84);            // green
+    p.Set8(kLit, 250, 218, 40);           // yellow: lesson 5 names the colour of a lit square
 
     p.Ramp(kIvory, kPieceLevels, {150, 124, 94}, {255, 252, 240});
     p.Set8(kIvory + 1, 186, 160, 126);
