@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
-# Prints two figures of the program: the time from start to its first screen (headless, real
-# time), and the CPU the real window uses while it waits for the user (under Xvfb).
-#   tools/measure.sh [BUILD_DIR]
+# Prints the program's figures of waiting and answering:
+#  - the time from start to its first screen (headless, real time);
+#  - for the real window under Xvfb, with the mouse present and absent: the CPU it uses while
+#    it waits at the language screen, the menu, a lesson's "press any key", an exercise
+#    waiting for a click, the play screen waiting for the user's move, and while the intro
+#    animation plays; and the time from a key to the changed picture.
+#   tools/measure.sh [BUILD_DIR] [SECONDS]
 set -u
 build=${1:-build}
-prog=$build/pawnschool
+secs=${2:-5}
+prog=$(cd "$build" && pwd)/pawnschool
 [ -x "$prog" ] || { echo "build first: make build"; exit 1; }
-tmp=$(mktemp -d); trap 'rm -rf "$tmp"' EXIT
+tmp=$(mktemp -d); trap 'rm -rf "$tmp"; [ -n "${xvfb:-}" ] && kill $xvfb 2>/dev/null' EXIT
 
 # Start-up: the run ends at the first moment the program waits for the user.
 printf 'shot first.png\n' > "$tmp/first.script"
@@ -15,28 +20,64 @@ t0=$(date +%s%N)
 t1=$(date +%s%N)
 echo "start-up to the first waiting screen (headless): $(( (t1 - t0) / 1000000 )) ms"
 
-# Idle CPU: the window waits at the language screen (the intro is skipped with a key);
-# measure its CPU time over 5 seconds.
-if ! command -v Xvfb >/dev/null; then
-  echo "idle CPU: skipped (install xvfb, and xdotool to skip the intro, to measure it)"
+if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
+  echo "window figures: skipped (install xvfb and xdotool)"
   exit 0
 fi
 disp=:$(( 90 + RANDOM % 100 ))
-Xvfb $disp -screen 0 1280x1024x24 >/dev/null 2>&1 &
+Xvfb $disp -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
-sleep 1
-DISPLAY=$disp "$prog" --scale 2 >/dev/null 2>&1 &
-pid=$!
-sleep 2
-if command -v xdotool >/dev/null; then
-  DISPLAY=$disp xdotool key space; sleep 3
-else
-  sleep 45   # let the intro run out
-fi
+export DISPLAY=$disp
+for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 hz=$(getconf CLK_TCK)
-read -r u0 s0 < <(awk '{print $14, $15}' /proc/$pid/stat)
-sleep 5
-read -r u1 s1 < <(awk '{print $14, $15}' /proc/$pid/stat)
-kill "$pid" "$xvfb" 2>/dev/null; wait 2>/dev/null
-ticks=$(( (u1 - u0) + (s1 - s0) ))
-awk -v t=$ticks -v hz=$hz 'BEGIN { printf "idle CPU of the waiting window: %.1f%% of one core\n", 100 * t / hz / 5 }'
+
+# CPU of the process over the given seconds, in per cent of one core.
+cpu() {
+  local pid=$1 s=$2 u0 s0 u1 s1
+  read -r u0 s0 < <(awk '{print $14, $15}' /proc/$pid/stat)
+  sleep "$s"
+  read -r u1 s1 < <(awk '{print $14, $15}' /proc/$pid/stat)
+  awk -v t=$(( (u1 - u0) + (s1 - s0) )) -v hz=$hz -v s=$s 'BEGIN { printf "%5.2f%%", 100 * t / hz / s }'
+}
+
+run() {
+  local mode=$1 flags=
+  [ "$mode" = absent ] && flags=--no-mouse
+  (cd "$tmp" && PAWN_LATENCY_LOG=1 exec "$prog" --scale 2 $flags 2>"$tmp/latency-$mode.log") &
+  local pid=$! win=
+  for _ in $(seq 100); do win=$(xdotool search --name "Pawn School" 2>/dev/null | head -1); [ -n "$win" ] && break; sleep 0.1; done
+  [ -n "$win" ] || { echo "no window"; kill $pid; return; }
+  xdotool mousemove --window "$win" 300 300
+  sleep 1
+  local intro; intro=$(cpu $pid 3)
+  xdotool key --window "$win" space; sleep 2                 # the intro cut short
+  local lang; lang=$(cpu $pid "$secs")
+  xdotool key --window "$win" g; sleep 2                     # English: the menu
+  local menu; menu=$(cpu $pid "$secs")
+  # Lesson 4.a (menu line 11) by keys: down eleven times, Enter.
+  for _ in $(seq 11); do xdotool key --window "$win" Down; sleep 0.1; done
+  xdotool key --window "$win" Return; sleep 2                # its title: "press any key"
+  local press; press=$(cpu $pid "$secs")
+  xdotool key --window "$win" ctrl+Right; sleep 1            # the demonstration skipped
+  xdotool key --window "$win" ctrl+Right; sleep 1            # "to continue"
+  xdotool key --window "$win" ctrl+Right; sleep 1            # past the last step
+  xdotool key --window "$win" space; sleep 2                 # "EXERCISES": the first one waits
+  local exer; exer=$(cpu $pid "$secs")
+  for _ in $(seq 5); do xdotool key --window "$win" Left; sleep 0.3; done   # pictures change
+  xdotool key --window "$win" alt+m; sleep 1                 # back to the menu
+  # The play screen (menu line 23): up one from the first line, Enter.
+  xdotool key --window "$win" Home; sleep 0.3
+  xdotool key --window "$win" Up; sleep 0.3
+  xdotool key --window "$win" Return; sleep 3
+  local play; play=$(cpu $pid "$secs")
+  kill $pid 2>/dev/null; wait $pid 2>/dev/null
+  local lat; lat=$(awk '/key-to-picture/ { n++; v[n] = $2 } END { if (!n) { print "none"; exit }
+      asort(v); printf "median %.1f ms, worst %.1f ms over %d keys", v[int((n + 1) / 2)] / 1000, v[n] / 1000, n }' \
+      "$tmp/latency-$mode.log")
+  printf 'mouse %-7s intro %s  language %s  menu %s  "press any key" %s  exercise %s  play %s\n' \
+    "$mode" "$intro" "$lang" "$menu" "$press" "$exer" "$play"
+  printf 'mouse %-7s key to changed picture: %s\n' "$mode" "$lat"
+}
+echo "CPU of the real window (per cent of one core, ${secs} s each):"
+run present
+run absent

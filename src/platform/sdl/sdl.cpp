@@ -28,6 +28,10 @@ uint64_t lastPump = 0;
 std::array<uint8_t, kScreenBytes> shownPicture{};
 std::array<uint8_t, 768> shownPalette{};
 bool shownValid = false;
+// With PAWN_LATENCY_LOG in the environment, the time from each key to the picture presented
+// after it goes to stderr (tools/measure.sh reads it).
+bool latencyLog = false;
+uint64_t keyAt = 0;
 
 const auto startTime = std::chrono::steady_clock::now();
 
@@ -60,6 +64,10 @@ void Present() {
     SDL_RenderPresent(renderer);
     plat::pictureDirty = false;
     lastPresent = plat::SdlMicros();
+    if (keyAt) {
+        std::fprintf(stderr, "key-to-picture %llu us\n", static_cast<unsigned long long>(lastPresent - keyAt));
+        keyAt = 0;
+    }
 }
 
 // SDL already gives mouse events in the renderer's logical size (320 x 200, or 320 x 240
@@ -114,7 +122,10 @@ void Handle(const SDL_Event& e) {
             // The close button raises the quit question, as the End key does.
             KbdPush(0, 0x4F);
             break;
-        case SDL_KEYDOWN: KeyDown(e.key); break;
+        case SDL_KEYDOWN:
+            if (latencyLog && !keyAt) keyAt = plat::SdlMicros();
+            KeyDown(e.key);
+            break;
         case SDL_TEXTINPUT: {
             if (SDL_GetModState() & (KMOD_CTRL | KMOD_ALT)) break;
             for (const char* p = e.text.text; *p; ++p) {
@@ -188,6 +199,7 @@ bool SdlInit(int scale, bool fullscreen, bool aspect) {
         return false;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    latencyLog = std::getenv("PAWN_LATENCY_LOG") != nullptr;
     aspect43 = aspect;
     const int logicalH = aspect43 ? 240 : 200;
     if (scale <= 0) {
