@@ -10,6 +10,7 @@
 #include "board/chboard.h"
 #include "engine/iochess.h"
 #include "engine/report.h"
+#include "engine/search.h"
 #include "graphics/graph.h"
 #include "graphics/graphc.h"
 #include "input/input.h"
@@ -223,7 +224,9 @@ int16_t getPlayerMove(int16_t turned, CommandText& text, int16_t& level, const P
     if (Less12 != 0) {
         NRaster();
         NRefreshScreen();
-        if (MaxPly < plies) {
+        // The restart question belongs to the user's turn, not to a space bar that hurries
+        // the engine's own move.
+        if (MaxPly < plies && analysis == 0) {
             MaxPly = int16_t(MaxPly * 2);
             if (Less12Restart() == in::kMenu) return in::kMenu;
         }
