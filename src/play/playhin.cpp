@@ -60,6 +60,9 @@ bool Confirmed(const LangText& question) { return MySure(L(question)) != 0; }
 int16_t Less12Restart() {
     const int16_t a = ReqLess12Repeat();
     if (a == in::kYes) {
+        // A click that came while the engine thought and brought the question up belongs to
+        // the game left, not to the new one.
+        keptPress.kept = false;
         Less12 = in::kYes;
         return in::kMenu;
     }
