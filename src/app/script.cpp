@@ -260,8 +260,9 @@ void Pump(bool idle) {
         }
         if (IsInput(c.verb)) {
             if (!ready) return;
-            // One event at a time: the last one must have been taken first.
-            if (!c.now && (!KbdQueueEmpty() || MouPending())) return;
+            // One event at a time: the last one must have been taken first (a click once its
+            // press was read: a message box never reads the release).
+            if (!c.now && (!KbdQueueEmpty() || MouPressPending())) return;
             if (Release(c)) ++pc;
             if (!c.now) return;
             continue;

@@ -20,3 +20,6 @@ void MouButton(int16_t button, bool down);
 void MouSetPresent(bool present);
 // Presses or releases not yet read (scripts wait for a click to be taken).
 bool MouPending();
+// Presses not yet read. A click has been taken once its press was read: a reader that counts
+// presses only (a message box) may leave the release unread for good.
+bool MouPressPending();

@@ -334,3 +334,9 @@ bool MouPending() {
         if (b.presses || b.releases) return true;
     return false;
 }
+
+bool MouPressPending() {
+    for (const Button& b : buttons)
+        if (b.presses) return true;
+    return false;
+}

@@ -10,6 +10,7 @@
 #include "board/chboard.h"
 #include "engine/iochess.h"
 #include "engine/report.h"
+#include "engine/search.h"
 #include "graphics/graph.h"
 #include "graphics/graphc.h"
 #include "input/input.h"
@@ -59,6 +60,9 @@ bool Confirmed(const LangText& question) { return MySure(L(question)) != 0; }
 int16_t Less12Restart() {
     const int16_t a = ReqLess12Repeat();
     if (a == in::kYes) {
+        // A click that came while the engine thought and brought the question up belongs to
+        // the game left, not to the new one.
+        keptPress.kept = false;
         Less12 = in::kYes;
         return in::kMenu;
     }
@@ -223,7 +227,9 @@ int16_t getPlayerMove(int16_t turned, CommandText& text, int16_t& level, const P
     if (Less12 != 0) {
         NRaster();
         NRefreshScreen();
-        if (MaxPly < plies) {
+        // The restart question belongs to the user's turn, not to a space bar that hurries
+        // the engine's own move.
+        if (MaxPly < plies && analysis == 0) {
             MaxPly = int16_t(MaxPly * 2);
             if (Less12Restart() == in::kMenu) return in::kMenu;
         }

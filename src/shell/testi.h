@@ -227,6 +227,24 @@ extern const std::array<const LangText*, 26> L9Texts;
 // (end of lesson 11)
 
 // ---- Lesson 12: elementary checkmates (testi_l12.cpp) ----
+extern const LangText L_12, L_12b;  // "LESSON 12a", "LESSON 12b"
+extern const LangText L_12_00;      // "SIMPLE CHECKMATES"
+extern const LangText L12_02;       // "King and 2 Rooks against King"
+extern const LangText L12_03;       // "The correct strategy is to force the King to the edge of chessboard"
+extern const LangText L12_04;       // "The Rook blocks the King's escape"
+extern const LangText L12_05;       // "Black makes his move"
+extern const LangText L12_06;       // "Check. The black King is forced to the edge"
+extern const LangText L12_09;       // "Black has only the last column"
+extern const LangText L12_10;       // "Strategy completed. Check Mate!"
+extern const LangText L12_11;       // "Try and carry out the check mate strategy"
+extern const LangText L12_12;       // "Do you want to start from the original position?"
+extern const LangText L12_13;       // "King and Rook against King"
+extern const LangText L12_14;       // "King helps the Rook"
+extern const LangText L12_15;       // "The black King cannot escape because the white King prevents him"
+extern const LangText L12_16;       // "Rook forces the king to the edge"
+extern const LangText L12_17;       // "The black King tries to escape"
+extern const LangText L12_18;       // "The white King pursues him"
+extern const std::array<const LangText*, 18> L12Texts;
 // (end of lesson 12)
 
 // ---- Exercises shared by several lessons (testi_ex.cpp) ----

@@ -10,6 +10,7 @@
 #include "engine/fen.h"
 #include "engine/iochess.h"
 #include "engine/msgfile.h"
+#include "engine/search.h"
 #include "engine/small.h"
 #include "input/square.h"
 #include "lessons/text.h"
@@ -262,11 +263,20 @@ TEST_F(Play, TheSpaceBarWhileTheEngineThinksIsOK) {
     EXPECT_EQ(StopKey(), 1);
     EXPECT_EQ(Read(), in::kOK);
     EXPECT_EQ(StopPressed, 0);
-    // In a lesson-12 game too, and the flag never outlives the turn.
+    // In a lesson-12 game too, and the flag never outlives the turn: at the user's turn the
+    // restart question comes first (answered no) ...
     StopPressed = 1;
     Less12 = 1;
     MaxPly = 16;
+    feed::Key('n');
     EXPECT_EQ(getPlayerMove(0, text, level, kNoneAllowed, 40), in::kOK);
+    EXPECT_EQ(StopPressed, 0);
+    EXPECT_EQ(MaxPly, 32);
+    // ... but not while the engine thinks about its own move.
+    StopPressed = 1;
+    analysis = 1;
+    EXPECT_EQ(getPlayerMove(0, text, level, kNoneAllowed, 40), in::kOK);
+    analysis = 0;
     EXPECT_EQ(StopPressed, 0);
     EXPECT_EQ(MaxPly, 32);
 }
