@@ -20,6 +20,11 @@ void ResetL4a();
 extern const std::array<ExPiece, 6> ExCnfArr0;  // may Black castle? no: g8 is attacked
 extern const std::array<ExPiece, 6> ExCnfArr1;  // may Black castle? yes
 extern const std::array<ExPiece, 5> ExCnfArr2;  // White castles long: king to c1, rook to d1
+// The question whether Black may castle king side, where the answer is no (the position and
+// the question are on the screen). No returns 64; yes runs `onYes` (when given), shows
+// "WRONG !", the reason and the king castling into check with the squares of `line` marked,
+// and after a key asks again. 65 and 66 are returned, 110 on a menu request.
+int16_t AskCastlingIllegal(const std::vector<int16_t>& line, void (*onYes)());
 
 // 4.c: mate in one; the first piece mates by moving to the first answer square.
 extern std::array<ExSeries, 10> ExSer4c;

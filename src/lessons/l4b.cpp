@@ -22,6 +22,31 @@ const std::array<ExPiece, 6> ExCnfArr1{{{wR, "d1"}, {bK, "e8"}, {bR, "h8"}, {bP,
 const std::array<ExPiece, 5> ExCnfArr2{{{wR, "a1"}, {wK, "e1"}, {wP, "a2"}, {wP, "b2"}, {wP, "c2"}}};
 
 namespace {
+bool Leaves(int16_t r) { return r == in::kMenu || r == in::kLeft || r == in::kRight; }
+}  // namespace
+
+int16_t AskCastlingIllegal(const std::vector<int16_t>& line, void (*onYes)()) {
+    for (;;) {
+        const int16_t r = getYN();
+        if (Leaves(r)) return r;
+        if (r == in::kNo) return in::kOK;
+        if (r != in::kYes) continue;
+        if (onYes) onYes();
+        RispWrong();
+        SaveTable();
+        SaveBoard();
+        PanelText(t4b26);
+        ArrOOB();
+        MarkAll(line);
+        if (getContinueSosp() == in::kMenu || MenuR()) return in::kMenu;
+        _RestoreTable();
+        _RestoreBoard();
+        for (const int16_t s : line) _SMarkSquare(s);
+        Refresh();
+    }
+}
+
+namespace {
 constexpr int16_t kExercises = 3;
 
 // The castling position of the demonstration, and the two pieces that restrict it.
@@ -88,31 +113,11 @@ void StartExercise(std::span<const ExPiece> pieces, const LangText& question, in
     Refresh();
 }
 
-bool Leaves(int16_t r) { return r == in::kMenu || r == in::kLeft || r == in::kRight; }
-
 int16_t ExreArr0() {
     StartExercise(ExCnfArr0, L4b1, 1);
-    const auto line = Squares({"d5", "e6", "f7", "g8"});
-    for (;;) {
-        const int16_t r = getYN();
-        if (Leaves(r)) return r;
-        if (r == in::kNo) {
-            RispOk();
-            return in::kOK;
-        }
-        if (r != in::kYes) continue;
-        RispWrong();
-        SaveTable();
-        SaveBoard();
-        PanelText(t4b26);
-        ArrOOB();
-        MarkAll(line);
-        if (getContinueSosp() == in::kMenu || MenuR()) return in::kMenu;
-        _RestoreTable();
-        _RestoreBoard();
-        for (const int16_t s : line) _SMarkSquare(s);
-        Refresh();
-    }
+    const int16_t r = AskCastlingIllegal(Squares({"d5", "e6", "f7", "g8"}), nullptr);
+    if (r == in::kOK) RispOk();
+    return r;
 }
 
 int16_t ExreArr1() {

@@ -111,10 +111,20 @@ int16_t ShowHelp(const ExSeries& e, const LangText& help) {
     return r;
 }
 
-// The answer: the first capture, made by the first-named attacker, on the position drawn
-// afresh; returns the wait's code.
-int16_t ShowAnswer(const ExSeries& e) {
-    const ExRecapture& ex = Data(e);
+}  // namespace
+
+std::array<ExSeries, 8> ExSer9{{{nullptr, &Ex9_1}, {nullptr, &Ex9_2}, {nullptr, &Ex9_3}, {nullptr, &Ex9_4},
+                                {nullptr, &Ex9_5}, {nullptr, &Ex9_6}, {nullptr, &Ex9_7}, {nullptr, &Ex9_8}}};
+const std::array<const LangText*, 8> ExTitle9{&Lmb, &Lmb, &Lmn, &Lmn, &Lmb, &Lmb, &Lmn, &Lmb};
+const std::array<const LangText*, 8> ExHelp9{&L9h_1, &L9h_2, &L9h_3, &L9h_4, &L9h_5, &L9h_6, &L9h_7, &L9h_8};
+int16_t ScoreTot9 = 0, ScoreLost9 = 0, ScorePerCent9 = 0;
+
+void ResetL9() { ResetSeries(ExSer9, ScoreTot9, ScoreLost9, ScorePerCent9); }
+
+int16_t SelNumR9(std::span<const ExSeries> series, int16_t start) { return SelNumR(series, start); }
+
+int16_t ShowAnswer9(const ExSeries& e) {
+    const ExRecapture& ex = *e.recapture;
     SaveBoard();
     SaveTable();
     _ClearTable();
@@ -129,17 +139,6 @@ int16_t ShowAnswer(const ExSeries& e) {
     RestoreTable();
     return r;
 }
-}  // namespace
-
-std::array<ExSeries, 8> ExSer9{{{nullptr, &Ex9_1}, {nullptr, &Ex9_2}, {nullptr, &Ex9_3}, {nullptr, &Ex9_4},
-                                {nullptr, &Ex9_5}, {nullptr, &Ex9_6}, {nullptr, &Ex9_7}, {nullptr, &Ex9_8}}};
-const std::array<const LangText*, 8> ExTitle9{&Lmb, &Lmb, &Lmn, &Lmn, &Lmb, &Lmb, &Lmn, &Lmb};
-const std::array<const LangText*, 8> ExHelp9{&L9h_1, &L9h_2, &L9h_3, &L9h_4, &L9h_5, &L9h_6, &L9h_7, &L9h_8};
-int16_t ScoreTot9 = 0, ScoreLost9 = 0, ScorePerCent9 = 0;
-
-void ResetL9() { ResetSeries(ExSer9, ScoreTot9, ScoreLost9, ScorePerCent9); }
-
-int16_t SelNumR9(std::span<const ExSeries> series, int16_t start) { return SelNumR(series, start); }
 
 int16_t L9Opening(const LangText& title, const LangText& subtitle) {
     MSi = 20;
@@ -205,7 +204,7 @@ int16_t ExerR9(std::span<ExSeries> series, int16_t& total, int16_t& lost, int16_
                     break;
                 }
                 case in::kAnswer: {
-                    const int16_t r = ShowAnswer(e);
+                    const int16_t r = ShowAnswer9(e);
                     WriteShown(e, total, lost, percentage);
                     if (r == in::kMenu || MenuR()) return in::kMenu;
                     break;

@@ -21,6 +21,10 @@ void ResetL9();
 int16_t L9Opening(const LangText& title, const LangText& subtitle);
 // The next exercise still worth points from `start`, wrapping round; -1 when none is left.
 int16_t SelNumR9(std::span<const ExSeries> series, int16_t start);
+// The answer of a capture exercise: on the position drawn afresh under "right", the first
+// capture made by the attacker named first; the board and the panel put back after a key,
+// whose code it returns.
+int16_t ShowAnswer9(const ExSeries& e);
 // The exercise loop: -1 when no exercise is left, else the code of the menu request.
 int16_t ExerR9(std::span<ExSeries> series, int16_t& total, int16_t& lost, int16_t& percentage,
                std::span<const LangText* const> helps, std::span<const LangText* const> titles);

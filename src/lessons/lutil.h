@@ -116,6 +116,10 @@ int16_t MakeExL2(ExSeries& entry);  // mark every square the lit piece reaches, 
 int16_t MakeExLx(ExSeries& entry);  // make the move: the first piece to the first answer
 int16_t MakeExL8(ExSeries& entry);  // point at the first answer square
 int16_t MakeExL9(ExSeries& entry);  // capture, see the recapture, capture again
+// The answer of a move exercise: the board and the panel kept, `heading` written from `line`
+// on the cleared panel, the right move played; both put back after a key, whose code it
+// returns.
+int16_t ShowRightMove(const Exercise& ex, const LangText& heading, int16_t line);
 // The worked example of a mark series with all its answers marked, until a key; returns the
 // key's code.
 int16_t HelpL2(ExSeries& help, const LangText& title);

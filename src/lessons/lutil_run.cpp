@@ -49,19 +49,6 @@ void RestoreBoth() {
     NRefreshScreen();
 }
 
-// The answer of a move exercise played on a cleared panel headed by `heading` from `line`.
-int16_t ShowMove(const Exercise& ex, const LangText& heading, int16_t line) {
-    SaveBoard();
-    SaveTable();
-    ClearTable();
-    MyTxt(line, L(heading));
-    TimDelay(kShowPause);
-    MovePiece(FirstSquare(ex), AnswerSquare(ex));
-    const int16_t r = getContinueSosp();
-    RestoreBoth();
-    return r;
-}
-
 // A help text on the panel (under the title when there is one) until a key.
 int16_t ShowHelpText(const LangText* title, const LangText& help) {
     SaveTable();
@@ -78,6 +65,18 @@ int16_t ShowHelpText(const LangText* title, const LangText& help) {
     return r;
 }
 }  // namespace
+
+int16_t ShowRightMove(const Exercise& ex, const LangText& heading, int16_t line) {
+    SaveBoard();
+    SaveTable();
+    ClearTable();
+    MyTxt(line, L(heading));
+    TimDelay(kShowPause);
+    MovePiece(FirstSquare(ex), AnswerSquare(ex));
+    const int16_t r = getContinueSosp();
+    RestoreBoth();
+    return r;
+}
 
 void ShowScore(const ExSeries& e, int16_t& total, int16_t& lost, int16_t& percentage) {
     ScoreUtil(total, lost, percentage);
@@ -392,8 +391,8 @@ int16_t OnAnswer(const Runner& run, ExSeries& e, int16_t& total, int16_t& lost, 
             for (const ExSquare& s : ex.solutions) _SMarkSquare(NameToSquare(s));
             RestoreBoth();
             break;
-        case Kind::Move: r = ShowMove(ex, LRispEs, 2); break;
-        case Kind::Move6: r = ShowMove(ex, LRISP_ES, 1); break;
+        case Kind::Move: r = ShowRightMove(ex, LRispEs, 2); break;
+        case Kind::Move6: r = ShowRightMove(ex, LRISP_ES, 1); break;
         case Kind::Point:
             SaveBoard();
             SaveTable();
