@@ -54,9 +54,14 @@ run() {
   local lang; lang=$(cpu $pid "$secs")
   xdotool key --window "$win" g; sleep 2                     # English: the menu
   local menu; menu=$(cpu $pid "$secs")
-  # Lesson 4.a (menu line 11) by keys: down eleven times, Enter.
-  for _ in $(seq 11); do xdotool key --window "$win" Down; sleep 0.1; done
-  xdotool key --window "$win" Return; sleep 2                # its title: "press any key"
+  # Lesson 4.a (menu line 11): by a click on its line, or by keys (down eleven times, Enter).
+  if [ "$mode" = present ]; then
+    xdotool mousemove --window "$win" 60 388 click 1
+  else
+    for _ in $(seq 11); do xdotool key --window "$win" Down; sleep 0.1; done
+    xdotool key --window "$win" Return
+  fi
+  sleep 2                                                    # its title: "press any key"
   local press; press=$(cpu $pid "$secs")
   xdotool key --window "$win" ctrl+Right; sleep 1            # the demonstration skipped
   xdotool key --window "$win" ctrl+Right; sleep 1            # "to continue"
@@ -65,15 +70,19 @@ run() {
   local exer; exer=$(cpu $pid "$secs")
   for _ in $(seq 5); do xdotool key --window "$win" Left; sleep 0.3; done   # pictures change
   xdotool key --window "$win" alt+m; sleep 1                 # back to the menu
-  # The play screen (menu line 23): up one from the first line, Enter.
-  xdotool key --window "$win" Home; sleep 0.3
-  xdotool key --window "$win" Up; sleep 0.3
-  xdotool key --window "$win" Return; sleep 3
+  # The play screen (menu line 23, beside line 11 where the menu comes back).
+  if [ "$mode" = present ]; then
+    xdotool mousemove --window "$win" 400 388 click 1
+  else
+    xdotool key --window "$win" Right; sleep 0.3
+    xdotool key --window "$win" Return
+  fi
+  sleep 3
   local play; play=$(cpu $pid "$secs")
-  kill $pid 2>/dev/null; wait $pid 2>/dev/null
-  local lat; lat=$(awk '/key-to-picture/ { n++; v[n] = $2 } END { if (!n) { print "none"; exit }
-      asort(v); printf "median %.1f ms, worst %.1f ms over %d keys", v[int((n + 1) / 2)] / 1000, v[n] / 1000, n }' \
-      "$tmp/latency-$mode.log")
+  kill -KILL $pid 2>/dev/null; wait $pid 2>/dev/null   # SDL turns a TERM into the quit question
+  local lat; lat=$(awk '/key-to-picture/ { print $2 }' "$tmp/latency-$mode.log" | sort -n |
+      awk '{ v[NR] = $1 } END { if (!NR) { print "none"; exit }
+            printf "median %.1f ms, worst %.1f ms over %d keys", v[int((NR + 1) / 2)] / 1000, v[NR] / 1000, NR }')
   printf 'mouse %-7s intro %s  language %s  menu %s  "press any key" %s  exercise %s  play %s\n' \
     "$mode" "$intro" "$lang" "$menu" "$press" "$exer" "$play"
   printf 'mouse %-7s key to changed picture: %s\n' "$mode" "$lat"

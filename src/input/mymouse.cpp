@@ -64,18 +64,17 @@ void ActMs() {
     if (!Drawn() || MAct != -1) return;
     NPlotSprite(MxL, MyL, MSi, MBuff);
     RefreshPointer(MxL, MyL);
-    VidHold(false);
     MAct = 1;
-    TimDelay(kPointerPause);
+    TimPointerPause(kPointerPause);
 }
 
 void StopMs() {
     if (!Drawn() || MAct == -1) return;
-    TimDelay(kPointerPause);
+    TimPointerPause(kPointerPause);
+    // The pointer leaves the buffer, so that what the program draws meanwhile finds its own
+    // pixels; the screen keeps showing it until the next poll draws it again (showing the
+    // gap would only make it flicker and wake the window for nothing).
     NClrSprite(MBuff);
-    // The pointer comes back with the next poll; the window keeps showing it till then.
-    VidHold(true);
-    RefreshPointer(MxL, MyL);
     MAct = -1;
 }
 

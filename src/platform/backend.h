@@ -5,8 +5,6 @@
 namespace plat {
 extern bool headless;
 extern bool pictureDirty;   // the visible picture or the palette changed since the last present
-extern bool presentHeld;    // VidHold: changes wait (briefly) before they are shown
-extern uint64_t heldSince;
 extern uint64_t wakeAt;     // the next idle wait ends by this time (TimMicros); 0 none asked
 void Pump(bool idle);       // let the backend take its events (and run its script)
 void PollCost();            // one poll of the machine: virtual time passes in headless runs

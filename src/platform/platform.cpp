@@ -19,8 +19,6 @@
 namespace plat {
 bool headless = false;
 bool pictureDirty = true;
-bool presentHeld = false;
-uint64_t heldSince = 0;
 uint64_t wakeAt = 0;
 
 void Pump(bool idle) {
@@ -122,12 +120,6 @@ void VidWritePalette(uint8_t index, uint8_t r, uint8_t g, uint8_t b) {
     e[1] = g & 63;
     e[2] = b & 63;
     pictureDirty = true;
-    presentHeld = false;  // fades are shown as they go
-}
-
-void VidHold(bool on) {
-    presentHeld = on;
-    if (on) heldSince = TimMicros();
 }
 
 void VidReadPalette(uint8_t index, uint8_t& r, uint8_t& g, uint8_t& b) {
@@ -224,6 +216,10 @@ void TimDelay(uint32_t ms) {
         HlAdvance(uint64_t(ms) * 1000);
     else
         SdlSleepUntil(until);
+}
+
+void TimPointerPause(uint32_t ms) {
+    if (headless) HlAdvance(uint64_t(ms) * 1000);
 }
 
 void TimTimeOfDay(int& hours, int& minutes, int& seconds, int& hundredths) {

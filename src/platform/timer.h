@@ -9,6 +9,11 @@ uint16_t TimTicks();
 void TimSetTicks(uint16_t value);
 // Waits the given milliseconds (the window keeps pumping its events meanwhile).
 void TimDelay(uint32_t ms);
+// The pause that gave the old screen's mouse pointer its time on screen between two polls.
+// The window keeps showing the pointer between polls, so it does not wait for it (a user's
+// key is never held up by the pointer); headless runs count it whole, so that scripts keep
+// their timing.
+void TimPointerPause(uint32_t ms);
 // When the tick counter will reach the target (TimMicros); now when it has. A target more
 // than half the counter's range behind counts as reached, as the tick comparisons say.
 uint64_t TimTicksMicros(uint16_t target);

@@ -21,7 +21,7 @@ void VidGraphMode();
 void VidTextMode();
 // While held, the window does not show changes of the picture (for at most a tenth of a
 // second): the pointer is taken off between two polls and must not flicker.
-void VidHold(bool on);
+
 // What the display shows now: the visible indexes and the palette in effect.
 const std::array<uint8_t, kScreenBytes>& VidPicture();
 const std::array<uint8_t, 768>& VidPalette();

@@ -225,10 +225,6 @@ extern const std::array<const LangText*, 26> L9Texts;
 
 // ---- Lesson 11: review (testi_l11.cpp) ----
 extern const LangText L_10, L_11;  // "LESSON 11", "REVIEW EXERCISES"
-// The prompts of lessons 5 and 6 that lesson 11 repeats (weak in testi_l11.cpp until those
-// lessons' tables define them).
-extern const LangText L5e0;        // "Show if the capture the piece outlined in yellow can make is favourable"
-extern const LangText L6e20;       // "Defend the piece in jeopardy by moving another piece. Be careful ..."
 extern const std::array<const LangText*, 4> L11Texts;
 // (end of lesson 11)
 

@@ -25,3 +25,8 @@ add_test(NAME e2e.script_numbers_out_of_range
          COMMAND sh -c "printf 'expect-line 2147483647 x\\n' > bad.script && $<TARGET_FILE:pawnschool> --headless --data ${PAWN_DATA_DIR} --script bad.script; test $? -eq 2"
          WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
 set_tests_properties(e2e.script_numbers_out_of_range PROPERTIES PASS_REGULAR_EXPRESSION "bad.script:1: a panel line is 1 to 13")
+
+# A key wakes the window that sleeps in its wait (skipped without Xvfb and xdotool).
+add_test(NAME window.wake COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/window_wake.sh $<TARGET_FILE:pawnschool> ${PAWN_DATA_DIR})
+set_tests_properties(window.wake PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 60 RUN_SERIAL TRUE
+                     ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")

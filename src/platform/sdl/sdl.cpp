@@ -64,10 +64,10 @@ void Present() {
     SDL_RenderPresent(renderer);
     plat::pictureDirty = false;
     lastPresent = plat::SdlMicros();
-    if (keyAt) {
+    // A key that changed nothing is not counted when a later picture comes.
+    if (keyAt && lastPresent - keyAt < 1000000)
         std::fprintf(stderr, "key-to-picture %llu us\n", static_cast<unsigned long long>(lastPresent - keyAt));
-        keyAt = 0;
-    }
+    keyAt = 0;
 }
 
 // SDL already gives mouse events in the renderer's logical size (320 x 200, or 320 x 240
@@ -162,7 +162,6 @@ void Handle(const SDL_Event& e) {
 void PresentIfDue() {
     if (!plat::pictureDirty) return;
     const uint64_t now = plat::SdlMicros();
-    if (plat::presentHeld && now - plat::heldSince < 100000) return;
     if (now - lastPresent < 1000000 / 70) return;
     if (shownValid && VidPicture() == shownPicture && VidPalette() == shownPalette) {
         plat::pictureDirty = false;
@@ -243,14 +242,11 @@ void SdlShutdown() {
 // they next have something to do still come round a few times a second.
 constexpr uint64_t kIdleCap = 250000;
 constexpr uint64_t kFrame = 1000000 / 70;
-constexpr uint64_t kHoldLimit = 100000;
 
 // When the picture waiting to be shown may be presented; 0 when nothing waits.
 uint64_t PresentDue() {
     if (!plat::pictureDirty) return 0;
-    uint64_t due = lastPresent + kFrame;
-    if (plat::presentHeld) due = std::max(due, plat::heldSince + kHoldLimit);
-    return due;
+    return lastPresent + kFrame;
 }
 
 // Sleeps until an event arrives or the time comes, then handles what has arrived. SDL waits

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# The real window under Xvfb sleeps while it waits for the user, and a key wakes it at once:
+# at the language screen (waiting, the pointer in the window) a key must change the picture
+# well before the wait's own time would have come round (a quarter second).
+#   window_wake.sh PROGRAM DATA_DIR
+set -u
+prog=$1 data=$2
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "Xvfb or xdotool missing"; exit 77; }
+disp=:$(( 200 + RANDOM % 300 ))
+Xvfb $disp -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+work=$(mktemp -d)
+trap 'kill $xvfb 2>/dev/null; kill -KILL $pid 2>/dev/null; rm -rf "$work"' EXIT
+export DISPLAY=$disp
+for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+(cd "$work" && PAWN_LATENCY_LOG=1 exec "$prog" --data "$data" --scale 2 2>"$work/latency.log") &
+pid=$!
+win=""
+for _ in $(seq 100); do win=$(xdotool search --name "Pawn School" 2>/dev/null | head -1); [ -n "$win" ] && break; sleep 0.1; done
+[ -n "$win" ] || { echo "no window"; exit 1; }
+xdotool mousemove --window "$win" 300 300
+sleep 1
+xdotool key --window "$win" space     # the intro cut short: the language screen waits
+sleep 3
+: > "$work/latency.log"
+xdotool key --window "$win" g         # English: the menu comes
+sleep 2
+ms=$(awk '/key-to-picture/ { print int($2 / 1000); exit }' "$work/latency.log")
+[ -n "$ms" ] || { echo "the key changed nothing on the screen"; exit 1; }
+echo "key to changed picture: $ms ms"
+[ "$ms" -lt 200 ] || { echo "the key waited for the sleep to end instead of waking it"; exit 1; }
