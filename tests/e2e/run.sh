@@ -8,6 +8,7 @@
 # (a progress file the first left there is still there); each run reads only its own part of
 # the script, the other parts' lines blanked so that line numbers stay those of the file.
 # "#! stderr TEXT": some run must have written TEXT on stderr (a notice, say).
+# "#! option WORD": the run whose part has this line gets WORD on its command line.
 set -u
 prog=$1 data=$2 shots=$3 script=$4
 mkdir -p "$shots"
@@ -34,7 +35,9 @@ for ((run = 0; run < runs; run++)); do
     part="$tmp/run$run.script"
     awk -v run=$run '/^#! next-run/ { n++; print ""; next } { print (n == run ? $0 : "") }' "$script" >"$part"
   fi
-  "$prog" --headless --data "$data" --script "$part" --shots "$shots" >>"$tmp/out" 2>>"$tmp/err"
+  options=$(grep '^#! option ' "$part" | sed 's/^#! option //')
+  # shellcheck disable=SC2086  # one word an option line
+  "$prog" --headless $options --data "$data" --script "$part" --shots "$shots" >>"$tmp/out" 2>>"$tmp/err"
   status=$?
   [ $status -eq 0 ] || break
 done
