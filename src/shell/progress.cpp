@@ -348,6 +348,12 @@ void Save() {
     if (!failureTold) Notice("cannot keep the progress in " + filePath + " (" + std::strerror(err) + ")");
     failureTold = true;
 }
+// The first lesson to end writes over a file that could not be read: it goes aside first, so
+// that nothing is lost. The notice's ending, which says where it went.
+std::string KeepAside(const std::string& path) {
+    const std::string aside = path + ".bad";
+    return std::rename(path.c_str(), aside.c_str()) == 0 ? "; it is kept as " + aside : "";
+}
 }  // namespace
 
 void ProgressOpen(const std::string& path, bool fresh) {
@@ -361,17 +367,19 @@ void ProgressOpen(const std::string& path, bool fresh) {
         case FileRead::Ok: break;
         case FileRead::Missing: Notice("no progress kept in " + path + " yet, starting fresh"); return;
         case FileRead::NotRegular: Notice(path + " is not a file, starting fresh"); return;
-        case FileRead::TooLarge: Notice(path + " is too large for a progress file, starting fresh"); return;
+        case FileRead::TooLarge:
+            Notice(path + " is too large for a progress file, starting fresh" + KeepAside(path));
+            return;
         case FileRead::Error:
             Notice("cannot read the progress file " + path + " (" + std::strerror(errno) + "), starting fresh");
             return;
     }
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    switch (ProgressRead(text, why)) {
-        case ProgressStatus::Loaded: break;
-        case ProgressStatus::Foreign: Notice(path + " is " + why + ", starting fresh"); break;
-        default: Notice("the progress file " + path + " is damaged (" + why + "), starting fresh"); break;
-    }
+    const ProgressStatus status = ProgressRead(text, why);
+    if (status == ProgressStatus::Foreign)
+        Notice(path + " is " + why + ", starting fresh" + KeepAside(path));
+    else if (status != ProgressStatus::Loaded)
+        Notice("the progress file " + path + " is damaged (" + why + "), starting fresh" + KeepAside(path));
 }
 
 void ProgressLessonEnded() {

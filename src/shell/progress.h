@@ -2,7 +2,8 @@
 // and mark and the language chosen, carried over to the next run. A small versioned text,
 // written to a new file beside the old one and renamed over it, so that a run stopped while
 // writing leaves the old file whole. A file that is missing, damaged or not ours is read as no
-// progress at all, with one line on stderr.
+// progress at all, with one line on stderr, and one that could not be read is moved aside to
+// PATH.bad before anything is written over it.
 #pragma once
 #include <cstdint>
 #include <string>

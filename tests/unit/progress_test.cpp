@@ -300,8 +300,12 @@ TEST_F(Progress, WhatCannotBeReadOrWrittenIsSaidOnceAndLosesNothing) {
     }
     testing::internal::CaptureStderr();
     ProgressOpen((s.dir / "bad").string(), false);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "pawnschool: the progress file " + (s.dir / "bad").string() +
-                                                          " is damaged (its check sum does not match), starting fresh\n");
+    const std::string bad = (s.dir / "bad").string();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "pawnschool: the progress file " + bad +
+                  " is damaged (its check sum does not match), starting fresh; it is kept as " + bad + ".bad\n");
+    EXPECT_FALSE(fs::exists(bad));
+    EXPECT_NE(Slurp(bad + ".bad").find("lang 1"), std::string::npos);
     // A file in the way of the folder: the write fails, says so once, and the run goes on.
     Put(s.dir / "plain", "x");
     const std::string blocked = (s.dir / "plain" / "progress").string();
