@@ -2,6 +2,7 @@
 // new key, its series through SeriesOf, each score through ScoreOf, anything else through
 // NumbersOf. A key, a record name or a record's length that changes makes old files load as
 // damaged, so change them only together with the file's version (progress.cpp).
+// Lessons 3b, 4b and 10 keep nothing between visits; lesson 13's game is CHESS.SAV's.
 #include "lessons/progress_table.h"
 
 #include "lessons/l2.h"
