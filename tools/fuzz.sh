@@ -8,7 +8,7 @@ src=$(cd "$(dirname "$0")/.." && pwd)
 work=$build/fuzz-work
 mkdir -p "$work"
 status=0
-for t in ${FUZZ_TARGETS:-sprites font game uci script}; do
+for t in ${FUZZ_TARGETS:-sprites font game uci script progress}; do
   corpus=$work/corpus-$t seeds=$work/seeds-$t
   rm -rf "$seeds"
   mkdir -p "$corpus" "$seeds"
@@ -18,6 +18,7 @@ for t in ${FUZZ_TARGETS:-sprites font game uci script}; do
     game) cp "$build"/data/OPENING.LIB "$src"/tests/fuzz/initial.sav "$seeds"/ ;;
     uci) cp "$src"/tests/fuzz/corpus/uci/* "$seeds"/ ;;
     script) cp "$src"/tests/e2e/*.script "$seeds"/ ;;
+    progress) cp "$src"/tests/fuzz/corpus/progress/* "$seeds"/ ;;
   esac
   log=$work/$t.log
   # The script reader names every bad line on stderr: keep that out of the fuzzer's log.

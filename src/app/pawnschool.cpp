@@ -10,6 +10,7 @@
 #include "app/script.h"
 #include "platform/files.h"
 #include "platform/platform.h"
+#include "shell/progress.h"
 #include "shell/shell.h"
 
 namespace {
@@ -23,6 +24,8 @@ void Usage() {
         "  --aspect         show the picture in 4:3, as old monitors did\n"
         "  --no-mouse       play as if no mouse were there\n"
         "  --seed N         random seed\n"
+        "  --fresh          start from nothing: the progress kept is not read, and not\n"
+        "                   written over before the first lesson ends\n"
         "  --headless       no window: virtual clock, input from --script\n"
         "  --script FILE    headless: the script to run\n"
         "  --shots DIR      headless: where screenshots go\n"
@@ -45,6 +48,7 @@ std::string FindData(const char* argv0) {
 int main(int argc, char** argv) {
     PlatOptions opt;
     std::string data;
+    bool fresh = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto next = [&]() -> std::string {
@@ -72,6 +76,8 @@ int main(int argc, char** argv) {
             opt.mousePresent = false;
         } else if (a == "--seed") {
             opt.seed = uint32_t(std::strtoul(next().c_str(), nullptr, 10));
+        } else if (a == "--fresh") {
+            fresh = true;
         } else if (a == "--headless") {
             opt.headless = true;
         } else if (a == "--script") {
@@ -95,5 +101,10 @@ int main(int argc, char** argv) {
     }
     if (!PlatInit(opt)) return 1;
     if (opt.headless) ScriptStart();
+    // Tests stay repeatable: a headless run keeps progress only in the file its script names.
+    const std::string progress = opt.headless ? ScriptProgressFile() : ProgressDefaultPath();
+    if (progress.empty() && !opt.headless)
+        std::fprintf(stderr, "pawnschool: neither XDG_DATA_HOME nor HOME is set, progress is not kept\n");
+    ProgressOpen(progress, fresh);
     PawnMain();
 }

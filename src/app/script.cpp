@@ -40,6 +40,7 @@ bool mouseHeader = false;
 uint32_t seedHeader = 1;
 bool seedGiven = false;
 int tick0 = -1;
+std::string progressFile;
 bool ended = false;
 // A run that goes on this long in virtual time is stuck: it fails instead of hanging.
 uint64_t limitMicros = 30ull * 60 * 1000000;
@@ -314,6 +315,7 @@ bool ScriptLoad(const std::string& path, const std::string& shotsDir) {
     pc = 0;
     mouseHeader = seedGiven = false;
     tick0 = -1;
+    progressFile.clear();
     limitMicros = 30ull * 60 * 1000000;
     std::vector<uint8_t> bytes;
     if (ReadRegularFile(path, kMaxScriptBytes, bytes) != FileRead::Ok) {
@@ -345,6 +347,11 @@ bool ScriptLoad(const std::string& path, const std::string& shotsDir) {
         if (c.verb == "mouse") {
             if (c.args.size() != 1 || (c.args[0] != "absent" && c.args[0] != "present")) return bad("mouse absent|present");
             mouseHeader = c.args[0] == "present";
+            continue;
+        }
+        if (c.verb == "progress") {
+            if (c.args.size() != 1 || c.args[0].empty()) return bad("progress FILE");
+            progressFile = c.args[0];
             continue;
         }
         if (c.verb == "seed" || c.verb == "tick0" || c.verb == "limit") {
@@ -386,6 +393,8 @@ bool ScriptLoad(const std::string& path, const std::string& shotsDir) {
     }
     return true;
 }
+
+const std::string& ScriptProgressFile() { return progressFile; }
 
 void ScriptStart() {
     MouSetPresent(mouseHeader);

@@ -4,5 +4,8 @@
 
 // Reads the script; false and a message when it cannot be read or has a bad line.
 bool ScriptLoad(const std::string& path, const std::string& shotsDir);
+// The progress file the script's header names ("progress FILE", relative to the working
+// directory), or "": a headless run keeps no progress unless its script asks.
+const std::string& ScriptProgressFile();
 // Applies the headers (mouse, seed, tick0) once the platform is up, and hooks the runner in.
 void ScriptStart();

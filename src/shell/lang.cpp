@@ -1,5 +1,9 @@
 #include "shell/lang.h"
 
+#include <algorithm>
+#include <string>
+#include <utility>
+
 #include "graphics/graph.h"
 #include "graphics/graphc.h"
 #include "input/mymouse.h"
@@ -11,6 +15,29 @@
 namespace {
 // The labels under the five flags, in the order of the language numbers.
 constexpr const char* kLabels = "   I      GB      F       D       E";
+constexpr int16_t kLabelsX = 20, kLabelsY = 150;
+constexpr uint8_t kLabelColour = 240, kOfferedColour = 172, kScreenColour = 209;  // the menu's plain and lit
+constexpr uint8_t kEnter = 13;
+
+// The label line, the offered language's label (-1: none) lit. Drawn in three pieces whose
+// blanks stay with them, so the line still reads as one.
+void WriteLabels(int16_t offered) {
+    const std::string labels = kLabels;
+    size_t at = labels.size(), end = labels.size();
+    for (int16_t l = 0; l <= offered; ++l) {
+        at = labels.find_first_not_of(' ', l == 0 ? 0 : end);
+        end = std::min(labels.find(' ', at), labels.size());
+    }
+    int16_t x = kLabelsX;
+    const std::pair<std::string, uint8_t> pieces[] = {{labels.substr(0, at), kLabelColour},
+                                                      {labels.substr(at, end - at), kOfferedColour},
+                                                      {labels.substr(end), kLabelColour}};
+    for (const auto& [text, colour] : pieces) {
+        if (text.empty()) continue;
+        textcolorvga(1, colour, kScreenColour);
+        x = int16_t(x + _textvga(1, x, kLabelsY, text));
+    }
+}
 
 // Click zones over the labels: x ranges by language, one strip of y.
 struct Zone {
@@ -40,14 +67,14 @@ int16_t LangOfClick(int16_t x, int16_t y) {
 }
 }  // namespace
 
-int16_t SelectLang() {
+int16_t SelectLang(int16_t offered) {
     MSi = 2;
     if (MyLoadGraph(".\\spr\\_menu.spr") != 0) myexit(2);
     NBlackPalette();
-    NFillWind(0, 0, 319, 199, 209);
+    NFillWind(0, 0, 319, 199, kScreenColour);
     NPlotBlob(0, 0, 1);
-    textcolorvga(1, 240, 209);
-    _textvga(1, 20, 150, kLabels);
+    if (offered < 0 || offered > 4) offered = -1;
+    WriteLabels(offered);
     settextcolorvga(1, 0, 0);
     NRefreshScreen();
     NFadePaletteIn(0, 255, 20);
@@ -55,7 +82,8 @@ int16_t SelectLang() {
     int16_t choice = -1;
     while (choice < 0) {
         if (KbdHit()) {
-            choice = LangOfKey(KbdGet());
+            const uint8_t c = KbdGet();
+            choice = c == kEnter ? offered : LangOfKey(c);
         } else if (MousePresent != -1) {
             int16_t status = 0, count = 0, x = 0, y = 0;
             GetMousePress(0, status, count, x, y);

@@ -12,12 +12,14 @@
 #include "shell/intro.h"
 #include "shell/lang.h"
 #include "shell/menu.h"
+#include "shell/progress.h"
 #include "shell/testi.h"
 #include "shell/shell.h"
 #include "textvga/textgrah.h"
 
 int16_t Lang = 1;
 int16_t NLess = 0;
+int16_t LastRun = 0;
 char SprName[26] = "";
 int16_t OldMsi = -1;
 
@@ -48,10 +50,12 @@ void _myexit() {
 int16_t myexit(int16_t code) {
     if (code == 0) {
         if (!MySure(t0000end[Lang])) return 0;
+        ProgressAtExit();
         Credits();
         _myexit();
         PlatExit(0);
     }
+    ProgressAtExit();
     _myexit();
     std::printf("%s\n", ExitMessage(code).c_str());
     PlatExit(code);
@@ -90,9 +94,9 @@ void PawnMain() {
     Intro();
     prcolare = 172;
     prcolbke = 204;
-    Lang = SelectLang();
+    Lang = SelectLang(LangKept);
+    LangKept = Lang;
     InitDrawBoard();
-    int16_t lastRun = 0;
     for (;;) {
         prcolare = 172;
         prcolbke = 204;
@@ -101,10 +105,11 @@ void PawnMain() {
         prcolbke = 105;
         if (NLess >= 0 && NLess < 24 && LessonTable[size_t(NLess)]) LessonTable[size_t(NLess)]();
         ExitLess();
-        if (NLess != lastRun) {
-            LessSelected[size_t(lastRun)] = 0;
+        if (NLess != LastRun) {
+            LessSelected[size_t(LastRun)] = 0;
             LessSelected[size_t(NLess)] = 1;
-            lastRun = NLess;
+            LastRun = NLess;
         }
+        ProgressLessonEnded();
     }
 }

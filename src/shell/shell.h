@@ -7,6 +7,7 @@
 
 extern int16_t Lang;       // 0 Italian, 1 English, 2 French, 3 German, 4 Spanish
 extern int16_t NLess;      // the menu line, 0..23
+extern int16_t LastRun;    // the line of the last lesson run, which the menu's mark follows
 extern char SprName[26];   // the set last loaded through MyLoadGraph
 extern int16_t OldMsi;     // MSi at that load
 

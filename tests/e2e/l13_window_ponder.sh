@@ -15,7 +15,8 @@ work=$(mktemp -d)
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 export DISPLAY=$disp
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-(cd "$work" && exec "$prog" --data "$data" --scale 2) &
+# The progress file goes to the test's own folder, not the user's.
+(cd "$work" && XDG_DATA_HOME="$work" exec "$prog" --data "$data" --scale 2) &
 pid=$!
 win=""
 for _ in $(seq 100); do win=$(xdotool search --name "Pawn School" 2>/dev/null | head -1); [ -n "$win" ] && break; sleep 0.1; done

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real window under Xvfb, driven by real X events: skip the intro with a key, choose
 # English with a click on its flag, raise the quit question with End, answer yes, and end the
-# credits with a key. The program must end with status 0 and the window must stay responsive.
+# credits with a key. The program must end with status 0 and the window must stay responsive;
+# its progress (the language chosen) is kept at exit, in the data folder the test gives it.
 #   window_smoke.sh PROGRAM DATA_DIR [SHOTS_DIR]
 set -u
 prog=$1 data=$2 shots=${3:-}
@@ -13,7 +14,7 @@ trap 'kill $xvfb 2>/dev/null' EXIT
 export DISPLAY=$disp
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 work=$(mktemp -d)
-(cd "$work" && exec "$prog" --data "$data" --scale 2) &
+(cd "$work" && XDG_DATA_HOME="$work" exec "$prog" --data "$data" --scale 2) &
 pid=$!
 win=""
 for _ in $(seq 100); do win=$(xdotool search --name "Pawn School" 2>/dev/null | head -1); [ -n "$win" ] && break; sleep 0.1; done
@@ -38,6 +39,7 @@ for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
 if kill -0 $pid 2>/dev/null; then echo "the program did not end"; kill $pid; exit 1; fi
 wait $pid
 status=$?
+grep -qx 'lang 1' "$work/pawnschool/progress" || { echo "no progress kept at exit"; status=1; }
 rm -rf "$work"
 echo "window smoke: status $status"
 exit $status

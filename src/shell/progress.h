@@ -1,0 +1,35 @@
+// The progress file: what the lessons keep within a run (progress_table.h), the menu's line
+// and mark and the language chosen, carried over to the next run. A small versioned text,
+// written to a new file beside the old one and renamed over it, so that a run stopped while
+// writing leaves the old file whole. A file that is missing, damaged or not ours is read as no
+// progress at all, with one line on stderr, and one that could not be read is moved aside to
+// PATH.bad before anything is written over it.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+enum class ProgressStatus { Loaded, Missing, Unreadable, Foreign, Damaged };
+
+// The language the file keeps (or the one chosen this run), -1 for none: the language screen
+// offers it first.
+extern int16_t LangKept;
+
+// Reads a progress text. Only a text sound from its first line to its last changes anything:
+// then the lessons' state, NLess, LessSelected and LangKept are set from it and the result is
+// Loaded; otherwise Foreign or Damaged with the reason in `why`, and nothing has changed.
+ProgressStatus ProgressRead(std::string_view text, std::string& why);
+// The state now, as the text of a progress file.
+std::string ProgressWrite();
+
+// The file of this run ("" keeps nothing) and, unless fresh, its reading; a file that does
+// not load gives its one-line notice. A fresh run reads nothing and leaves the file alone
+// until its first lesson ends.
+void ProgressOpen(const std::string& path, bool fresh);
+// Writes the file: when a lesson has returned to the menu, and at exit.
+void ProgressLessonEnded();
+void ProgressAtExit();
+
+// $XDG_DATA_HOME/pawnschool/progress, else ~/.local/share/pawnschool/progress; "" when the
+// environment names no home.
+std::string ProgressDefaultPath();
