@@ -43,7 +43,7 @@ cpu() {
 run() {
   local mode=$1 flags=
   [ "$mode" = absent ] && flags=--no-mouse
-  (cd "$tmp" && PAWN_LATENCY_LOG=1 exec "$prog" --scale 2 $flags 2>"$tmp/latency-$mode.log") &
+  (cd "$tmp" && XDG_DATA_HOME="$tmp" PAWN_LATENCY_LOG=1 exec "$prog" --scale 2 $flags 2>"$tmp/latency-$mode.log") &
   local pid=$! win=
   for _ in $(seq 100); do win=$(xdotool search --name "Pawn School" 2>/dev/null | head -1); [ -n "$win" ] && break; sleep 0.1; done
   [ -n "$win" ] || { echo "no window"; kill $pid; return; }

@@ -10,8 +10,10 @@
 #include "lessons/l2fin.h"
 #include "lessons/l3.h"
 #include "lessons/l4.h"
+#include "lessons/l5.h"
 #include "lessons/l7.h"
 #include "lessons/l9.h"
+#include "lessons/l11.h"
 #include "lessons/less1.h"
 
 ProgressRecord SeriesOf(std::string_view name, std::span<ExSeries> series) { return {name, series, {}}; }
@@ -89,7 +91,14 @@ const std::vector<ProgressLesson>& ProgressTable() {
         {"l8",
          {SeriesOf("s1", ExSer8a), SeriesOf("s2", ExSer8b), SeriesOf("s3", ExSer8c),
           ScoreOf("c", ScoreTot8, ScoreLost8, ScorePerCent8)}},
+        {"l5",
+         {SeriesOf("s1", ExSer5a), SeriesOf("s2", ExSer5b), ScoreOf("c1", ScoreTot5a, ScoreLost5a, ScorePerCent5a),
+          ScoreOf("c2", ScoreTot5b, ScoreLost5b, ScorePerCent5b)}},
+        {"l6",
+         {SeriesOf("s1", ExSer6a), SeriesOf("s2", ExSer6b), ScoreOf("c1", ScoreTot6a, ScoreLost6a, ScorePerCent6a),
+          ScoreOf("c2", ScoreTot6b, ScoreLost6b, ScorePerCent6b)}},
         {"l9", {SeriesOf("s", ExSer9), ScoreOf("c", ScoreTot9, ScoreLost9, ScorePerCent9)}},
+        {"l11", {SeriesOf("s", ExSer11), ScoreOf("c", ScoreTot11, ScoreLost11, ScorePerCent11)}},
     };
     return table;
 }

@@ -19,6 +19,8 @@
 #include "lessons/l2fin.h"
 #include "lessons/l3.h"
 #include "lessons/l4.h"
+#include "lessons/l5.h"
+#include "lessons/l11.h"
 #include "lessons/l7.h"
 #include "lessons/l9.h"
 #include "lessons/less1.h"
@@ -44,6 +46,9 @@ void ResetAll() {
     ResetL7();
     ResetL8();
     ResetL9();
+    ResetL5();
+    ResetL6();
+    ResetL11();
     NLess = LastRun = 0;
     LessSelected.fill(0);
     LangKept = -1;
@@ -202,7 +207,7 @@ TEST_F(Progress, FilesOfOtherBuildsLoad) {
     EXPECT_EQ(ScoreTot9, 4);
     EXPECT_EQ(LangKept, -1);  // no language chosen yet
     // Written by a build with a lesson this one lacks: its lines are kept as they were.
-    const std::string later = "l5 s1 2 0 1/1c 2\nl5 c1 2 1 66\n";
+    const std::string later = "l14 s1 2 0 1/1c 2\nl14 c1 2 1 66\n";
     ASSERT_EQ(ProgressRead(Sealed("lang 4\n" + later + body), why), ProgressStatus::Loaded) << why;
     EXPECT_EQ(LangKept, 4);
     const std::string again = ProgressWrite();
