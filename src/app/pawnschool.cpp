@@ -10,6 +10,7 @@
 #include "app/script.h"
 #include "platform/files.h"
 #include "platform/platform.h"
+#include "play/gamelog.h"
 #include "shell/shell.h"
 
 namespace {
@@ -87,6 +88,9 @@ int main(int argc, char** argv) {
         }
     }
     FilSetDataDir(data.empty() ? FindData(argv[0]) : data);
+    // Games are kept in the user's data folder; a headless run keeps them only where its
+    // script says (the games header).
+    if (!opt.headless) GameLogSetFile(GameLogUserFile());
     if (!opt.script.empty() && !opt.headless) {
         std::fprintf(stderr, "pawnschool: --script needs --headless\n");
         return 2;

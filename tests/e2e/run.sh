@@ -4,6 +4,7 @@
 # A script line "#! workdir" runs it in a fresh empty working directory (saved games).
 # "#! workfile NAME LINE" puts LINE into NAME there first (one directive a line);
 # "#! workfile-has NAME LINE": afterwards NAME must hold that line.
+# "#! workfile-lacks NAME LINE": afterwards NAME must not hold that line.
 set -u
 prog=$1 data=$2 shots=$3 script=$4
 mkdir -p "$shots"
@@ -38,4 +39,10 @@ while read -r f want; do
     exit 3
   fi
 done < <(grep '^#! workfile-has ' "$script" | sed 's/^#! workfile-has //')
+while read -r f unwanted; do
+  if grep -qxF -- "$unwanted" "$f" 2>/dev/null; then
+    echo "not expected in $f: $unwanted" >&2
+    exit 3
+  fi
+done < <(grep '^#! workfile-lacks ' "$script" | sed 's/^#! workfile-lacks //')
 exit $status
