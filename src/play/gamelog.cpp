@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -62,6 +63,52 @@ bool WriteAll(int fd, const std::string& s) {
 bool EndsWith(const std::string& s, const std::string& tail) {
     return !tail.empty() && s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
+
+// Reads the file, puts the record in (in place of the same game's last text when the file
+// still ends with it) and writes the whole into a new file renamed over the old one.
+bool Rewrite(const std::string& path, const std::string& record, uint32_t serial, std::string& why) {
+    std::vector<uint8_t> bytes;
+    switch (ReadRegularFile(path, kMaxFileBytes, bytes)) {
+        case FileRead::Ok:
+        case FileRead::Missing: break;
+        case FileRead::NotRegular: why = "it is not a regular file"; return false;
+        case FileRead::TooLarge: why = "it is larger than 64 MiB"; return false;
+        default: why = "it cannot be read"; return false;
+    }
+    std::string text(bytes.begin(), bytes.end());
+    const bool sameGame = serial == writtenSerial && path == writtenPath && EndsWith(text, writtenText);
+    if (sameGame && record == writtenText) return true;
+    if (sameGame) {
+        text.resize(text.size() - writtenText.size());
+    } else if (!text.empty()) {
+        // Games are parted by a blank line.
+        if (text.back() != '\n') text += '\n';
+        if (!EndsWith(text, "\n\n")) text += '\n';
+    }
+    text += record;
+
+    std::string temporary;
+    const int fd = CreateTemporaryBeside(path, temporary);
+    if (fd < 0) {
+        why = "no new file can be made beside it";
+        return false;
+    }
+    // The file keeps the permissions it had.
+    struct stat old {};
+    if (::stat(path.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
+    bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
+    if (!ok) {
+        std::remove(temporary.c_str());
+        why = "writing it failed";
+        return false;
+    }
+    writtenSerial = serial;
+    writtenText = record;
+    writtenPath = path;
+    return true;
+}
 }  // namespace
 
 void GameLogSetFile(const std::string& path) { file = path; }
@@ -88,55 +135,20 @@ void GameLogLook(bool usersTurn) {
 
 bool GameLogWrite(const std::string& path, const std::string& record, uint32_t serial, std::string& why) {
     namespace fs = std::filesystem;
-    std::vector<uint8_t> bytes;
-    switch (ReadRegularFile(path, kMaxFileBytes, bytes)) {
-        case FileRead::Ok:
-        case FileRead::Missing: break;
-        case FileRead::NotRegular: why = "it is not a regular file"; return false;
-        case FileRead::TooLarge: why = "it is larger than 64 MiB"; return false;
-        default: why = "it cannot be read"; return false;
-    }
-    std::string text(bytes.begin(), bytes.end());
-    const bool sameGame = serial == writtenSerial && path == writtenPath && EndsWith(text, writtenText);
-    if (sameGame && record == writtenText) return true;
-    if (sameGame) {
-        text.resize(text.size() - writtenText.size());
-    } else if (!text.empty()) {
-        // Games are parted by a blank line.
-        if (text.back() != '\n') text += '\n';
-        if (!EndsWith(text, "\n\n")) text += '\n';
-    }
-    text += record;
-
     std::error_code ec;
     const fs::path parent = fs::path(path).parent_path();
     if (!parent.empty()) fs::create_directories(parent, ec);
-    std::string temporary;
-    const int fd = CreateTemporaryBeside(path, temporary);
-    if (fd < 0) {
-        why = "no new file can be made beside it";
+    // Two programs keeping games at once take turns: each rewrites the file it has read.
+    const int dir = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) {
+        why = "its folder cannot be made";
         return false;
     }
-    // The file keeps the permissions it had.
-    struct stat old {};
-    if (::stat(path.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
-    bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        std::remove(temporary.c_str());
-        why = "writing it failed";
-        return false;
-    }
-    // The rename itself reaches the disk.
-    if (const int d = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY); d >= 0) {
-        ::fsync(d);
-        ::close(d);
-    }
-    writtenSerial = serial;
-    writtenText = record;
-    writtenPath = path;
-    return true;
+    ::flock(dir, LOCK_EX);
+    const bool ok = Rewrite(path, record, serial, why);
+    if (ok) ::fsync(dir);  // the rename itself reaches the disk
+    ::close(dir);          // and the lock goes with it
+    return ok;
 }
 
 void GameLogReset() {
