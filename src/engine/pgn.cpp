@@ -1,6 +1,5 @@
 #include "engine/pgn.h"
 
-#include <cstdio>
 #include <tuple>
 #include <vector>
 
