@@ -112,7 +112,6 @@ bool Rewrite(const std::string& path, const std::string& record, uint32_t serial
 }  // namespace
 
 void GameLogSetFile(const std::string& path) { file = path; }
-const std::string& GameLogFile() { return file; }
 
 std::string GameLogUserFile() {
     // A data home that is not an absolute path is to be ignored.

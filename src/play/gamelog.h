@@ -11,7 +11,6 @@
 // Where games go: the window's runs use GameLogUserFile(); a headless run writes only where
 // its script names a file. "" (the default) writes nothing.
 void GameLogSetFile(const std::string& path);
-const std::string& GameLogFile();
 // $XDG_DATA_HOME/pawnschool/games.pgn, else ~/.local/share/pawnschool/games.pgn; "" when
 // neither a data home nor a home folder is known.
 std::string GameLogUserFile();
