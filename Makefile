@@ -1,11 +1,13 @@
 # The two commands of the README: `make run` and `make test`.
 # Each first installs what is missing from Debian's archive, then builds with CMake.
+# `make install` (DESTDIR=..., PREFIX=... honoured) and `make package` (a .deb) install it.
 
 BUILD ?= build
 JOBS  ?= $(shell nproc)
-DEBS  := cmake g++ clang make pkg-config libsdl2-dev libpng-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev python3 xvfb xdotool
+DEBS  := cmake g++ clang make pkg-config libsdl2-dev libpng-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev python3 xvfb xdotool \
+         desktop-file-utils appstream-util man-db
 
-.PHONY: run test build deps configure bench clean asan fuzz
+.PHONY: run test build deps configure bench clean asan fuzz install package
 
 deps:
 	@missing=""; for p in $(DEBS); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
@@ -26,6 +28,15 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# CMake's install: into $(DESTDIR)$(PREFIX), PREFIX defaulting to the configured
+# CMAKE_INSTALL_PREFIX (/usr/local). The installed program finds its data relative to itself.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) $(if $(PREFIX),--prefix "$(PREFIX)")
+
+# A Debian package of the same files under /usr, in $(BUILD): apt install ./pawnschool_*.deb
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target bench

@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "shell/progress.h"
+#include "play/gamelog.h"
 #include "shell/shell.h"
 
 namespace {
@@ -33,13 +34,16 @@ void Usage() {
         PAWN_VERSION);
 }
 
-// The data folder: next to the program, then where it was installed, then ./data.
+// The data folder: next to the program (the build), then share/pawnschool beside the folder
+// it was installed in (wherever the prefix now is), then where it was installed, then ./data.
 std::string FindData(const char* argv0) {
     namespace fs = std::filesystem;
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (ec) exe = fs::absolute(argv0, ec);
-    for (const fs::path& p : {exe.parent_path() / "data", fs::path(PAWN_INSTALL_DATA), fs::path("data")})
+    const fs::path dir = exe.parent_path();
+    for (const fs::path& p : {dir / "data", (dir / PAWN_RELATIVE_DATA).lexically_normal(), fs::path(PAWN_INSTALL_DATA),
+                              fs::path("data")})
         if (fs::exists(p / "font8.chv", ec)) return p.string();
     return (exe.parent_path() / "data").string();
 }
@@ -90,6 +94,9 @@ int main(int argc, char** argv) {
         }
     }
     FilSetDataDir(data.empty() ? FindData(argv[0]) : data);
+    // Games are kept in the user's data folder; a headless run keeps them only where its
+    // script says (the games header).
+    if (!opt.headless) GameLogSetFile(GameLogUserFile());
     if (!opt.script.empty() && !opt.headless) {
         std::fprintf(stderr, "pawnschool: --script needs --headless\n");
         return 2;

@@ -20,6 +20,7 @@
 #include "platform/safefile.h"
 #include "platform/timer.h"
 #include "platform/video.h"
+#include "play/gamelog.h"
 
 namespace {
 struct Command {
@@ -352,6 +353,12 @@ bool ScriptLoad(const std::string& path, const std::string& shotsDir) {
         if (c.verb == "progress") {
             if (c.args.size() != 1 || c.args[0].empty()) return bad("progress FILE");
             progressFile = c.args[0];
+            continue;
+        }
+        if (c.verb == "games") {
+            // Where the games played go (a headless run writes none otherwise).
+            if (c.args.size() != 1 || c.args[0].empty()) return bad("games FILE");
+            GameLogSetFile(c.args[0]);
             continue;
         }
         if (c.verb == "seed" || c.verb == "tick0" || c.verb == "limit") {

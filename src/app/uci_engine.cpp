@@ -197,14 +197,16 @@ ChessMove bookmove() {
     return m;
 }
 
-// OPENING.LIB in the data folder beside the program (build/data), else in the working one.
+// OPENING.LIB in the data folder beside the program (build/data), or in share/pawnschool
+// beside the folder it was installed in (bin/), else in the working one.
 std::string defaultbook() {
     char path[4096];
     const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
     if (n > 0) {
         std::string exe(path, static_cast<size_t>(n));
-        const std::string book = exe.substr(0, exe.find_last_of('/') + 1) + "data/OPENING.LIB";
-        if (access(book.c_str(), R_OK) == 0) return book;
+        const std::string dir = exe.substr(0, exe.find_last_of('/') + 1);
+        for (const std::string& book : {dir + "data/OPENING.LIB", dir + "../share/pawnschool/OPENING.LIB"})
+            if (access(book.c_str(), R_OK) == 0) return book;
     }
     return "OPENING.LIB";
 }

@@ -7,6 +7,7 @@
 #include "engine/movgen.h"
 #include "engine/msgfile.h"
 #include "engine/openlib.h"
+#include "engine/pgn.h"
 #include "engine/report.h"
 #include "engine/search.h"
 #include "engine/small.h"
@@ -102,6 +103,7 @@ void boardLoad(uint8_t side, uint8_t keepturn, const std::array<int8_t, 64>& pos
         uselib = 0;
         slot(-1).captured = 0;
     }
+    recordstart();  // the game begins from the position set up
 }
 
 void userturn() {
@@ -280,6 +282,7 @@ void newgame(int16_t draw) {
     initnode(nodes);
     chClock.elapsed = 0;
     control = 0;
+    recordstart();
 }
 
 int16_t correctBoard() {

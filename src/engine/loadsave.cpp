@@ -11,6 +11,7 @@
 #include "engine/iochess.h"
 #include "engine/msgfile.h"
 #include "engine/openlib.h"
+#include "engine/pgn.h"
 #include "engine/playio.h"
 #include "engine/small.h"
 #include "engine/talk.h"
@@ -140,5 +141,6 @@ int16_t loadit() {
     EndGame = 0;
     moveno = player == black ? 1 : 0;
     programcolor = player;
+    recordstart();  // a loaded position begins a game of its own
     return 1;
 }

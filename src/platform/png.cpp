@@ -5,8 +5,9 @@
 #include <cstdio>
 #include <memory>
 
-bool WritePngRgb(const std::string& path, int w, int h, const std::vector<uint8_t>& rgb) {
-    if (w <= 0 || h <= 0 || rgb.size() < size_t(w) * size_t(h) * 3) return false;
+namespace {
+bool WritePng(const std::string& path, int w, int h, const std::vector<uint8_t>& px, int channels) {
+    if (w <= 0 || h <= 0 || px.size() < size_t(w) * size_t(h) * size_t(channels)) return false;
     std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(path.c_str(), "wb"), std::fclose);
     if (!f) return false;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -17,12 +18,21 @@ bool WritePngRgb(const std::string& path, int w, int h, const std::vector<uint8_
         return false;
     }
     png_init_io(png, f.get());
-    png_set_IHDR(png, info, w, h, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
+    const int type = channels == 4 ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB;
+    png_set_IHDR(png, info, w, h, 8, type, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     for (int y = 0; y < h; ++y)
-        png_write_row(png, const_cast<png_bytep>(rgb.data() + size_t(y) * w * 3));
+        png_write_row(png, const_cast<png_bytep>(px.data() + size_t(y) * w * channels));
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return true;
+}
+}  // namespace
+
+bool WritePngRgb(const std::string& path, int w, int h, const std::vector<uint8_t>& rgb) {
+    return WritePng(path, w, h, rgb, 3);
+}
+
+bool WritePngRgba(const std::string& path, int w, int h, const std::vector<uint8_t>& rgba) {
+    return WritePng(path, w, h, rgba, 4);
 }

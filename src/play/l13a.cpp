@@ -14,6 +14,7 @@
 #include "lessons/lessons.h"
 #include "lessons/text.h"
 #include "platform/files.h"
+#include "play/gamelog.h"
 #include "play/playhin.h"
 #include "shell/shell.h"
 
@@ -41,6 +42,7 @@ void L13a() {
     NRefreshScreen();
     L13TabOutput = {1, 2, 3, 0, 0, 5, 6, 7, 8, 10, 13};
     libraryname = FilDataPath("OPENING.LIB");
+    GameLogEnable(true);
     for (;;) {
         StopPressed = 0;
         MainPlay(DefLevel, 0, 1, L13Board, NewGame, L13TabInput, L13TabOutput, 0);
@@ -48,6 +50,8 @@ void L13a() {
         NewGame = 1;
         L13Board = StartPosition();
     }
+    GameLogKeep();  // the game is left: kept as it stands, and written again if it goes on
+    GameLogEnable(false);
     NewGame = 0;
     ShownTurned = 0;
 }

@@ -1,6 +1,7 @@
 // The play screen's input: the user's move made on the board (mouse, or cursor keys and
 // Insert), the icons and function keys, the menu of function keys, the level dialog, the
 // space bar while the engine thinks, the promotion question; and the engine's clock.
+#include "play/gamelog.h"
 #include "play/playhin.h"
 
 #include <algorithm>
@@ -219,7 +220,8 @@ int16_t _getMouseSquare(int16_t& level) {
     return r;
 }
 
-int16_t getPlayerMove(int16_t turned, CommandText& text, int16_t& level, const PlayInput& switches, int16_t plies) {
+namespace {
+int16_t ReadPlayerMove(int16_t turned, CommandText& text, int16_t& level, const PlayInput& switches, int16_t plies) {
     StopMs();  // the pointer drawn while the engine thought
     // The space bar counts for this turn only, whatever the lesson-12 question does with it.
     const bool stop = StopPressed != 0;
@@ -260,6 +262,15 @@ int16_t getPlayerMove(int16_t turned, CommandText& text, int16_t& level, const P
         return in::kMove;
     }
     return g;
+}
+}  // namespace
+
+int16_t getPlayerMove(int16_t turned, CommandText& text, int16_t& level, const PlayInput& switches, int16_t plies) {
+    GameLogLook(true);
+    const int16_t r = ReadPlayerMove(turned, text, level, switches, plies);
+    // A new game or a loaded one leaves the game in progress: it is kept first.
+    if (r == key::kF1 || r == key::kF8) GameLogKeep();
+    return r;
 }
 
 int16_t PlayMenu(int16_t& level) {

@@ -11,6 +11,7 @@
 #include "graphics/graphc.h"
 #include "lessons/text.h"
 #include "platform/timer.h"
+#include "play/gamelog.h"
 #include "play/playhin.h"
 #include "shell/shell.h"
 #include "textvga/textgrah.h"
@@ -55,6 +56,7 @@ void printWhoPlay(int16_t color) {
 }
 
 void colortoplay(int16_t side) {
+    GameLogLook(false);  // the driver shows the side to move between turns: the position stands
     if (const int16_t l = Line(kToMove)) MyTxt(l, L(side == 1 ? black2play : white2play));
 }
 
@@ -185,6 +187,8 @@ void printComments(int16_t kind, int16_t n) {
             break;
         default: break;
     }
+    // Checkmate, stalemate and the draws end the game: it is kept as it stands.
+    if (kind == 1 || kind == 2 || kind == 5 || kind == 6) GameLogKeep();
 }
 
 void ClearComments() {

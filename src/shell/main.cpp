@@ -8,6 +8,7 @@
 #include "input/mymouse.h"
 #include "lessons/lessons.h"
 #include "lessons/text.h"
+#include "play/gamelog.h"
 #include "platform/platform.h"
 #include "shell/intro.h"
 #include "shell/lang.h"
@@ -51,6 +52,9 @@ int16_t myexit(int16_t code) {
     if (code == 0) {
         if (!MySure(t0000end[Lang])) return 0;
         ProgressAtExit();
+        // Quitting from a game leaves it: kept as recorded at its last turn (the engine may be
+        // in the middle of a search).
+        GameLogKeep(false);
         Credits();
         _myexit();
         PlatExit(0);

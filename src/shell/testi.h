@@ -305,3 +305,5 @@ extern const LangText _F8;        // "Load"
 extern const LangText _SelLevel;  // "Choose your Level from 0 to 9"
 extern const LangText _ActLevel;  // "Current level %d"
 extern const std::array<const LangText*, 9> PlayTexts;
+// The games kept as PGN (testi_games.cpp): a game that could not be written.
+extern const LangText _GameNotKept;  // "Game not written to games.pgn"

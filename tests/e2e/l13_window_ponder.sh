@@ -2,7 +2,8 @@
 # Lesson 13 in the real window under Xvfb: after the engine's reply it thinks on the user's
 # time (the processor busy), and still the window answers at once: the pointer follows the
 # mouse, F2 turns the board within a second, which also ends that thinking, and the waiting
-# program leaves the processor alone. Then the quit question and the credits.
+# program leaves the processor alone. Then the quit question and the credits; the game left
+# by quitting is kept in games.pgn in the data folder (a temporary one here).
 #   l13_window_ponder.sh PROGRAM DATA_DIR [SHOTS_DIR]
 set -u
 prog=$1 data=$2 shots=${3:-$(mktemp -d)}
@@ -14,9 +15,10 @@ xvfb=$!
 work=$(mktemp -d)
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 export DISPLAY=$disp
+export XDG_DATA_HOME=$work/data
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-# The progress file goes to the test's own folder, not the user's.
-(cd "$work" && XDG_DATA_HOME="$work" exec "$prog" --data "$data" --scale 2) &
+# The progress file and the games go to the test's own folder (XDG_DATA_HOME), not the user's.
+(cd "$work" && exec "$prog" --data "$data" --scale 2) &
 pid=$!
 win=""
 for _ in $(seq 100); do win=$(xdotool search --name "Pawn School" 2>/dev/null | head -1); [ -n "$win" ] && break; sleep 0.1; done
@@ -71,4 +73,6 @@ kill -0 $pid 2>/dev/null && fail "the program did not end"
 wait $pid
 status=$?
 echo "l13 window: status $status"
+pgn=$work/data/pawnschool/games.pgn
+grep -qx '\[Result "\*"\]' "$pgn" 2>/dev/null && grep -q '^1\. h4 ' "$pgn" || fail "the game left was not kept in $pgn"
 exit $status

@@ -9,6 +9,7 @@
 # the script, the other parts' lines blanked so that line numbers stay those of the file.
 # "#! stderr TEXT": some run must have written TEXT on stderr (a notice, say).
 # "#! option WORD": the run whose part has this line gets WORD on its command line.
+# "#! workfile-lacks NAME LINE": afterwards NAME must not hold that line.
 set -u
 prog=$1 data=$2 shots=$3 script=$4
 mkdir -p "$shots"
@@ -61,4 +62,10 @@ while read -r f want; do
     exit 3
   fi
 done < <(grep '^#! workfile-has ' "$script" | sed 's/^#! workfile-has //')
+while read -r f unwanted; do
+  if grep -qxF -- "$unwanted" "$f" 2>/dev/null; then
+    echo "not expected in $f: $unwanted" >&2
+    exit 3
+  fi
+done < <(grep '^#! workfile-lacks ' "$script" | sed 's/^#! workfile-lacks //')
 exit $status

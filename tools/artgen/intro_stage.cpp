@@ -11,13 +11,7 @@
 #include "stage.h"
 
 namespace stage {
-namespace {
-constexpr int kFrames = 38;
-constexpr int kWinX = 80, kWinY = 84, kWinW = 160, kWinH = 116;  // where the frames go
-constexpr double kSq = 32;                                       // a square of the floor
-constexpr double kPawnScale = 1.45;
-
-// The pawn with its mortarboard, in the pawn's own units.
+// The pawn with its mortarboard, in the pawn's own units (the program's icon shows it too).
 Mesh Graduate() {
     Mesh m = PieceMesh(Piece::Pawn, kMatIvory);
     // The skull cap over the top of the head, then the board on it.
@@ -40,6 +34,12 @@ Mesh Graduate() {
     m.Append(t);
     return m;
 }
+
+namespace {
+constexpr int kFrames = 38;
+constexpr int kWinX = 80, kWinY = 84, kWinW = 160, kWinH = 116;  // where the frames go
+constexpr double kSq = 32;                                       // a square of the floor
+constexpr double kPawnScale = 1.45;
 
 struct Placed {
     Piece piece;

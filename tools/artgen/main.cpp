@@ -1,5 +1,5 @@
 // artgen: draws every sprite set of the program and packs its font, into a data folder.
-//   artgen --out DATA_DIR --assets ASSETS_DIR [--sheets DIR]
+//   artgen --out DATA_DIR --assets ASSETS_DIR [--sheets DIR] [--icons DIR]
 // The same sources always give the same bytes.
 #include <cstdio>
 #include <filesystem>
@@ -26,15 +26,16 @@ bool WriteSet(const std::string& dir, const std::string& name, const SpriteSet& 
 }
 
 int main(int argc, char** argv) {
-    std::string out, assets, sheets;
+    std::string out, assets, sheets, icons;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string a = argv[i];
         if (a == "--out") out = argv[i + 1];
         else if (a == "--assets") assets = argv[i + 1];
         else if (a == "--sheets") sheets = argv[i + 1];
+        else if (a == "--icons") icons = argv[i + 1];
     }
     if (out.empty() || assets.empty()) {
-        std::fprintf(stderr, "usage: artgen --out DATA_DIR --assets ASSETS_DIR [--sheets DIR]\n");
+        std::fprintf(stderr, "usage: artgen --out DATA_DIR --assets ASSETS_DIR [--sheets DIR] [--icons DIR]\n");
         return 2;
     }
     const std::string spr = out + "/spr";
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!MakeBoardFamily(spr) || !MakeMenuSet(spr) || !MakeIntroFamily(spr)) return 1;
+    if (!icons.empty() && !MakeAppIcons(icons)) return 1;
     if (!sheets.empty()) {
         std::filesystem::create_directories(sheets, ec);
         for (const std::string& p : written) {

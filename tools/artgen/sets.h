@@ -13,3 +13,6 @@ bool MakeBoardFamily(const std::string& sprDir);
 bool MakeMenuSet(const std::string& sprDir);
 // _titolo, _intr01.._intr038, _present, _rot, the six piece sets, _cred.
 bool MakeIntroFamily(const std::string& sprDir);
+
+// The program's desktop icon, one PNG a size, as DIR/hicolor/NxN/apps/pawnschool.png.
+bool MakeAppIcons(const std::string& dir);

@@ -74,4 +74,7 @@ void Compose(Image& dst, const std::vector<Rgba>& render, int w, int h, int ox, 
 void ParallelFor(int n, const std::function<void(int)>& f);
 // A thin dark rim around a render's coverage (the board pieces' outline), added to it.
 void Rim(std::vector<Rgba>& render, int w, int h, Rgba colour, double strength);
+
+// The intro's pawn in a graduate's cap, in the pawn's own units (its cap tops out at 57.7).
+Mesh Graduate();
 }  // namespace stage
