@@ -285,17 +285,7 @@ int16_t Ex11() {
 }
 
 void L11() {
-    MSi = 20;
-    if (const int16_t r = MyLoadGraph(".\\spr\\_board.spr"); r != 0) myexit(r);
-    NFillWind(0, 0, 319, 199, 0);
-    NPlotBlob(0, 0, 1);
-    _ClearTable();
-    settextcolorvga(1, 1, 0);
-    _MyTxt(1, L(L_10));
-    _MyTxt(3, L(L_11));
-    settextcolorvga(1, 0, 0);
-    Refresh();
-    NFadePaletteIn(0, 255, 6);
+    OpenBoardScreen(L_10, L_11, 1);
     getContinueSosp();
     if (MenuR()) return;
     // The only reset: the first visit of the run, and the first after a finished series,

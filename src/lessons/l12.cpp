@@ -147,13 +147,7 @@ int16_t ReqLess12Repeat() {
 }
 
 void L12() {
-    MSi = 20;
-    if (const int16_t r = MyLoadGraph(".\\spr\\_board.spr"); r != 0) myexit(r);
-    NFillWind(0, 0, 319, 199, 0);
-    NPlotBlob(0, 0, 1);
-    _ClearTable();
-    Title(L_12);
-    NFadePaletteIn(0, 255, 6);
+    OpenBoardScreen(L_12, L_12_00, 1);
     if (!Demonstrations(PresentL12)) return;
     L12Exer1();
     if (MenuR()) return;

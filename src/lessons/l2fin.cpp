@@ -192,17 +192,7 @@ void Exerl(std::span<ExSeries> series, int16_t& total, int16_t& lost, int16_t& p
 }
 
 void L2fin() {
-    MSi = 20;
-    if (const int16_t r = MyLoadGraph(".\\spr\\_board.spr"); r != 0) myexit(r);
-    NFillWind(0, 0, 319, 199, 0);
-    NPlotBlob(0, 0, 1);
-    _ClearTable();
-    settextcolorvga(1, 1, 0);
-    _MyTxt(1, L(tb2000fin));
-    _MyTxt(3, L(tb2000f));
-    settextcolorvga(1, 0, 0);
-    Refresh();
-    NFadePaletteIn(0, 255, 6);
+    OpenBoardScreen(tb2000fin, tb2000f, 1);
     getContinueSosp();
     if (MenuR()) return;
 

@@ -47,6 +47,3 @@ void CaptureEnPassant(int16_t pawn, int16_t target, int16_t captured);
 // 65 or 66 for the arrows, 110 on a menu request.
 int16_t ExPassant(int16_t target, int16_t pawn, int16_t captured);
 
-// The opening screen of both scripts: the board set, the titles that `titles` writes in the
-// heading colour, faded in (no wait).
-void L3Opening(bool clearBoard, void (*titles)());

@@ -117,20 +117,6 @@ int16_t ScoreTot3a = 0, ScoreLost3a = 0, ScorePerCent3a = 0;
 
 void ResetL3a() { ResetSeries(ExSer3b, ScoreTot3a, ScoreLost3a, ScorePerCent3a); }
 
-void L3Opening(bool clearBoard, void (*titles)()) {
-    MSi = 20;
-    if (const int16_t r = MyLoadGraph(".\\spr\\_board.spr"); r != 0) myexit(r);
-    NFillWind(0, 0, 319, 199, 0);
-    NPlotBlob(0, 0, 1);
-    _ClearTable();
-    if (clearBoard) _ClearBoard();
-    settextcolorvga(1, 1, 0);
-    titles();
-    settextcolorvga(1, 0, 0);
-    Refresh();
-    NFadePaletteIn(0, 255, 6);
-}
-
 int16_t Exer3_a(std::span<ExSeries> series, int16_t& total, int16_t& lost, int16_t& percentage) {
     const auto count = int16_t(series.size());
     // The instruction stays on the panel for the whole series.
@@ -194,10 +180,12 @@ int16_t Exer3_a(std::span<ExSeries> series, int16_t& total, int16_t& lost, int16
 }
 
 void L3a() {
-    L3Opening(true, [] {
-        _MyTxt(3, L(t3000));
-        _MyTxt(5, L(t3001));
-    });
+    OpenBoardScreen(
+        [] {
+            _MyTxt(3, L(t3000));
+            _MyTxt(5, L(t3001));
+        },
+        true);
     getContinueSosp();
     if (MenuR()) return;
     _ClearTable();

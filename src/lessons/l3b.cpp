@@ -152,7 +152,7 @@ int16_t ExerLess3_b() {
 }
 
 void L3b() {
-    L3Opening(false, [] {
+    OpenBoardScreen([] {
         _MyTxt(3, L(t3000b));
         _WrTxt(5, L(t3001b));
         _WrTxt(6, L(t3002b));

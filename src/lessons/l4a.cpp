@@ -78,22 +78,13 @@ void ResetL4a() { ResetSeries(ExSer4a, ScoreTot4a, ScoreLost4a, ScorePerCent4a);
 
 
 bool L4Opening(const LangText& title, const LangText& subtitle, bool oneLineTitles, void (*present)()) {
-    MSi = 20;
-    if (const int16_t r = MyLoadGraph(".\\spr\\_board.spr"); r != 0) myexit(r);
-    NFillWind(0, 0, 319, 199, 0);
-    NPlotBlob(0, 0, 1);
-    _ClearTable();
-    settextcolorvga(1, 1, 0);
-    if (oneLineTitles) {
-        _WrTxt(3, L(title));
-        _WrTxt(5, L(subtitle));
-    } else {
-        _MyTxt(3, L(title));
-        _MyTxt(5, L(subtitle));
-    }
-    settextcolorvga(1, 0, 0);
-    Refresh();
-    NFadePaletteIn(0, 255, 6);
+    if (oneLineTitles)
+        OpenBoardScreen([&] {
+            _WrTxt(3, L(title));
+            _WrTxt(5, L(subtitle));
+        });
+    else
+        OpenBoardScreen(title, subtitle);
     const int16_t r = getContinueSosp();
     if (MenuR()) return false;
     if (r == in::kRight) return true;

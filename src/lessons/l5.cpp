@@ -240,20 +240,6 @@ int16_t fHelp7() { return ShowHelp(HelpSq5b7, &L5es7); }
 int16_t fHelp8() { return ShowHelp({}, &L5es8); }
 const std::array<int16_t (*)(), 8> funHelp{fHelp1, fHelp2, fHelp3, fHelp4, fHelp5, fHelp6, fHelp7, fHelp8};
 
-void OpeningL56(const LangText& title, const LangText& subtitle) {
-    MSi = 20;
-    if (const int16_t r = MyLoadGraph(".\\spr\\_board.spr"); r != 0) myexit(r);
-    NFillWind(0, 0, 319, 199, 0);
-    NPlotBlob(0, 0, 1);
-    _ClearTable();
-    settextcolorvga(1, 1, 0);
-    _MyTxt(3, L(title));
-    _MyTxt(5, L(subtitle));
-    settextcolorvga(1, 0, 0);
-    Refresh();
-    NFadePaletteIn(0, 255, 6);
-}
-
 void PresentL5() {
     _ClearTable();
     _ClearBoard();
@@ -328,7 +314,7 @@ int16_t ExerR52(std::span<ExSeries> series, int16_t& total, int16_t& lost, int16
 }
 
 void L5() {
-    OpeningL56(L50, L51);
+    OpenBoardScreen(L50, L51);
     const int16_t r = getContinueSosp();
     if (MenuR()) return;
     if (r != in::kRight) {

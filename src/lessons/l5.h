@@ -66,5 +66,3 @@ void ResetL6();
 
 // ---- Both ----
 
-// The opening screen: the board set, the two titles, faded in.
-void OpeningL56(const LangText& title, const LangText& subtitle);

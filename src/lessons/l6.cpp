@@ -96,7 +96,7 @@ void ResetL6() {
 }
 
 void L6() {
-    OpeningL56(L60, L61);
+    OpenBoardScreen(L60, L61);
     getContinueSosp();
     if (MenuR()) return;
     PresEx(L60);

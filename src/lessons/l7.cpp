@@ -185,13 +185,7 @@ void PresentL7() {
 }
 
 void L7() {
-    MSi = 20;
-    if (const int16_t r = MyLoadGraph(".\\spr\\_board.spr"); r != 0) myexit(r);
-    NFillWind(0, 0, 319, 199, 0);
-    NPlotBlob(0, 0, 1);
-    _ClearTable();
-    Title(L71);
-    NFadePaletteIn(0, 255, 6);
+    OpenBoardScreen(L70, L71);
     getContinueSosp();
     if (MenuR()) return;
 

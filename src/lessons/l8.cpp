@@ -128,17 +128,7 @@ void ResetL8() {
 }
 
 void L8() {
-    MSi = 20;
-    if (const int16_t r = MyLoadGraph(".\\spr\\_board.spr"); r != 0) myexit(r);
-    NFillWind(0, 0, 319, 199, 0);
-    NPlotBlob(0, 0, 1);
-    _ClearTable();
-    settextcolorvga(1, 1, 0);
-    _MyTxt(3, L(L80));
-    _MyTxt(5, L(L81));
-    settextcolorvga(1, 0, 0);
-    Refresh();
-    NFadePaletteIn(0, 255, 6);
+    OpenBoardScreen(L80, L81);
     getContinueSosp();
     if (MenuR()) return;
     PresEx(L80);

@@ -141,17 +141,7 @@ int16_t ShowAnswer9(const ExSeries& e) {
 }
 
 int16_t L9Opening(const LangText& title, const LangText& subtitle) {
-    MSi = 20;
-    if (const int16_t r = MyLoadGraph(".\\spr\\_board.spr"); r != 0) myexit(r);
-    NFillWind(0, 0, 319, 199, 0);
-    NPlotBlob(0, 0, 1);
-    _ClearTable();
-    settextcolorvga(1, 1, 0);
-    _MyTxt(3, L(title));
-    _MyTxt(5, L(subtitle));
-    settextcolorvga(1, 0, 0);
-    Refresh();
-    NFadePaletteIn(0, 255, 6);
+    OpenBoardScreen(title, subtitle);
     return getContinueSosp();
 }
 

@@ -6,9 +6,11 @@
 #include "graphics/graphc.h"
 #include "input/input.h"
 #include "lessons/lutil.h"
+#include "input/mymouse.h"
 #include "lessons/text.h"
 #include "platform/timer.h"
 #include "shell/shell.h"
+#include "textvga/textgrah.h"
 
 namespace {
 constexpr int16_t kNoneLeft = -1;
@@ -17,6 +19,27 @@ constexpr uint32_t kFlashPause = 250;  // ms on and off of a flashing line
 
 const char* L(const LangText& t) { return t[size_t(Lang)]; }
 }  // namespace
+
+void OpenBoardScreen(const std::function<void()>& headings, bool clearBoard) {
+    MSi = 20;
+    if (const int16_t r = MyLoadGraph(".\\spr\\_board.spr"); r != 0) myexit(r);
+    NFillWind(0, 0, 319, 199, 0);
+    NPlotBlob(0, 0, 1);
+    _ClearTable();
+    if (clearBoard) _ClearBoard();
+    settextcolorvga(1, 1, 0);
+    headings();
+    settextcolorvga(1, 0, 0);
+    Refresh();
+    NFadePaletteIn(0, 255, 6);
+}
+
+void OpenBoardScreen(const LangText& title, const LangText& subtitle, int16_t titleLine) {
+    OpenBoardScreen([&] {
+        _MyTxt(titleLine, L(title));
+        _MyTxt(int16_t(titleLine + 2), L(subtitle));
+    });
+}
 
 std::vector<int16_t> Squares(std::initializer_list<const char*> names) {
     std::vector<int16_t> v;

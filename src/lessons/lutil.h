@@ -13,6 +13,7 @@
 // 66 next exercise, 67 help, 68 show the answer, 110 menu request.
 #pragma once
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
@@ -142,6 +143,14 @@ void ExerR8(std::span<ExSeries> series, int16_t& total, int16_t& lost, int16_t& 
             std::span<const LangText* const> helps);
 
 // ---- Demonstrations and lesson parts (ldemo.cpp) ----
+
+// The board screen a lesson opens on: the board set loaded (its pointer for the mouse), the
+// empty board on black, the panel cleared (the board too with clearBoard), the headings
+// written in the heading colour, then faded in.
+void OpenBoardScreen(const std::function<void()>& headings, bool clearBoard = false);
+// The same with the usual headings: the title from titleLine and the subtitle two lines
+// below it, word-wrapped.
+void OpenBoardScreen(const LangText& title, const LangText& subtitle, int16_t titleLine = 3);
 
 // The squares of the names, in order.
 std::vector<int16_t> Squares(std::initializer_list<const char*> names);
