@@ -39,7 +39,7 @@ const LangText t3023b{
 };
 const LangText t3026b{
     "In questa posizione, quando tocca al Bianco, puoi prendere 'en passant'",
-    "From this position, when it's White's move, you can capture 'en passant' 'en passant'",
+    "From this position, when it's White's move, you can capture 'en passant'",
     "Dans cette position, quand c'est aux Blancs de jouer, tu peux prendre 'en passant'",
     "In dieser Stellung kannst du, wenn Weiss am Zug ist, 'en passant' schlagen",
     "En esta posicion, cuando juegan las blancas, puedes capturar 'al paso'",
