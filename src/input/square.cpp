@@ -42,8 +42,10 @@ int16_t getMouseSquare() {
         if (result == kWaiting && MousePresent != -1) {
             int16_t status = 0, count = 0, x = 0, y = 0;
             GetMousePress(0, status, count, x, y);
-            Sq_Hot = getSquareId(x, y);
-            FollowCursor();
+            if (MMoved || count > 0) {
+                Sq_Hot = getSquareId(x, y);
+                FollowCursor();
+            }
             if (count > 0) {
                 if (Sq_Hot != kNoSquare)
                     result = Sq_Hot;

@@ -188,4 +188,5 @@ extern const LangText _F7;        // "Save"
 extern const LangText _F8;        // "Load"
 extern const LangText _SelLevel;  // "Choose your Level from 0 to 9"
 extern const LangText _ActLevel;  // "Current level %d"
-extern const std::array<const LangText*, 9> PlayTexts;
+extern const LangText _ConfLevel; // "Enter or OK to confirm"
+extern const std::array<const LangText*, 10> PlayTexts;

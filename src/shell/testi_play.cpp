@@ -14,6 +14,8 @@ const LangText _SelLevel{"Scegli il tuo livello da 0 a 9", "Choose your Level fr
                          "Choisis ton niveau de 0 a 9", "Waehle deine Stufe von 0 bis 9", "Elige tu nivel de 0 a 9"};
 const LangText _ActLevel{"Livello attuale %d", "Current level %d", "Niveau actuel %d", "Aktuelle Stufe %d",
                          "Nivel actual %d"};
+const LangText _ConfLevel{"Invio o OK per confermare", "Enter or OK to confirm", "Entree ou OK pour valider",
+                          "Enter oder OK bestaetigt", "Intro u OK para confirmar"};
 
-const std::array<const LangText*, 9> PlayTexts{&_NewGame, &_LoadGame, &_F1,       &_F2,      &_F5,
-                                               &_F7,      &_F8,       &_SelLevel, &_ActLevel};
+const std::array<const LangText*, 10> PlayTexts{&_NewGame, &_LoadGame, &_F1,       &_F2,       &_F5,
+                                                &_F7,      &_F8,       &_SelLevel, &_ActLevel, &_ConfLevel};
