@@ -14,6 +14,8 @@ const LangText commentTR = {"Patta. 3 ripet.", "Draw. 3 repet.", "Nulle. 3 repet
                             "Tablas. 3 repet."};
 const LangText commentLC = {"Carica partita", "Load game", "Charger partie", "Partie laden", "Cargar partida"};
 const LangText commentSC = {"Salva partita", "Save game", "Sauver partie", "Partie speichern", "Guardar partida"};
+const LangText commentSaved = {"Partita salvata", "Game saved", "Partie enregistree", "Partie gespeichert",
+                               "Partida guardada"};
 const LangText white2play = {"Muove il Bianco", "White moves", "Les blancs jouent", "Weiss zieht", "Juegan blancas"};
 const LangText black2play = {"Muove il Nero", "Black moves", "Les noirs jouent", "Schwarz zieht", "Juegan negras"};
 // The engine's name is cut where the colour's word leaves it too little room on the line.

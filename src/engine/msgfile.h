@@ -14,6 +14,7 @@ extern const LangText commentFM;     // fifty-move rule
 extern const LangText commentTR;     // threefold repetition
 extern const LangText commentLC;     // loading
 extern const LangText commentSC;     // saving
+extern const LangText commentSaved;  // saved
 extern const LangText white2play, black2play;
 extern const std::array<LangText, 2> whoEngine;  // the colour the engine plays: White, Black
 extern const std::array<LangText, 2> whoMan;     // the colour the user plays: White, Black

@@ -189,4 +189,6 @@ extern const LangText _F8;        // "Load"
 extern const LangText _SelLevel;  // "Choose your Level from 0 to 9"
 extern const LangText _ActLevel;  // "Current level %d"
 extern const LangText _ConfLevel; // "Enter or OK to confirm"
-extern const std::array<const LangText*, 10> PlayTexts;
+extern const LangText _GameOver;  // "Game over" (the waiting line after the end)
+extern const LangText _GameAgain; // "F1 new game" (the line below it)
+extern const std::array<const LangText*, 12> PlayTexts;

@@ -14,8 +14,11 @@ const LangText _SelLevel{"Scegli il tuo livello da 0 a 9", "Choose your Level fr
                          "Choisis ton niveau de 0 a 9", "Waehle deine Stufe von 0 bis 9", "Elige tu nivel de 0 a 9"};
 const LangText _ActLevel{"Livello attuale %d", "Current level %d", "Niveau actuel %d", "Aktuelle Stufe %d",
                          "Nivel actual %d"};
+const LangText _GameOver{"Partita finita", "Game over", "Partie terminee", "Partie beendet", "Partida terminada"};
+const LangText _GameAgain{"F1 nuova partita", "F1 new game", "F1 nouvelle partie", "F1 neue Partie",
+                          "F1 nueva partida"};
 const LangText _ConfLevel{"Invio o OK per confermare", "Enter or OK to confirm", "Entree ou OK pour valider",
                           "Enter oder OK bestaetigt", "Intro u OK para confirmar"};
 
-const std::array<const LangText*, 10> PlayTexts{&_NewGame, &_LoadGame, &_F1,       &_F2,       &_F5,
-                                                &_F7,      &_F8,       &_SelLevel, &_ActLevel, &_ConfLevel};
+const std::array<const LangText*, 12> PlayTexts{&_NewGame,  &_LoadGame,  &_F1,       &_F2,       &_F5,      &_F7,
+                                                &_F8,       &_SelLevel,  &_ActLevel, &_ConfLevel, &_GameOver, &_GameAgain};

@@ -496,6 +496,10 @@ TEST_F(Play, EveryTextFitsWhereThePlayScreenShowsIt) {
         {&whoMan[1], kPanelWidth, 0},    {&white2play, kPanelWidth, 0},   {&black2play, kPanelWidth, 0},
         {&commentC, kPanelWidth, 0},     {&commentLC, kPanelWidth, 0},    {&commentSC, kPanelWidth, 0},
         {&waitPC, 0, 2},                 {&waitPL, 0, 2},
+        // The end of a game on the two waiting lines, the saved game on the comment line, the
+        // level dialog's last two lines.
+        {&_GameOver, kPanelWidth, 0},    {&_GameAgain, kPanelWidth, 0},   {&commentSaved, kPanelWidth, 0},
+        {&commentCM, kPanelWidth, 0},    {&commentSM, kPanelWidth, 0},    {&_ConfLevel, 0, 2},
     };
     for (int16_t lang = 0; lang < 5; ++lang) {
         Lang = lang;
