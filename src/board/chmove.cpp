@@ -11,14 +11,13 @@
 #include "platform/timer.h"
 #include "shell/lang.h"
 #include "shell/shell.h"
+#include "shell/testi.h"
 #include "textvga/textgrah.h"
 
 int16_t MoveTime = 1;
 int16_t MovingPlay = 0;
 
 namespace {
-const LangText t000ch{"scegli un pezzo", "choose a piece", "choisis une piece", "Figur waehlen", "elige una pieza"};
-
 constexpr int16_t Sign(int v) { return int16_t((v > 0) - (v < 0)); }
 
 // Paced on the tick counter; the millisecond naps only spare the processor.

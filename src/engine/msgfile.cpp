@@ -44,3 +44,10 @@ const LangText saveErr = {"Partita non salvata", "Game not saved", "Partie non s
 const LangText optErr = {"Opzione errata", "Wrong option", "Option erronee", "Falsche Auswahl", "Opcion erronea"};
 const LangText moveErr = {"Mossa sconosciuta", "Move not known", "Coup inconnu", "Zug unbekannt",
                           "Jugada desconocida"};
+
+const std::array<const LangText*, 28> EngineTexts{
+    &commentCM,    &commentSM,    &commentFC,    &commentFCtot,  &commentC,   &commentFM,    &commentTR,
+    &commentLC,    &commentSC,    &commentSaved, &white2play,    &black2play, &whoEngine[0], &whoEngine[1],
+    &whoMan[0],    &whoMan[1],    &whiteTime,    &blackTime,     &levelMsg,   &waitPC,       &waitPL,
+    &wrgMoveMsg,   &wrgMoveCheckMsg, &wrgInputMsg, &loadErr,     &saveErr,    &optErr,       &moveErr,
+};

@@ -24,3 +24,5 @@ extern const LangText waitPC;  // the user's turn
 extern const LangText waitPL;  // the engine's turn
 extern const LangText wrgMoveMsg, wrgMoveCheckMsg, wrgInputMsg;
 extern const LangText loadErr, saveErr, optErr, moveErr;
+// Every table above, for the checks of the font and of the languages.
+extern const std::array<const LangText*, 28> EngineTexts;

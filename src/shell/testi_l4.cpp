@@ -55,7 +55,7 @@ const LangText t4b01c{"Arrocco corto", "Short castling", "Petit roque", "Kurze R
 const LangText t4b01l{"Arrocco lungo", "Long castling", "Grand roque", "Lange Rochade", "Enroque largo"};
 const LangText t4b02{
     "Non puoi arroccare con la Torre di sinistra, puoi farlo con quella di destra.",
-    "It is illegal to castle with the left-hand Rook, you may do it with the right-hand one.",
+    "It is illegal to castle with the left hand Rook, you may do it with the right hand one.",
     "Tu ne peux pas roquer avec la Tour de gauche, tu peux le faire avec celle de droite.",
     "Die Rochade mit dem linken Turm ist nicht erlaubt, mit dem rechten darfst du sie machen.",
     "No puedes enrocar con la Torre de la izquierda, puedes hacerlo con la de la derecha.",

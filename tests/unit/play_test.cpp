@@ -503,7 +503,7 @@ TEST_F(Play, EveryTextFitsWhereThePlayScreenShowsIt) {
     };
     for (int16_t lang = 0; lang < 5; ++lang) {
         Lang = lang;
-        for (const LangText* t : PlayTexts) EXPECT_TRUE(FontLetters((*t)[size_t(lang)], ";%")) << (*t)[size_t(lang)];
+        for (const LangText* t : PlayTexts) EXPECT_TRUE(FontLetters((*t)[size_t(lang)], "%")) << (*t)[size_t(lang)];
         ExpectTextsFit(places, lang);
         EXPECT_LE(TestLen(Filled(_ActLevel, 9)), kPanelWidth) << lang;
         EXPECT_LE(TestLen(Filled(levelMsg, 9)), kPanelWidth) << lang;
