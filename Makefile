@@ -3,7 +3,7 @@
 
 BUILD ?= build
 JOBS  ?= $(shell nproc)
-DEBS  := cmake g++ clang make pkg-config libsdl2-dev libpng-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev python3 xvfb xdotool
+DEBS  := cmake g++ clang make pkg-config libsdl2-dev libpng-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev python3 xvfb xdotool openbox imagemagick
 
 .PHONY: run test build deps configure bench clean asan fuzz
 

@@ -25,3 +25,10 @@ add_test(NAME e2e.script_numbers_out_of_range
          COMMAND sh -c "printf 'expect-line 2147483647 x\\n' > bad.script && $<TARGET_FILE:pawnschool> --headless --data ${PAWN_DATA_DIR} --script bad.script; test $? -eq 2"
          WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
 set_tests_properties(e2e.script_numbers_out_of_range PROPERTIES PASS_REGULAR_EXPRESSION "bad.script:1: a panel line is 1 to 13")
+
+# Alt+Enter twice under a window manager gives the window back at its scale (skipped without
+# Xvfb, xdotool, openbox or ImageMagick).
+add_test(NAME window.fullscreen COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/window_fullscreen.sh $<TARGET_FILE:pawnschool>
+         ${PAWN_DATA_DIR} ${CMAKE_BINARY_DIR}/shots/window_fullscreen)
+set_tests_properties(window.fullscreen PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120 RUN_SERIAL TRUE
+                     ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
