@@ -143,7 +143,6 @@ const LangText L10_14{
     "Weiss bietet dem Koenig weiter Schach",
     "Las blancas siguen dando jaque al Rey",
 };
-// The English wording keeps its semicolons, which show as blanks.
 const LangText L10_15{
     "Si e' creato uno scacco perpetuo, il Nero non puo' sfuggire, la partita e' patta",
     "A perpetual check situation has evolved. Black can't escape, a draw is called",
