@@ -79,7 +79,7 @@ const LangText t4b26{
     "It is illegal to castle because you'd put the King in check",
     "Tu ne peux pas roquer car tu mettrais le Roi en echec",
     "Die Rochade ist nicht erlaubt, weil du den Koenig ins Schach stellen wuerdest",
-    "No puedes enrocar porque pondrias el Rey en jaque",
+    "No puedes enrocar porque pondrias al Rey en jaque",
 };
 const LangText t4b29{
     "Indica la casa in cui deve andare il Re arroccando",

@@ -2,13 +2,13 @@
 // function keys and the level dialog.
 #include "shell/testi.h"
 
-const LangText _NewGame{"Nuova partita", "New game", "Nouvelle partie", "Neues Spiel", "Nueva partida"};
-const LangText _LoadGame{"Carico la partita", "Loading game", "Chargement partie", "Spiel laden",
-                         "Cargar la partida"};
-const LangText _F1{"Nuova partita", "New Play", "Nouvelle partie", "Neues Spiel", "Nueva partida"};
-const LangText _F2{"Gira scacchiera", "Rotate the board", "Tourner plateau", "Brett drehen", "Girar el tablero"};
+const LangText _NewGame{"Nuova partita", "New game", "Nouvelle partie", "Neue Partie", "Nueva partida"};
+const LangText _LoadGame{"Caricare la partita?", "Loading game", "Charger la partie ?", "Partie laden?",
+                         "Cargar la partida?"};
+const LangText _F1{"Nuova partita", "New Play", "Nouvelle partie", "Neue Partie", "Nueva partida"};
+const LangText _F2{"Gira la scacchiera", "Rotate the board", "Tourner l'echiquier", "Brett drehen", "Girar el tablero"};
 const LangText _F5{"Livello", "Level", "Niveau", "Stufe", "Nivel"};
-const LangText _F7{"Salva", "Save", "Sauver", "Speichern", "Guardar"};
+const LangText _F7{"Salva", "Save", "Enregistrer", "Speichern", "Guardar"};
 const LangText _F8{"Carica", "Load", "Charger", "Laden", "Cargar"};
 const LangText _SelLevel{"Scegli il tuo livello da 0 a 9", "Choose your Level from 0 to 9",
                          "Choisis ton niveau de 0 a 9", "Waehle deine Stufe von 0 bis 9", "Elige tu nivel de 0 a 9"};

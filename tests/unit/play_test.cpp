@@ -468,7 +468,7 @@ TEST_F(Play, ACheckBlinksAndStaysAMateWaitsInABox) {
         const char* text;
     };
     for (const Case& c : {Case{1, 0, "Checkmate"}, Case{3, 1, "Mate in 1 move"}, Case{3, 4, "Mate in 4 moves"},
-                          Case{6, 0, "Draw. 3 repet."}}) {
+                          Case{6, 0, "Draw. 3 repetitions"}}) {
         const std::string want = c.text;
         feed::Do([want] { EXPECT_TRUE(Visible(want)) << want; });
         feed::Key(' ');
