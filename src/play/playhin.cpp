@@ -354,10 +354,11 @@ void getLevelPlay(int16_t& level) {
     WindowSave panel;
     SavePanel(panel);
     _ClearTable();
+    // The question, how to confirm right below it (two lines each), the level on line 7.
     _MyTxt(2, L(_SelLevel));
+    _MyTxt(int16_t(2 + WrapLines(L(_SelLevel)).size()), L(_ConfLevel));
     LevelLine(level, false);
     DrawDigits(level);
-    _MyTxt(12, L(_ConfLevel));
     NRaster();
     NRefreshScreen();
     // A digit typed or clicked sets the level; Enter, "@", Esc or the OK icon closes. Keys

@@ -490,7 +490,7 @@ TEST_F(Play, EveryTextFitsWhereThePlayScreenShowsIt) {
     const TextPlace places[] = {
         // The menu of function keys and the confirmations (written from x 90 in the box).
         {&_F1, kPanelWidth, 0}, {&_F2, kPanelWidth, 0}, {&_F5, kPanelWidth, 0}, {&_F7, kPanelWidth, 0},
-        {&_F8, kPanelWidth, 0}, {&_NewGame, 150, 0},    {&_LoadGame, 150, 0},   {&_SelLevel, 0, 4},
+        {&_F8, kPanelWidth, 0}, {&_NewGame, 150, 0},    {&_LoadGame, 150, 0},   {&_SelLevel, 0, 2},
         // The game's reports: one line each, the waiting message two.
         {&whoEngine[0], kPanelWidth, 0}, {&whoEngine[1], kPanelWidth, 0}, {&whoMan[0], kPanelWidth, 0},
         {&whoMan[1], kPanelWidth, 0},    {&white2play, kPanelWidth, 0},   {&black2play, kPanelWidth, 0},
