@@ -45,8 +45,8 @@ int16_t engineColour = 0;
 // whatever the driver reports after it, until a new game, a load or a take-back.
 bool Finished() { return EndGame != 0; }
 
-void ShowFinished() {
-    if (const int16_t l = Line(kToMove)) MyTxt(l, L(endCause == 1 ? commentCM : commentSM));
+void ShowFinished(int16_t cause = endCause) {
+    if (const int16_t l = Line(kToMove)) MyTxt(l, L(cause == 1 ? commentCM : commentSM));
     if (const int16_t l = Line(kWaiting)) {
         _DelLine(l);
         _DelLine(int16_t(l + 1));
@@ -69,8 +69,9 @@ void WriteTitle(int16_t line) {
 void printWhoPlay(int16_t color) {
     const int16_t e = Line(kEngineColour), u = Line(kUserColour);
     // After the end nobody is to move: the colours stay as they were played.
-    if (e == 0 || u == 0 || Finished()) return;
+    if (Finished()) return;
     engineColour = int16_t(color & 1);
+    if (e == 0 || u == 0) return;
     _MyTxt(e, L(whoEngine[size_t(color & 1)]));
     MyTxt(u, L(whoMan[size_t(1 - (color & 1))]));
 }
@@ -111,6 +112,11 @@ void ShowTurnAfterMove() {
     // A hint is shown and taken back, and a replayed move leaves the turn to the user: the
     // driver reports those itself.
     if (curopt == HINTMOVE || curopt == FORWARDMOVE) return;
+    // A move that ends the game says so at once, before its slide and its box.
+    if (const int16_t end = gameover()) {
+        ShowFinished(end);
+        return;
+    }
     // The move just made (player is the side to move now) passes the turn from the party the
     // panel named to the other one.
     const bool engineMoved = opponent == engineColour;
