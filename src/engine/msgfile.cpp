@@ -9,7 +9,7 @@ const LangText commentFCtot = {"Matto in %d mosse", "Mate in %d moves", "Mat en 
                                "Mate en %d jugadas"};
 const LangText commentC = {"Scacco", "Check", "Echec", "Schach", "Jaque"};
 const LangText commentFM = {"Patta per la regola delle 50 mosse", "Draw. 50 moves",
-                            "Partie nulle par la regle des 50 coups", "Remis nach der 50 Zuege Regel",
+                            "Partie nulle par la regle des 50 coups", "Remis nach 50 Zuegen ohne Schlag",
                             "Tablas por la regla de las 50 jugadas"};
 const LangText commentTR = {"Patta per triplice ripetizione", "Draw. 3 repetitions",
                             "Partie nulle par triple repetition", "Remis durch dreifache Wiederholung",

@@ -2,7 +2,7 @@
 // the choices between the parts of a lesson, and the pop-ups.
 #include "shell/testi.h"
 
-const LangText t0000{"premi un tasto", "press any key", "tape une touche", "Taste druecken", "pulsa una tecla"};
+const LangText t0000{"premi un tasto", "press any key", "tape une touche", "Druecke eine Taste", "pulsa una tecla"};
 const LangText t0001{"Punti eserc.", "Exer. points", "Points exerc.", "Aufg. Punkte", "Puntos ejerc."};
 const LangText t0002{"Tot.", "Tot.", "Tot.", "Ges.", "Tot."};
 const LangText t0003{"Perc.", "Perc.", "Pourc.", "Proz.", "Porc."};
