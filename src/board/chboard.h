@@ -114,9 +114,11 @@ void ArrOOB();   // black king side: e8-g8, h8-f8
 void ArrOOOW();  // white queen side: e1-c1, a1-d1
 void ArrOOOB();  // black queen side: e8-c8, a8-d8
 
-// The promotion chooser over the panel: white pieces when the square is above 48, black
+// The promotion chooser over the panel's well and frame, (7, 80)-(104, 188), which it gives
+// back as it was: white pieces when the square is above 48, black
 // otherwise. Returns the chosen code; the caller puts it on the board.
 int16_t SelPromotePawn(int16_t sq);
+constexpr int16_t kChooserX1 = 7, kChooserY1 = 80, kChooserX2 = 104, kChooserY2 = 188;
 // The chooser's cell (0 queen, 1 rook, 2 knight, 3 bishop) under a pixel.
 constexpr int16_t getCode(int16_t x, int16_t y) { return int16_t((x - 9) / 44 + 2 * ((y - 82) / 44)); }
 void HighPrBackGrd(int16_t sel, int16_t old, const std::array<int16_t, 4>& set);

@@ -11,14 +11,13 @@
 #include "platform/timer.h"
 #include "shell/lang.h"
 #include "shell/shell.h"
+#include "shell/testi.h"
 #include "textvga/textgrah.h"
 
 int16_t MoveTime = 1;
 int16_t MovingPlay = 0;
 
 namespace {
-const LangText t000ch{"scegli un pezzo", "choose a piece", "choisis une piece", "Figur waehlen", "elige una pieza"};
-
 constexpr int16_t Sign(int v) { return int16_t((v > 0) - (v < 0)); }
 
 // Paced on the tick counter.
@@ -108,7 +107,7 @@ void ArrOOOB() {
     MovePiece(56, 59);
 }
 
-void RefPromote() { NRefreshWind(7, 80, 99, 182); }
+void RefPromote() { NRefreshWind(kChooserX1, kChooserY1, kChooserX2, kChooserY2); }
 
 void HighPrBackGrd(int16_t sel, int16_t old, const std::array<int16_t, 4>& set) {
     NFillWind(CellX(old), CellY(old), int16_t(CellX(old) + 44), int16_t(CellY(old) + 44), kHotColour);
@@ -118,23 +117,27 @@ void HighPrBackGrd(int16_t sel, int16_t old, const std::array<int16_t, 4>& set) 
 }
 
 int16_t SelPromotePawn(int16_t sq) {
+    // The chooser covers the panel's whole well and its frame, and gives back exactly that.
     WindowSave under;
     try {
-        NSaveWind(7, 80, 99, 182, under);
+        NSaveWind(kChooserX1, kChooserY1, kChooserX2, kChooserY2, under);
     } catch (const std::bad_alloc&) {
         myexit(1);
     }
     SetMouseBound(9, 9 + 2 * 44 - 1, 82, 165);
-    NFillWind(7, 80, 99, 182, kLightColour);
-    NFillWind(9, 82, 97, 180, kHotColour);
+    NFillWind(kChooserX1, kChooserY1, kChooserX2, kChooserY2, kLightColour);
+    NFillWind(int16_t(kChooserX1 + 2), int16_t(kChooserY1 + 2), int16_t(kChooserX2 - 2), int16_t(kChooserY2 - 2),
+              kHotColour);
     settextcolorvga(1, 1, kHotColour);
-    _textvga(1, 11, 172, t000ch[size_t(Lang)]);
+    _textvga(1, 11, 174, t000ch[size_t(Lang)]);
     settextcolorvga(1, 0, 0);
 
     const std::array<int16_t, 4>& set = sq > 48 ? kWhiteSet : kBlackSet;
+    // The queen is chosen first, and the pointer is put on it: Enter at once gives a queen.
     int16_t s = 0;
     HighPrBackGrd(0, 0, set);
     getKey(0);
+    SetMousePos(int16_t(CellX(0) + 22 - 4), int16_t(CellY(0) + 22 - 4));
     int16_t status = 0, count = 0, mx = 0, my = 0;
     GetMousePress(0, status, count, mx, my);
 
@@ -143,7 +146,8 @@ int16_t SelPromotePawn(int16_t sq) {
         count = 0;
         if (MousePresent != -1) {
             GetMousePress(0, status, count, mx, my);
-            s = std::clamp<int16_t>(getCode(mx, my), 0, 3);
+            // The pointer chooses when it moves or clicks; otherwise the keys do.
+            if (MMoved || count > 0) s = std::clamp<int16_t>(getCode(mx, my), 0, 3);
         }
         switch (getKey(0)) {
             case 10:

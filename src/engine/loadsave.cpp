@@ -126,6 +126,7 @@ int16_t saveit() {
         error(saveErr);
         return -1;
     }
+    printComments(10, 0);  // it stays on the comment line until the next move
     return 1;
 }
 

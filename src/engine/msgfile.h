@@ -14,6 +14,7 @@ extern const LangText commentFM;     // fifty-move rule
 extern const LangText commentTR;     // threefold repetition
 extern const LangText commentLC;     // loading
 extern const LangText commentSC;     // saving
+extern const LangText commentSaved;  // saved
 extern const LangText white2play, black2play;
 extern const std::array<LangText, 2> whoEngine;  // the colour the engine plays: White, Black
 extern const std::array<LangText, 2> whoMan;     // the colour the user plays: White, Black
@@ -23,3 +24,5 @@ extern const LangText waitPC;  // the user's turn
 extern const LangText waitPL;  // the engine's turn
 extern const LangText wrgMoveMsg, wrgMoveCheckMsg, wrgInputMsg;
 extern const LangText loadErr, saveErr, optErr, moveErr;
+// Every table above, for the checks of the font and of the languages.
+extern const std::array<const LangText*, 28> EngineTexts;

@@ -81,7 +81,8 @@ void printtime(int16_t color, double seconds);
 void printmove(int16_t n, int16_t color, int p);
 // Comment kind 1 checkmate, 2 draw, 3 mate in n (singular when n is 1), 5 fifty moves, 6
 // threefold repetition: a message box that waits; 4 check: blinked on the comment line
-// (entry 7), then left there; 8 load game, 9 save game: on the comment line. Others: nothing.
+// (entry 7), then left there; 8 load game, 9 save game, 10 game saved: on the comment line.
+// Others: nothing.
 void printComments(int16_t kind, int16_t n);
 // Clears the comment line.
 void ClearComments();

@@ -55,6 +55,9 @@ void enterkeymove();
 // Looks at the position after a game move and reports the end of the game, a mate announced
 // or a check.
 void printcomment();
+// 1 when the side to move is checkmated, 2 when it is stalemated, 0 when it can move; the
+// position and the history are left as they are.
+int16_t gameover();
 // Shows the first move of the line forth and back on the board; nothing for an empty line.
 void printhint(const std::array<ChessMove, maxply + 1>& line);
 // Switches the search to thinking about the engine's own move: its clock restarts and

@@ -173,12 +173,18 @@ bool expectedreply() {
     return eqmove(keymove, expected);
 }
 
-void printcomment() {
+int16_t gameover() {
     ++depth;
     initmovgen();
     bool canmove = false;
     for (int i = 0; i < bufcount && !canmove; ++i) canmove = !leavesincheck(buffer[i]);
     --depth;
+    if (canmove) return 0;
+    return attacks(opponent, kingsquare(player)) ? 1 : 2;
+}
+
+void printcomment() {
+    const bool canmove = gameover() == 0;
     const bool incheck = attacks(opponent, kingsquare(player));
     int16_t cause = 0, n = 0;
     if (!canmove) {

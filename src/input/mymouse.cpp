@@ -15,10 +15,14 @@ int16_t xLb = 0, xRb = 311;
 int16_t yTb = 0, yBb = 191;
 SpriteSave MBuff;
 uint8_t Release = 1;
+uint8_t MMoved = 0;
 
 namespace {
 constexpr int16_t kHalf = 4;  // the pointer's middle, from its corner
 constexpr uint32_t kPointerPause = 20;
+
+// Where the last poll found the pointer's corner (the pointer drawn between polls moves MxL).
+int16_t polledX = 100, polledY = 50;
 
 bool Drawn() { return MousePresent != -1 && MSi != -1; }
 
@@ -26,8 +30,8 @@ void RefreshPointer(int16_t x, int16_t y) { NRefreshWind(x, y, int16_t(x + 8), i
 }  // namespace
 
 int16_t StartMouse() {
-    MxL = 100;
-    MyL = 50;
+    MxL = polledX = 100;
+    MyL = polledY = 50;
     MAct = -1;
     int16_t buttons = 0;
     const bool present = MouReset(buttons);
@@ -82,6 +86,7 @@ void GetMousePress(int16_t button, int16_t& status, int16_t& count, int16_t& x, 
     if (MousePresent == -1) {
         count = 0;
         status = 1;
+        MMoved = 0;
         return;
     }
     ActMs();
@@ -118,6 +123,9 @@ void GetMousePress(int16_t button, int16_t& status, int16_t& count, int16_t& x, 
         count = int16_t(n);
         if (count > 0) Release = 0;
     }
+    MMoved = px != polledX || py != polledY ? 1 : 0;
+    polledX = px;
+    polledY = py;
     MxL = px;
     MyL = py;
     x = int16_t(px + kHalf);

@@ -18,6 +18,10 @@ extern int16_t xLb, xRb;      // range allowed for MxL
 extern int16_t yTb, yBb;      // range allowed for MyL
 extern SpriteSave MBuff;      // what the pointer covers
 extern uint8_t Release;       // 1 when the next press may be reported
+// 1 when the last poll found the pointer elsewhere than the poll before. Screens that the
+// keys drive too let the pointer take over only then (or on a click): a pointer that rests
+// in the window, or outside it, must not undo every key.
+extern uint8_t MMoved;
 
 // Resets the driver, the pointer and the range (whole screen); returns MousePresent.
 int16_t StartMouse();

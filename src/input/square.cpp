@@ -6,7 +6,10 @@
 #include "platform/platform.h"
 
 int16_t CursorStep(int16_t sq, int16_t code) {
-    if (sq < 0 || sq > 63) return sq;
+    const bool cursorKey = code == key::kUp || code == key::kDown || code == key::kLeft || code == key::kRight;
+    // The pointer may have left the cursor off the board: a cursor key brings it back on a1,
+    // where it starts without a mouse.
+    if (sq < 0 || sq > 63) return cursorKey ? int16_t(0) : sq;
     switch (code) {
         case key::kUp: return sq <= 55 ? int16_t(sq + 8) : sq;
         case key::kDown: return sq >= 8 ? int16_t(sq - 8) : sq;
@@ -42,8 +45,10 @@ int16_t getMouseSquare() {
         if (result == kWaiting && MousePresent != -1) {
             int16_t status = 0, count = 0, x = 0, y = 0;
             GetMousePress(0, status, count, x, y);
-            Sq_Hot = getSquareId(x, y);
-            FollowCursor();
+            if (MMoved || count > 0) {
+                Sq_Hot = getSquareId(x, y);
+                FollowCursor();
+            }
             if (count > 0) {
                 if (Sq_Hot != kNoSquare)
                     result = Sq_Hot;

@@ -3,8 +3,8 @@
 #pragma once
 #include <cstdint>
 
-// The cursor square after a cursor key (Up, Down, Left, Right); a key that cannot move it,
-// or a cursor on no square, leaves it.
+// The cursor square after a cursor key (Up, Down, Left, Right); a key that cannot move it
+// leaves it; a cursor on no square (the pointer left it off the board) comes onto a1.
 int16_t CursorStep(int16_t sq, int16_t code);
 // Moves the hot frame to Sq_Hot when it stands elsewhere (OldSq_Hot).
 void FollowCursor();

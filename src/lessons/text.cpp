@@ -1,5 +1,6 @@
 #include "lessons/text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 
@@ -285,6 +286,27 @@ void WrRepLess() {
     NRefreshScreen();
 }
 
+namespace {
+// The answers of the question box, where they can be clicked: 1 yes, 0 no, -1 elsewhere.
+constexpr int16_t kSureY = 100, kYesX = 90, kNoX = 120;
+
+int16_t SureClick(int16_t x, int16_t y) {
+    if (y < kSureY - 2 || y > kSureY + 9) return -1;
+    const int16_t yesEnd = int16_t(kYesX + TestLen(L(YL)) + 2), noEnd = int16_t(kNoX + TestLen(L(NL)) + 2);
+    if (x >= kYesX - 2 && x <= std::min<int16_t>(yesEnd, kNoX - 4)) return 1;
+    if (x >= kNoX - 2 && x <= noEnd) return 0;
+    return -1;
+}
+
+// One look at the mouse: true when a press was reported, with its place.
+bool PopupClick(int16_t& x, int16_t& y) {
+    if (MousePresent == -1) return false;
+    int16_t status = 0, count = 0;
+    GetMousePress(0, status, count, x, y);
+    return count > 0;
+}
+}  // namespace
+
 int16_t MySure(std::string_view text) {
     LoadPopupSet();
     WindowSave saved;
@@ -294,14 +316,28 @@ int16_t MySure(std::string_view text) {
     textcolorvga(1, prcolare, prcolbke);
     _textvga(1, 90, 80, Str(text));
     _textvga(1, 90, 90, L(t0001end));
-    _textvga(1, 90, 100, L(YL));
-    _textvga(1, 120, 100, L(NL));
+    _textvga(1, kYesX, kSureY, L(YL));
+    _textvga(1, kNoX, kSureY, L(NL));
     BackCol();
     NRefreshScreen();
-    // A key without a character is read whole, so that its scan code cannot reach the next
-    // reader as a character of its own.
-    const uint8_t c = ReadWholeKey();
-    const bool yes = c != 0 && std::toupper(c) == std::toupper(uint8_t(L(YL)[0]));
+    // The first letter of an answer, or a click on it. A key without a character is read
+    // whole, so that its scan code cannot reach the next reader as a character of its own.
+    bool yes = false;
+    for (;;) {
+        int16_t x = 0, y = 0;
+        if (PopupClick(x, y)) {
+            if (const int16_t a = SureClick(x, y); a >= 0) {
+                yes = a == 1;
+                break;
+            }
+        }
+        if (KbdHit()) {
+            const uint8_t c = ReadWholeKey();
+            yes = c != 0 && std::toupper(c) == std::toupper(uint8_t(L(YL)[0]));
+            break;
+        }
+        PlatIdle();
+    }
     NBackWind(saved);
     NRefreshScreen();
     ReloadScreenSet();
@@ -322,8 +358,11 @@ void SendMsg(std::string_view text) {
     BackCol();
     NRefreshScreen();
     KeyPress();
+    // The mouse is read as every wait reads it (the release of the click that made the move
+    // included), so that a press after it closes the box.
     for (;;) {
-        if (MousePress()) break;
+        int16_t x = 0, y = 0;
+        if (PopupClick(x, y)) break;
         if (KbdHit()) {
             ReadWholeKey();
             break;

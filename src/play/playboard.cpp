@@ -101,6 +101,8 @@ void printboard() {
 }
 
 void printForwdMove(const ChessMove& move) {
+    // The panel says whose turn it is before the piece slides.
+    ShowTurnAfterMove();
     const int16_t from = ViewSq(move.from), to = ViewSq(move.to);
     PlayMovePiece(turned, from, to);
     if (EnPassant(move)) {

@@ -132,7 +132,7 @@ int16_t ActOnClick(int16_t x, int16_t y, int16_t& level) {
     return kWaiting;
 }
 
-// One poll of the mouse: the cursor follows the pointer; a press, or the one kept while the
+// One poll of the mouse: the cursor follows the pointer when it moves; a press, or the one kept while the
 // engine thought, is returned with its place.
 bool MousePoll(int16_t& x, int16_t& y) {
     int16_t status = 0, count = 0;
@@ -143,8 +143,10 @@ bool MousePoll(int16_t& x, int16_t& y) {
         y = keptPress.y;
         count = 1;
     }
-    Sq_Hot = getSquareId(x, y);
-    FollowCursor();
+    if (MMoved || count > 0) {
+        Sq_Hot = getSquareId(x, y);
+        FollowCursor();
+    }
     return count > 0;
 }
 
@@ -198,6 +200,44 @@ constexpr MenuLine kMenu[] = {
     {kSwNewGame, 1, " F1", &_F1}, {kSwTurn, 4, " F2", &_F2},  {kSwLevel, 7, " F5", &_F5},
     {kSwSave, 10, " F7", &_F7},   {kSwLoad, 12, " F8", &_F8},
 };
+constexpr int16_t kMenuKeys[] = {key::kF1, key::kF2, key::kF5, key::kF7, key::kF8};
+
+// The key of the menu entry shown under a click (its two lines across the panel), or 0.
+int16_t MenuEntryAt(int16_t x, int16_t y) {
+    if (x < kPanelX1 || x > kPanelX2) return 0;
+    for (size_t i = 0; i < std::size(kMenu); ++i) {
+        const MenuLine& m = kMenu[i];
+        const int16_t top = PanelLineY(m.line);
+        if (Allowed(m.sw) && y >= top && y < top + 16) return kMenuKeys[i];
+    }
+    return 0;
+}
+
+// The level dialog's digits: two rows of five on lines 9 and 11, a cell of 18 pixels each.
+constexpr int16_t kDigitW = 18, kDigitRow1 = 9, kDigitRow2 = 11;
+constexpr int16_t DigitX(int16_t d) { return int16_t(kPanelX1 + 3 + kDigitW * (d % 5)); }
+constexpr int16_t DigitLine(int16_t d) { return d < 5 ? kDigitRow1 : kDigitRow2; }
+
+void DrawDigits(int16_t level) {
+    for (int16_t d = 0; d <= 9; ++d) {
+        const char digit[2] = {char('0' + d), 0};
+        settextcolorvga(1, d == level ? kHeading : kPlain, 0);
+        _textvga(1, DigitX(d), PanelLineY(DigitLine(d)), digit);
+    }
+    settextcolorvga(1, kPlain, 0);
+}
+
+// The digit under a click, or -1.
+int16_t DigitAt(int16_t x, int16_t y) {
+    for (int16_t d = 0; d <= 9; ++d) {
+        const int16_t top = PanelLineY(DigitLine(d));
+        if (x >= DigitX(d) - 3 && x < DigitX(d) - 3 + kDigitW && y >= top - 2 && y < top + 10) return d;
+    }
+    return -1;
+}
+
+// The OK icon's place (the dialog's own set has no pressed look for it).
+bool OnOK(int16_t x, int16_t y) { return x >= 5 && x <= 48 && y >= 40 && y <= 65; }
 }  // namespace
 
 void MirrorMoveText(CommandText& text) {
@@ -292,7 +332,14 @@ int16_t PlayMenu(int16_t& level) {
 
 int16_t getKeyPlay(int16_t& level) {
     for (;;) {
-        switch (getKey(0)) {
+        int16_t k = getKey(0);
+        // An entry can be clicked as well: its key's line or its name's.
+        if (MousePresent != -1) {
+            int16_t status = 0, count = 0, x = 0, y = 0;
+            GetMousePress(0, status, count, x, y);
+            if (count > 0 && k == 0) k = MenuEntryAt(x, y);
+        }
+        switch (k) {
             case key::kEsc: return kWaiting;
             case key::kF1:
                 if (Allowed(kSwNewGame) && Confirmed(_NewGame)) return key::kF1;
@@ -314,12 +361,6 @@ int16_t getKeyPlay(int16_t& level) {
                 break;
             default: break;
         }
-        // Clicks choose nothing here; the pointer is still shown, and a button let go is
-        // taken so that it cannot stand for a press later.
-        if (MousePresent != -1) {
-            int16_t status = 0, count = 0, x = 0, y = 0;
-            GetMousePress(0, status, count, x, y);
-        }
         PlatIdle();
     }
 }
@@ -330,20 +371,35 @@ void getLevelPlay(int16_t& level) {
     WindowSave panel;
     SavePanel(panel);
     _ClearTable();
+    // The question, how to confirm right below it (two lines each), the level on line 7.
     _MyTxt(2, L(_SelLevel));
+    _MyTxt(int16_t(2 + WrapLines(L(_SelLevel)).size()), L(_ConfLevel));
     LevelLine(level, false);
+    DrawDigits(level);
     NRaster();
     NRefreshScreen();
-    // Keys without a character are read whole, so that their scan codes are never taken for
+    // A digit typed or clicked sets the level; Enter, "@", Esc or the OK icon closes. Keys
+    // without a character are read whole, so that their scan codes are never taken for
     // digits (Alt+M would read as "2").
     for (;;) {
-        const int16_t k = getKey(1);
-        if (k == key::kEsc || k == key::kEnter || k == '@') break;
+        int16_t k = getKey(0);
+        if (MousePresent != -1) {
+            int16_t status = 0, count = 0, x = 0, y = 0;
+            GetMousePress(0, status, count, x, y);
+            if (count > 0 && k == 0) {
+                if (OnOK(x, y)) k = key::kEnter;
+                else if (const int16_t d = DigitAt(x, y); d >= 0) k = int16_t('0' + d);
+            }
+        }
+        if (k == key::kEsc || k == key::kEnter || k == key::kCtrlEnter || k == '@') break;
         if (k >= '0' && k <= '9') {
             level = int16_t(k - '0');
             DefLevel = uint8_t(level);
-            LevelLine(level, true);
+            LevelLine(level, false);
+            DrawDigits(level);
+            MyRefTable();
         }
+        if (k == 0) PlatIdle();
     }
     NBackWind(panel);
     MyRefTable();

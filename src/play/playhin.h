@@ -60,6 +60,9 @@ void sprintm(char field[5], const ChessMove& move, int ply);
 // One move-list line: the number at x = 9, White's move at 34, Black's at 69; a blank number
 // leaves the line empty.
 void PrintMove(int16_t line, const char* number, const char* white, const char* black);
+// After a move made on the engine's board (player is the side to move): the side-to-move
+// and waiting lines name the party whose turn it is now, before the driver's own reports.
+void ShowTurnAfterMove();
 // Blinks the text four times in colour 6 on the line.
 void CheckWarn(int16_t line, const char* text);
 

@@ -8,12 +8,14 @@
 #include "engine/msgfile.h"
 #include "engine/playio.h"
 #include "engine/small.h"
+#include "engine/talk.h"
 #include "graphics/graphc.h"
 #include "lessons/text.h"
 #include "platform/timer.h"
 #include "play/gamelog.h"
 #include "play/playhin.h"
 #include "shell/shell.h"
+#include "shell/testi.h"
 #include "textvga/textgrah.h"
 
 namespace {
@@ -36,6 +38,23 @@ void RefStrip(int16_t line) {
 }
 
 bool IsOdd(int n) { return n % 2 != 0; }
+
+// The colour the panel says the engine plays (printWhoPlay's last word).
+int16_t engineColour = 0;
+
+// A finished game (checkmate or stalemate) says so on the side-to-move and waiting lines,
+// whatever the driver reports after it, until a new game, a load or a take-back.
+bool Finished() { return EndGame != 0; }
+
+void ShowFinished(int16_t cause = endCause) {
+    if (const int16_t l = Line(kToMove)) MyTxt(l, L(cause == 1 ? commentCM : commentSM));
+    if (const int16_t l = Line(kWaiting)) {
+        _DelLine(l);
+        _DelLine(int16_t(l + 1));
+        _WrTxt(l, L(_GameOver));
+        WrTxt(int16_t(l + 1), L(_GameAgain));
+    }
+}
 }  // namespace
 
 void WriteTitle(int16_t line) {
@@ -50,6 +69,9 @@ void WriteTitle(int16_t line) {
 
 void printWhoPlay(int16_t color) {
     const int16_t e = Line(kEngineColour), u = Line(kUserColour);
+    // After the end nobody is to move: the colours stay as they were played.
+    if (Finished()) return;
+    engineColour = int16_t(color & 1);
     if (e == 0 || u == 0) return;
     _MyTxt(e, L(whoEngine[size_t(color & 1)]));
     MyTxt(u, L(whoMan[size_t(1 - (color & 1))]));
@@ -57,10 +79,18 @@ void printWhoPlay(int16_t color) {
 
 void colortoplay(int16_t side) {
     GameLogLook(false);  // the driver shows the side to move between turns: the position stands
+    if (Finished()) {
+        ShowFinished();
+        return;
+    }
     if (const int16_t l = Line(kToMove)) MyTxt(l, L(side == 1 ? black2play : white2play));
 }
 
 void PrintWaitingForPC(int16_t engine) {
+    if (Finished()) {
+        ShowFinished();
+        return;
+    }
     printWhoPlay(int16_t(engine == 1 ? programcolor : 1 - programcolor));
     const int16_t l = Line(kWaiting);
     if (l == 0) return;
@@ -72,10 +102,28 @@ void PrintWaitingForPC(int16_t engine) {
 
 void ClearWaitingForPC() {
     const int16_t l = Line(kWaiting);
-    if (l == 0) return;
+    // A finished game keeps saying so; a move about to be entered says whose turn follows
+    // as soon as it is shown (ShowTurnAfterMove).
+    if (l == 0 || Finished() || curopt == ENTERMOVE) return;
     _DelLine(l);
     _DelLine(int16_t(l + 1));
     MyRefTable();
+}
+
+void ShowTurnAfterMove() {
+    // A hint is shown and taken back, and a replayed move leaves the turn to the user: the
+    // driver reports those itself.
+    if (curopt == HINTMOVE || curopt == FORWARDMOVE) return;
+    // A move that ends the game says so at once, before its slide and its box.
+    if (const int16_t end = gameover()) {
+        ShowFinished(end);
+        return;
+    }
+    // The move just made (player is the side to move now) passes the turn from the party the
+    // panel named to the other one.
+    const bool engineMoved = opponent == engineColour;
+    colortoplay(player);
+    PrintWaitingForPC(engineMoved ? 0 : 1);
 }
 
 void printlevel(int16_t level) {
@@ -166,8 +214,12 @@ void printComments(int16_t kind, int16_t n) {
     char s[64];
     const int16_t l = Line(kComment);
     switch (kind) {
-        case 1: SendPlayMsg(commentCM); break;
-        case 2: SendPlayMsg(commentSM); break;
+        case 1:
+        case 2:
+            // The panel says that the game is over before the box tells how.
+            ShowFinished();
+            SendPlayMsg(kind == 1 ? commentCM : commentSM);
+            break;
         case 3:
             std::snprintf(s, sizeof s, L(n == 1 ? commentFC : commentFCtot), int(n));
             SendMsg(s);
@@ -184,6 +236,9 @@ void printComments(int16_t kind, int16_t n) {
             break;
         case 9:
             if (l != 0) MyTxt(l, L(commentSC));
+            break;
+        case 10:
+            if (l != 0) MyTxt(l, L(commentSaved));
             break;
         default: break;
     }

@@ -74,7 +74,7 @@ int16_t menu(int16_t n) {
         int16_t chosen = 0;
         if (MousePresent != -1) {
             GetMousePress(0, status, count, x, y);
-            line = getLine(x, y);
+            if (MMoved || count > 0) line = getLine(x, y);
             chosen = count;
         }
         const int16_t k = getKey(0);

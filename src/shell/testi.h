@@ -3,6 +3,8 @@
 // Definitions live in testi_<area>.cpp, one file an area.
 #pragma once
 #include <array>
+#include <span>
+#include <string_view>
 
 #include "shell/lang.h"
 
@@ -304,6 +306,17 @@ extern const LangText _F7;        // "Save"
 extern const LangText _F8;        // "Load"
 extern const LangText _SelLevel;  // "Choose your Level from 0 to 9"
 extern const LangText _ActLevel;  // "Current level %d"
-extern const std::array<const LangText*, 9> PlayTexts;
-// The games kept as PGN (testi_games.cpp): a game that could not be written.
+extern const LangText _ConfLevel; // "Enter or OK to confirm"
+extern const LangText _GameOver;  // "Game over" (the waiting line after the end)
+extern const LangText _GameAgain; // "F1 new game" (the line below it)
 extern const LangText _GameNotKept;  // "Game not written to games.pgn"
+extern const std::array<const LangText*, 13> PlayTexts;
+
+// ---- Every table the program shows, area by area (testi_tables.cpp) ----
+// The font and language checks read every table through this list: an area's or a lesson's
+// array of tables joins it with one line there.
+struct TextTables {
+    std::string_view area;
+    std::span<const LangText* const> texts;
+};
+std::span<const TextTables> AllTextTables();

@@ -4,7 +4,7 @@
 
 const LangText L_ESERCIZI{"ESERCIZI", "EXERCISES", "EXERCICES", "UEBUNGEN", "EJERCICIOS"};
 const LangText tu000{"soluzione possibile", "possible solution", "solution possible", "moegliche Loesung",
-                     "solucion posible"};
+                     "posible solucion"};
 const LangText LRispEs{"giusto", "right", "juste", "richtig", "correcto"};
 const LangText LRISP_ES{"giusto", "right", "juste", "richtig", "correcto"};
 const LangText L911{"e ora fai la mossa giusta", "and now do the correct move", "et maintenant joue le bon coup",
@@ -24,18 +24,19 @@ const LangText tu0021{
     "Indica a que casillas puedes ir en una jugada, incluidas aquellas en las que puedes capturar una pieza",
 };
 
-// German names put the colour after the piece: "Schwarzer Springer" is wider than a panel line.
-const LangText LNPtb{"Torre Bianca", "White Rook", "Tour Blanche", "Turm weiss", "Torre Blanca"};
-const LangText LNPcb{"Cavallo Bianco", "White Knight", "Cavalier Blanc", "Springer weiss", "Caballo Blanco"};
-const LangText LNPab{"Alfiere Bianco", "White Bishop", "Fou Blanc", "Laeufer weiss", "Alfil Blanco"};
-const LangText LNPdb{"Donna Bianca", "White Queen", "Dame Blanche", "Dame weiss", "Dama Blanca"};
-const LangText LNPpb{"Pedone Bianco", "White Pawn", "Pion Blanc", "Bauer weiss", "Peon Blanco"};
-const LangText LNPtn{"Torre Nera", "Black Rook", "Tour Noire", "Turm schwarz", "Torre Negra"};
+// German puts the colour first as everywhere; only "Schwarzer Springer" is one pixel wider than a panel
+// line, so that one piece says its colour after the name.
+const LangText LNPtb{"Torre Bianca", "White Rook", "Tour Blanche", "Weisser Turm", "Torre Blanca"};
+const LangText LNPcb{"Cavallo Bianco", "White Knight", "Cavalier Blanc", "Weisser Springer", "Caballo Blanco"};
+const LangText LNPab{"Alfiere Bianco", "White Bishop", "Fou Blanc", "Weisser Laeufer", "Alfil Blanco"};
+const LangText LNPdb{"Donna Bianca", "White Queen", "Dame Blanche", "Weisse Dame", "Dama Blanca"};
+const LangText LNPpb{"Pedone Bianco", "White Pawn", "Pion Blanc", "Weisser Bauer", "Peon Blanco"};
+const LangText LNPtn{"Torre Nera", "Black Rook", "Tour Noire", "Schwarzer Turm", "Torre Negra"};
 const LangText LNPcn{"Cavallo Nero", "Black Knight", "Cavalier Noir", "Springer schwarz", "Caballo Negro"};
-const LangText LNPan{"Alfiere Nero", "Black Bishop", "Fou Noir", "Laeufer schwarz", "Alfil Negro"};
-const LangText LNPdn{"Donna Nera", "Black Queen", "Dame Noire", "Dame schwarz", "Dama Negra"};
-const LangText LNPrn{"Re Nero", "Black King", "Roi Noir", "Koenig schwarz", "Rey Negro"};
-const LangText LNPpn{"Pedone Nero", "Black Pawn", "Pion Noir", "Bauer schwarz", "Peon Negro"};
+const LangText LNPan{"Alfiere Nero", "Black Bishop", "Fou Noir", "Schwarzer Laeufer", "Alfil Negro"};
+const LangText LNPdn{"Donna Nera", "Black Queen", "Dame Noire", "Schwarze Dame", "Dama Negra"};
+const LangText LNPrn{"Re Nero", "Black King", "Roi Noir", "Schwarzer Koenig", "Rey Negro"};
+const LangText LNPpn{"Pedone Nero", "Black Pawn", "Pion Noir", "Schwarzer Bauer", "Peon Negro"};
 
 const LangText Lmb{"Muove il Bianco", "White moves", "Les Blancs jouent", "Weiss zieht", "Juegan las blancas"};
 const LangText Lmn{"Muove il Nero", "Black moves", "Les Noirs jouent", "Schwarz zieht", "Juegan las negras"};

@@ -55,7 +55,7 @@ const LangText t4b01c{"Arrocco corto", "Short castling", "Petit roque", "Kurze R
 const LangText t4b01l{"Arrocco lungo", "Long castling", "Grand roque", "Lange Rochade", "Enroque largo"};
 const LangText t4b02{
     "Non puoi arroccare con la Torre di sinistra, puoi farlo con quella di destra.",
-    "It is illegal to castle with the left-hand Rook, you may do it with the right-hand one.",
+    "It is illegal to castle with the left hand Rook, you may do it with the right hand one.",
     "Tu ne peux pas roquer avec la Tour de gauche, tu peux le faire avec celle de droite.",
     "Die Rochade mit dem linken Turm ist nicht erlaubt, mit dem rechten darfst du sie machen.",
     "No puedes enrocar con la Torre de la izquierda, puedes hacerlo con la de la derecha.",
@@ -79,7 +79,7 @@ const LangText t4b26{
     "It is illegal to castle because you'd put the King in check",
     "Tu ne peux pas roquer car tu mettrais le Roi en echec",
     "Die Rochade ist nicht erlaubt, weil du den Koenig ins Schach stellen wuerdest",
-    "No puedes enrocar porque pondrias el Rey en jaque",
+    "No puedes enrocar porque pondrias al Rey en jaque",
 };
 const LangText t4b29{
     "Indica la casa in cui deve andare il Re arroccando",

@@ -15,7 +15,7 @@ const LangText L7e0{
 };
 const LangText L7e02{
     "Gioca per uscire dallo scacco, interponi, cattura o muovi il Re. Non perdere pezzi",
-    "Play to get out of check; interfere, capture or move. Don't lose any pieces",
+    "Play to get out of check. Interfere, capture or move. Don't lose any pieces",
     "Joue pour sortir de l'echec, interpose, prends ou deplace le Roi. Ne perds aucune piece",
     "Ziehe aus dem Schach, stelle dazwischen, schlage oder weiche aus. Verliere keine Figur",
     "Juega para salir del jaque, interpon, captura o mueve el Rey. No pierdas ninguna pieza",
@@ -65,7 +65,7 @@ const LangText L7p08{
 };
 const LangText L7p09{
     "Non sempre e' possibile, un pezzo difeso da un altro non si puo' catturare.",
-    "This isn't always possible; when a piece is defended by another one, it cannot be taken.",
+    "This isn't always possible. When a piece is defended by another one, it cannot be taken.",
     "Ce n'est pas toujours possible, une piece defendue par une autre ne peut pas etre prise.",
     "Das geht nicht immer, eine Figur, die von einer anderen gedeckt wird, kann man nicht schlagen.",
     "No siempre es posible, una pieza defendida por otra no se puede capturar.",

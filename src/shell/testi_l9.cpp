@@ -143,10 +143,9 @@ const LangText L10_14{
     "Weiss bietet dem Koenig weiter Schach",
     "Las blancas siguen dando jaque al Rey",
 };
-// The English wording keeps its semicolons, which show as blanks.
 const LangText L10_15{
     "Si e' creato uno scacco perpetuo, il Nero non puo' sfuggire, la partita e' patta",
-    "A perpetual check situation has evolved; black can't escape, a draw is called",
+    "A perpetual check situation has evolved. Black can't escape, a draw is called",
     "C'est un echec perpetuel, les Noirs ne peuvent pas s'echapper, la partie est nulle",
     "Ein Dauerschach ist entstanden, Schwarz kann nicht entkommen, die Partie ist remis",
     "Es un jaque perpetuo, las negras no pueden escapar, la partida es tablas",
@@ -154,7 +153,7 @@ const LangText L10_15{
 const LangText L10_21{"Muove il Bianco", "White moves", "Les Blancs jouent", "Weiss zieht", "Juegan las blancas"};
 const LangText L10_22{
     "E' stallo, il Re nero non puo' muoversi ma non e' sotto scacco. La partita e' patta",
-    "It's a stalemate; the black King can't move, but it's not under check. A draw is called",
+    "It's a stalemate, the black King can't move, but it's not under check. A draw is called",
     "C'est pat, le Roi noir ne peut pas bouger mais il n'est pas en echec. La partie est nulle",
     "Das ist Patt, der schwarze Koenig kann nicht ziehen, steht aber nicht im Schach. Die Partie ist remis",
     "Es ahogado, el Rey negro no puede moverse pero no esta en jaque. La partida es tablas",

@@ -30,3 +30,17 @@ set_tests_properties(e2e.script_numbers_out_of_range PROPERTIES PASS_REGULAR_EXP
 add_test(NAME window.wake COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/window_wake.sh $<TARGET_FILE:pawnschool> ${PAWN_DATA_DIR})
 set_tests_properties(window.wake PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 60 RUN_SERIAL TRUE
                      ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+
+# Alt+Enter twice under a window manager gives the window back at its scale (skipped without
+# Xvfb, xdotool, openbox or ImageMagick).
+add_test(NAME window.fullscreen COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/window_fullscreen.sh $<TARGET_FILE:pawnschool>
+         ${PAWN_DATA_DIR} ${CMAKE_BINARY_DIR}/shots/window_fullscreen)
+set_tests_properties(window.fullscreen PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120 RUN_SERIAL TRUE
+                     ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+
+# Lesson 13's panel in the real window while the engine thinks and after a checkmate, against
+# the headless pictures; the menu by arrow keys with the pointer in the window.
+add_test(NAME window.l13_panel COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/l13_window_panel.sh $<TARGET_FILE:pawnschool>
+         ${PAWN_DATA_DIR} ${CMAKE_BINARY_DIR}/shots/l13_window_panel)
+set_tests_properties(window.l13_panel PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180 RUN_SERIAL TRUE
+                     ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")

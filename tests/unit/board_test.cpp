@@ -447,13 +447,59 @@ TEST_F(Board, PromotionChooserByKeys) {
              Case{48, {kRight, kEnter}, 6, "48 and below: black"},
              Case{0, {kDown, kRight, kEnter}, 4, "the black bishop"},
          }) {
-        const auto under = Rect(7, 80, 99, 182);
+        // The panel's well and frame, and a margin round them that the chooser leaves alone.
+        const auto under = Rect(kChooserX1 - 2, kChooserY1 - 2, kChooserX2 + 2, kChooserY2 + 2);
         PushKey('z');                 // a key from before the chooser: dropped
         for (int16_t k : c.keys) PushKey(k);
         EXPECT_EQ(SelPromotePawn(c.square), c.code) << c.why;
-        EXPECT_EQ(Rect(7, 80, 99, 182), under) << c.why;
+        EXPECT_EQ(Rect(kChooserX1 - 2, kChooserY1 - 2, kChooserX2 + 2, kChooserY2 + 2), under) << c.why;
         EXPECT_FALSE(KbdHit());
     }
+}
+
+// With a mouse the pointer resting on the queen (where the chooser puts it) leaves the choice
+// to the keys; moved onto a piece, or clicking there, it chooses that piece.
+uint64_t moveAt = 0;
+int16_t moveX = 0, moveY = 0;
+bool moveClick = false;
+void PointerLater(bool) {
+    if (moveAt == 0 || TimMicros() < moveAt) return;
+    moveAt = 0;
+    MouMoveTo(moveX, moveY);
+    if (moveClick) {
+        MouButton(0, true);
+        MouButton(0, false);
+    }
+}
+
+TEST_F(Board, PromotionChooserWithAMouse) {
+    MouSetPresent(true);
+    StartMouse();
+    using namespace key;
+    struct Case {
+        std::vector<int16_t> keys;
+        int16_t x, y;  // where the pointer goes after a moment; 0: it stays
+        bool click;
+        int16_t code;
+        const char* why;
+    };
+    for (const Case& c : {
+             Case{{kEnter}, 0, 0, false, 9, "Enter at once: the queen under the resting pointer"},
+             Case{{kRight, kEnter}, 0, 0, false, 12, "the keys choose while the pointer rests"},
+             Case{{}, 75, 148, true, 10, "a click on the bishop"},
+         }) {
+        PushKey('z');  // dropped, as any key from before the chooser
+        for (int16_t k : c.keys) PushKey(k);
+        moveAt = c.x ? TimMicros() + 100000 : 0;
+        moveX = c.x;
+        moveY = c.y;
+        moveClick = c.click;
+        HlSetScript(PointerLater, nullptr);
+        EXPECT_EQ(SelPromotePawn(60), c.code) << c.why;
+        HlSetScript(nullptr, nullptr);
+    }
+    MouSetPresent(false);
+    StartMouse();
 }
 
 // ---- picking squares without a mouse ----

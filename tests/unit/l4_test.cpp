@@ -287,7 +287,7 @@ TEST(Lesson4Texts, EveryTextFitsItsPlaceInEveryLanguage) {
                 ASSERT_NE((*t)[lang], nullptr);
                 EXPECT_NE(std::string((*t)[lang]), "");
                 // The English wording keeps its few hyphens, which show as blanks.
-                EXPECT_TRUE(FontLetters((*t)[lang], lang == 1 ? "-" : "")) << (*t)[lang];
+                EXPECT_TRUE(FontLetters((*t)[lang])) << (*t)[lang];
             }
         for (const LangText* t : oneLine) {
             EXPECT_LE(TestLen((*t)[lang]), kPanelWidth) << (*t)[lang];

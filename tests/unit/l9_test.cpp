@@ -195,7 +195,7 @@ TEST(Lesson9Texts, EveryTextFitsItsPlaceInEveryLanguage) {
             ASSERT_NE((*t)[lang], nullptr);
             EXPECT_NE(std::string((*t)[lang]), "");
             // The English wording keeps its semicolons, which show as blanks.
-            EXPECT_TRUE(FontLetters((*t)[lang], lang == 1 ? ";" : "")) << (*t)[lang];
+            EXPECT_TRUE(FontLetters((*t)[lang])) << (*t)[lang];
         }
         for (const Wrapped& w : wrapped)
             EXPECT_LE(int(WrapLines((*w.text)[lang]).size()), w.last - w.first + 1) << (*w.text)[lang];

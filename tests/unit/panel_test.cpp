@@ -266,14 +266,14 @@ TEST_F(Panel, EveryTextFitsWhereItIsShown) {
     };
     for (int16_t lang = 0; lang < 5; ++lang) {
         Lang = lang;
-        for (const LangText* t : FrameTexts) EXPECT_TRUE(FontLetters((*t)[size_t(lang)], ";")) << (*t)[size_t(lang)];
+        for (const LangText* t : FrameTexts) EXPECT_TRUE(FontLetters((*t)[size_t(lang)])) << (*t)[size_t(lang)];
         ExpectTextsFit(places, lang);
         EXPECT_LE(TestLen(ExXdiYText(99, 99)), kPanelWidth) << lang;
         EXPECT_LE(TestLen(PointsText(99)), kPanelWidth) << lang;
         EXPECT_LE(TestLen(ScoreText(999, 100)), kPanelWidth) << lang;
         for (size_t l = 0; l < 24; ++l) {
             const char* title = (*menus[l])[size_t(lang)];
-            EXPECT_TRUE(FontLetters(title, ";")) << title;
+            EXPECT_TRUE(FontLetters(title)) << title;
             // Titles from x 26 (or 185) up to the next column (or the screen's edge).
             EXPECT_LE(TestLen(title), l < 12 ? 160 - 26 : 320 - 185) << title;
             EXPECT_LE(TestLen(nums[l]), 25) << nums[l];

@@ -478,7 +478,7 @@ TEST_F(Play, ACheckBlinksAndStaysAMateWaitsInABox) {
         const char* text;
     };
     for (const Case& c : {Case{1, 0, "Checkmate"}, Case{3, 1, "Mate in 1 move"}, Case{3, 4, "Mate in 4 moves"},
-                          Case{6, 0, "Draw. 3 repet."}}) {
+                          Case{6, 0, "Draw. 3 repetitions"}}) {
         const std::string want = c.text;
         feed::Do([want] { EXPECT_TRUE(Visible(want)) << want; });
         feed::Key(' ');
@@ -500,16 +500,20 @@ TEST_F(Play, EveryTextFitsWhereThePlayScreenShowsIt) {
     const TextPlace places[] = {
         // The menu of function keys and the confirmations (written from x 90 in the box).
         {&_F1, kPanelWidth, 0}, {&_F2, kPanelWidth, 0}, {&_F5, kPanelWidth, 0}, {&_F7, kPanelWidth, 0},
-        {&_F8, kPanelWidth, 0}, {&_NewGame, 150, 0},    {&_LoadGame, 150, 0},   {&_SelLevel, 0, 4},
+        {&_F8, kPanelWidth, 0}, {&_NewGame, 150, 0},    {&_LoadGame, 150, 0},   {&_SelLevel, 0, 2},
         // The game's reports: one line each, the waiting message two.
         {&whoEngine[0], kPanelWidth, 0}, {&whoEngine[1], kPanelWidth, 0}, {&whoMan[0], kPanelWidth, 0},
         {&whoMan[1], kPanelWidth, 0},    {&white2play, kPanelWidth, 0},   {&black2play, kPanelWidth, 0},
         {&commentC, kPanelWidth, 0},     {&commentLC, kPanelWidth, 0},    {&commentSC, kPanelWidth, 0},
         {&waitPC, 0, 2},                 {&waitPL, 0, 2},
+        // The end of a game on the two waiting lines, the saved game on the comment line, the
+        // level dialog's last two lines.
+        {&_GameOver, kPanelWidth, 0},    {&_GameAgain, kPanelWidth, 0},   {&commentSaved, kPanelWidth, 0},
+        {&commentCM, kPanelWidth, 0},    {&commentSM, kPanelWidth, 0},    {&_ConfLevel, 0, 2},
     };
     for (int16_t lang = 0; lang < 5; ++lang) {
         Lang = lang;
-        for (const LangText* t : PlayTexts) EXPECT_TRUE(FontLetters((*t)[size_t(lang)], ";%")) << (*t)[size_t(lang)];
+        for (const LangText* t : PlayTexts) EXPECT_TRUE(FontLetters((*t)[size_t(lang)], "%")) << (*t)[size_t(lang)];
         ExpectTextsFit(places, lang);
         EXPECT_LE(TestLen(Filled(_ActLevel, 9)), kPanelWidth) << lang;
         EXPECT_LE(TestLen(Filled(levelMsg, 9)), kPanelWidth) << lang;

@@ -10,7 +10,7 @@
 #include "shell/lang.h"
 
 // Only the font's letters: A-Z, a-z, digits, the blank and . , ' ! ? /, and the extra marks a
-// table may hold (a format's %, a blank-showing ; or -).
+// table may hold (a format's %).
 inline bool FontLetters(const char* t, std::string_view extra = "") {
     for (const char* p = t; *p; ++p) {
         const char c = *p;

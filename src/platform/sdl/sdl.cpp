@@ -32,6 +32,8 @@ bool shownValid = false;
 // after it goes to stderr (tools/measure.sh reads it).
 bool latencyLog = false;
 uint64_t keyAt = 0;
+// The window's size and place before it went full screen, given back when it leaves.
+int windowedW = 0, windowedH = 0, windowedX = SDL_WINDOWPOS_CENTERED, windowedY = SDL_WINDOWPOS_CENTERED;
 
 const auto startTime = std::chrono::steady_clock::now();
 
@@ -78,15 +80,32 @@ void MapMouse(int lx, int ly, int16_t& x, int16_t& y) {
     y = int16_t(iy < 0 ? 0 : iy > 199 ? 199 : iy);
 }
 
+// Alt+Enter: full screen on and off. Leaving it gives the window back its own size and place
+// (a window manager may keep the full-screen size, or a maximised one), so the whole picture
+// shows at the window's scale again.
+void ToggleFullscreen() {
+    const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN;
+    if (!full) {
+        SDL_GetWindowSize(window, &windowedW, &windowedH);
+        SDL_GetWindowPosition(window, &windowedX, &windowedY);
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+        SDL_SetWindowFullscreen(window, 0);
+        SDL_RestoreWindow(window);
+        if (windowedW > 0 && windowedH > 0) SDL_SetWindowSize(window, windowedW, windowedH);
+        SDL_SetWindowPosition(window, windowedX, windowedY);
+    }
+    plat::pictureDirty = true;
+    shownValid = false;
+}
+
 void KeyDown(const SDL_KeyboardEvent& e) {
     const SDL_Keymod mod = SDL_Keymod(e.keysym.mod);
     const bool ctrl = mod & KMOD_CTRL, alt = mod & KMOD_ALT;
     const SDL_Keycode k = e.keysym.sym;
     if (alt && (k == SDLK_RETURN || k == SDLK_KP_ENTER)) {
-        const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-        SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-        plat::pictureDirty = true;
-        shownValid = false;
+        // A held key repeats: one press, one change.
+        if (!e.repeat) ToggleFullscreen();
         return;
     }
     if (alt && e.keysym.scancode >= SDL_SCANCODE_A && e.keysym.scancode <= SDL_SCANCODE_Z) {
@@ -209,8 +228,10 @@ bool SdlInit(int scale, bool fullscreen, bool aspect) {
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window = SDL_CreateWindow("Pawn School", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 320 * scale,
-                              logicalH * scale, flags);
+    windowedW = 320 * scale;
+    windowedH = logicalH * scale;
+    window = SDL_CreateWindow("Pawn School", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowedW, windowedH,
+                              flags);
     if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (renderer) texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, 320, 200);
