@@ -177,7 +177,12 @@ std::string scoretext(int v) {
 
 }  // namespace
 
+namespace {
+ChessMove lastreported{};  // the head of the line printed last
+}
+
 void printiteration() {
+    lastreported = mainline[0];
     const uint64_t ms = enginems() - searchstart, n = nodecount(nodes);
     say("info depth " + std::to_string(maxdepth) + " seldepth " + std::to_string(seldepth) + " score " +
         scoretext(mainevalu) + " nodes " + std::to_string(n) + " nps " + std::to_string(ms ? n * 1000 / ms : n * 1000) +
@@ -310,6 +315,8 @@ void go(std::istringstream& in) {
         opan = 0;
         depth = 0;
         findlevelmove(infinite ? maxlevel : static_cast<int>(maxiteration));
+        // A level that let another move slip through says so before it plays it.
+        if (!eqmove(mainline[0], lastreported)) printiteration();
         depth = -1;
         best = mainline[0];
     }

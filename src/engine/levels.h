@@ -15,8 +15,8 @@ struct LevelLimit {
 };
 
 constexpr std::array<LevelLimit, 10> LevelTab = {{
-    {1, 0, 4, 350, 640},    // 0: its own move and the captures after it, mostly by material
-    {1, 0, 8, 250, 512},    // 1
+    {1, 0, 2, 450, 704},    // 0: its own move and the captures after it, mostly by material
+    {1, 0, 12, 150, 384},   // 1
     {2, 0, 12, 200, 384},   // 2: sees the reply too
     {2, 0, 16, 100, 256},   // 3
     {3, 0, 16, 80, 192},    // 4
