@@ -16,9 +16,9 @@ int levelforelo(int elo) {
 
 namespace {
 
-// Levels that slip choose among the root moves as a 2-ply search scores them: a move that
-// hangs a piece to a capture or walks into a mate in one is seen, a deeper tactic is not.
-constexpr int slipplies = 2;
+// A mate in one against the engine is a quiet move a 1-ply level's own search does not look
+// at: a look of two plies finds it.
+constexpr int mateplies = 2;
 
 // The root moves as a 2-ply search scores them; the best value among them.
 int bestof(const std::vector<RootScore>& scores) {
@@ -39,25 +39,30 @@ void play(const RootScore& s) {
     mainevalu = s.value;
 }
 
-// Now and then the move is chosen among the near-best: each move's value gets a random bonus
-// up to the margin and the best of the sums is played, so a move far below the best never
-// is, and one close to it often. A mate is never missed, and a mate in one against it, which
-// even a shallow level's own search may not see, is always answered.
+// Now and then the move is chosen among the near-best, as the level's own depth (two plies at
+// most) scores them: each move's value gets a random bonus up to the margin and the best of
+// the sums is played, so a move far below the best never is, and one close to it often. A
+// mate is never missed, and a mate in one against it is always answered.
 void slip(const LevelLimit& limit) {
-    const std::vector<RootScore> scores = scorerootmoves(slipplies);
+    const int plies = std::clamp<int>(limit.depth, 1, mateplies);
+    const std::vector<RootScore> scores = scorerootmoves(plies);
+    const std::vector<RootScore> safety = plies < mateplies ? scorerootmoves(mateplies) : scores;
     if (scores.size() < 2) return;
-    const int best = bestof(scores);
-    const RootScore* chosen = find(scores, mainline[0]);
-    if (best >= 28800 || (chosen && chosen->value <= -28800 && best > -28800)) {
-        for (const RootScore& s : scores)
-            if (s.value == best) chosen = &s;
-        if (!eqmove(chosen->move, mainline[0])) play(*chosen);
+    const int best = bestof(safety);
+    const RootScore* main = find(safety, mainline[0]);
+    if (best >= 28800 || (main && main->value <= -28800 && best > -28800)) {
+        for (const RootScore& s : safety)
+            if (s.value == best) main = &s;
+        if (!eqmove(main->move, mainline[0])) play(*main);
         return;
     }
     if (static_cast<int>(enginerand()) * 1000 / 32768 >= limit.slip) return;
+    const int top = bestof(scores);
+    const RootScore* chosen = nullptr;
     int chosenvalue = -32767;
     for (const RootScore& s : scores) {
-        if (s.value < best - limit.margin) continue;
+        const RootScore* safe = find(safety, s.move);
+        if (s.value < top - limit.margin || (safe && safe->value <= -28800)) continue;
         const int v = s.value + static_cast<int>(enginerand()) * limit.margin / 32768;
         if (v > chosenvalue) {
             chosenvalue = v;

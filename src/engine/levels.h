@@ -16,10 +16,10 @@ struct LevelLimit {
 
 constexpr std::array<LevelLimit, 10> LevelTab = {{
     {1, 0, 2, 450, 704},    // 0: its own move and the captures after it, mostly by material
-    {1, 0, 12, 150, 384},   // 1
-    {2, 0, 12, 200, 384},   // 2: sees the reply too
-    {2, 0, 16, 100, 256},   // 3
-    {3, 0, 16, 80, 192},    // 4
+    {1, 0, 16, 50, 256},    // 1
+    {2, 0, 8, 400, 512},    // 2: sees the reply too, careless
+    {2, 0, 16, 80, 256},    // 3
+    {3, 0, 12, 250, 384},   // 4
     {3, 0, 16, 30, 128},    // 5
     {4, 30000, 16, 0, 0},   // 6
     {5, 100000, 16, 0, 0},  // 7

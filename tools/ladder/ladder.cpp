@@ -317,6 +317,29 @@ void fitelo(const std::vector<Pairing>& pairings) {
         std::printf("  %-8s %6.0f  +- %3.0f\n", players[i].c_str(), r[i] - r[anchor] + anchorelo, err[i]);
 }
 
+// What the ladder is to show, for the pairings that were played.
+void ladderchecks(const std::vector<Pairing>& table) {
+    auto check = [&](const std::string& a, const std::string& b, double least, double most, const char* what) {
+        for (const Pairing& p : table) {
+            const int games = p.wins + p.draws + p.losses;
+            if (p.a != a || p.b != b || games == 0) continue;
+            const double score = 100.0 * (p.wins + 0.5 * p.draws) / games;
+            std::printf("  %-40s %6.1f%%  %s\n", what, score, score >= least && score <= most ? "met" : "NOT MET");
+        }
+    };
+    std::printf("\nThe ladder:\n");
+    check("L0", "random", 90, 100, "level 0 beats the random mover (>= 90 %)");
+    if (opt.ucielo == 1350) check("L0", "uci", 0, 30, "level 0 against UCI_Elo 1350 (<= 30 %)");
+    for (int l = 1; l <= 9; ++l) {
+        const std::string what = "level " + std::to_string(l) + " over level " + std::to_string(l - 1) + " (> 50 %)";
+        check("L" + std::to_string(l), "L" + std::to_string(l - 1), 50.01, 100, what.c_str());
+    }
+    for (int l = 3; l <= 9; l += 3) {
+        const std::string what = "level " + std::to_string(l) + " over level " + std::to_string(l - 3) + " (>= 65 %)";
+        check("L" + std::to_string(l), "L" + std::to_string(l - 3), 65, 100, what.c_str());
+    }
+}
+
 std::vector<std::pair<std::string, std::string>> defaultpairs() {
     std::vector<std::pair<std::string, std::string>> p;
     p.push_back({"L0", "random"});
@@ -441,6 +464,7 @@ int main(int argc, char** argv) {
         std::printf("%-18s %5d %4d %4d %4d %6.1f%%\n", (p.a + " - " + p.b).c_str(), games, p.wins, p.draws, p.losses,
                     games ? 100.0 * (p.wins + 0.5 * p.draws) / games : 0.0);
     }
+    ladderchecks(table);
     fitelo(table);
     return 0;
 }
