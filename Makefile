@@ -7,7 +7,7 @@ JOBS  ?= $(shell nproc)
 DEBS  := cmake g++ clang make pkg-config libsdl2-dev libpng-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev python3 xvfb xdotool \
          openbox imagemagick desktop-file-utils appstream-util man-db
 
-.PHONY: run test build deps configure bench clean asan fuzz install package
+.PHONY: run test build deps configure bench clean asan fuzz install package ladder
 
 deps:
 	@missing=""; for p in $(DEBS); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
@@ -41,6 +41,13 @@ package: build
 bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target bench
 	@for b in $(BUILD)/bench_*; do [ -x $$b ] && $$b; done
+
+# The levels against each other and the anchors, on all but one core, at low priority:
+# the score table and an Elo per level. LADDER_ARGS are the tool's options (see the README).
+LADDER_ARGS ?=
+ladder: configure
+	cmake --build $(BUILD) -j $(JOBS) --target ladder
+	nice ./$(BUILD)/ladder $(LADDER_ARGS)
 
 asan: deps
 	cmake -S . -B build-asan -DPAWN_SANITIZE=ON -DPAWN_BENCH=OFF

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/fen.h"
+#include "engine/levels.h"
 #include "engine/movgen.h"
 #include "engine/openlib.h"
 #include "engine/report.h"
@@ -176,7 +177,12 @@ std::string scoretext(int v) {
 
 }  // namespace
 
+namespace {
+ChessMove lastreported{};  // the head of the line printed last
+}
+
 void printiteration() {
+    lastreported = mainline[0];
     const uint64_t ms = enginems() - searchstart, n = nodecount(nodes);
     say("info depth " + std::to_string(maxdepth) + " seldepth " + std::to_string(seldepth) + " score " +
         scoretext(mainevalu) + " nodes " + std::to_string(n) + " nps " + std::to_string(ms ? n * 1000 / ms : n * 1000) +
@@ -240,8 +246,14 @@ void setposition(std::istringstream& in) {
     }
 }
 
-// How long to think: the engine's own rule stops at the end of an iteration after wantedtime
-// and within one after 1.5 x wantedtime; the hard limit is this front end's.
+// How long to think. The engine's own rule stops at the end of an iteration after wantedtime
+// and within one after 1.5 x wantedtime; the hard limit is this front end's, looked at every
+// few microseconds. A move time is used to its end, less what the answer takes to travel. On
+// a clock a reserve is kept for that, and a move gets a fair share of the rest: never more
+// than a third of it, so the clock cannot run out however the game goes.
+constexpr long long kMoveOverheadMs = 10;   // a bestmove's way to the other side
+constexpr long long kClockReserveMs = 50;   // kept back on a clock for that and for the host's delays
+
 void go(std::istringstream& in) {
     long long movetime = -1, wtime = -1, btime = -1, winc = 0, binc = 0, movestogo = 0, nodes = 0;
     long long maxiteration = maxlevel;
@@ -274,16 +286,21 @@ void go(std::istringstream& in) {
         else if (word == "infinite") infinite = true;
     }
     maxiteration = std::clamp(maxiteration, 1LL, static_cast<long long>(maxlevel));
-    const long long own = player == white ? wtime : btime, inc = player == white ? winc : binc;
+    const long long own = player == white ? wtime : btime, inc = std::max(0LL, player == white ? winc : binc);
     wantedtime = 1e9;
     hardlimit = 0;
     if (movetime >= 0) {
-        wantedtime = movetime * 0.6 / 1000;
-        hardlimit = static_cast<uint64_t>(std::max(1LL, movetime - 10));
+        const long long usable = std::max(1LL, movetime - std::min(kMoveOverheadMs, movetime / 4));
+        wantedtime = usable / 1000.0;
+        hardlimit = static_cast<uint64_t>(usable);
     } else if (own >= 0) {
-        const long long target = std::min(own / (movestogo > 0 ? movestogo : 30) + inc * 3 / 4, own / 4);
-        wantedtime = std::max(target, 1LL) / 1000.0;
-        hardlimit = static_cast<uint64_t>(std::max(1LL, std::min(3 * target, own / 2 - 20)));
+        const long long left = std::max(0LL, own - std::min(kClockReserveMs, own / 2));
+        const long long moves = movestogo > 0 ? std::min(movestogo, 50LL) : 30;
+        const long long share = std::min(left / moves + inc * 3 / 4, left / 3);
+        wantedtime = std::max(share, 1LL) / 1000.0;
+        hardlimit = static_cast<uint64_t>(std::clamp(2 * share, 1LL, std::max(1LL, left / 3)));
+        // With next to nothing left only the first iteration is searched.
+        if (left < 20) maxiteration = 1;
     } else if (!infinite && !limited) {
         wantedtime = AverageTimeTab[MyLevel];
     }
@@ -299,7 +316,9 @@ void go(std::istringstream& in) {
         analysis = 1;
         opan = 0;
         depth = 0;
-        findmove(infinite ? maxlevel : static_cast<int>(maxiteration));
+        findlevelmove(infinite ? maxlevel : static_cast<int>(maxiteration));
+        // A level that let another move slip through says so before it plays it.
+        if (!eqmove(mainline[0], lastreported)) printiteration();
         depth = -1;
         best = mainline[0];
     }
@@ -314,6 +333,11 @@ void go(std::istringstream& in) {
     say("bestmove " + movetext(best));
 }
 
+// The strength asked for: the Level option, or UCI_Elo when UCI_LimitStrength is on.
+int levelchosen = 2;
+bool limitstrength = false;
+int elochosen = LevelElo[9];
+
 void command(const std::string& line) {
     std::istringstream in(line);
     std::string word;
@@ -322,6 +346,9 @@ void command(const std::string& line) {
         say("id name Pawn School");
         say("id author the Pawn School developers");
         say("option name Level type spin default 2 min 0 max 9");
+        say("option name UCI_LimitStrength type check default false");
+        say("option name UCI_Elo type spin default " + std::to_string(LevelElo[9]) + " min " +
+            std::to_string(LevelElo[0]) + " max " + std::to_string(LevelElo[9]));
         say("option name Seed type spin default 0 min 0 max 2147483647");
         say("option name OwnBook type check default true");
         say("option name BookFile type string default " + libraryname);
@@ -340,12 +367,19 @@ void command(const std::string& line) {
             resetopening();
             if (!haslibrary()) say("info string no opening library in " + value);
         }
+        if (name == "UCI_LimitStrength") limitstrength = value == "true";
         if (name == "OwnBook" || name == "BookFile") return;
         try {
-            if (name == "Level") MyLevel = static_cast<int16_t>(std::clamp(std::stoi(value), 0, 9));
+            if (name == "Level") levelchosen = std::clamp(std::stoi(value), 0, 9);
+            if (name == "UCI_Elo") elochosen = std::clamp(std::stoi(value), int{LevelElo[0]}, int{LevelElo[9]});
             if (name == "Seed") engineseed(static_cast<uint32_t>(std::stoul(value)));
         } catch (...) {
             say("info string " + name + " takes a number");
+        }
+        // UCI_LimitStrength plays the level of UCI_Elo; without it the Level option counts.
+        if (name == "Level" || name == "UCI_Elo" || name == "UCI_LimitStrength") {
+            MyLevel = static_cast<int16_t>(limitstrength ? levelforelo(elochosen) : levelchosen);
+            if (limitstrength) say("info string UCI_Elo " + std::to_string(elochosen) + " plays at level " + std::to_string(MyLevel));
         }
     } else if (word == "position") {
         setposition(in);

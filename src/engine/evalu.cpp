@@ -12,6 +12,7 @@ uint8_t materiallevel = 0;
 int16_t mating = 0;
 std::array<std::array<std::array<int16_t, 120>, 7>, 2> pvtable{};
 int16_t rootvalue = 0;
+int16_t evalsight = 16;
 std::array<std::array<PawnBits, 2>, maxply + 2> pawnbit{};
 
 int bitcount(uint8_t b) { return std::popcount(b); }
@@ -218,6 +219,10 @@ void calcpvtable() {
     rootpawnfiles();
     pawnchains();
     blockedcentre();
+    if (evalsight < 16)
+        for (auto& side : pvtable)
+            for (auto& type : side)
+                for (int16_t& v : type) v = static_cast<int16_t>(v * evalsight / 16);
     rootscore();
 }
 

@@ -24,6 +24,9 @@ extern uint8_t materiallevel;  // 0 in the endgame
 extern int16_t mating;         // 1 when one side has too little to resist a mate
 extern std::array<std::array<std::array<int16_t, 120>, 7>, 2> pvtable;
 extern int16_t rootvalue;      // score of the root position for player
+// How much of the positional values calcpvtable gives the search sees, in sixteenths: 16 all
+// of them; a weak playing level sees less and plays more by material alone.
+extern int16_t evalsight;
 
 // Files holding pawns of a colour (one) and files holding two or more (dob), one bit a file.
 struct PawnBits {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/evalu.h"
+#include "engine/levels.h"
 #include "engine/loadsave.h"
 #include "engine/movgen.h"
 #include "engine/msgfile.h"
@@ -199,7 +200,7 @@ void thinkmove() {
     calclibno();
     depth = 0;
     inlibrary = libno && findopeningmove();
-    if (!inlibrary) findmove(maxlevel);
+    if (!inlibrary) findlevelmove(maxlevel);
     depth = -1;
     movecontrol = 1;
 }
@@ -238,7 +239,7 @@ void ponder() {
     makemove(slot(0));
     storemoves();
     depth = 0;
-    findmove(maxlevel);
+    findlevelmove(maxlevel);
     depth = -1;
     opan = 0;
     if (analysis) {

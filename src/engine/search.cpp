@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "engine/evalu.h"
 #include "engine/movgen.h"
@@ -26,6 +27,7 @@ int16_t opan = 0;
 double wantedtime = 0;
 ChessClock chClock{};
 int seldepth = 0;
+uint64_t searchnodecap = 0;
 
 void initnode(NodeCount& counter) { counter = {0, 0}; }
 
@@ -65,6 +67,12 @@ namespace {
 // A stop asked for during the first iteration, which always completes; it takes effect at
 // the iteration's end.
 int16_t stopafterfirst = 0;
+
+// Scoring every root move with a full window (scorerootmoves): the root keeps its window
+// open, records each move's value, and neither the user nor the clock is looked at.
+std::vector<RootScore>* rootscores = nullptr;
+
+bool overnodecap() { return searchnodecap && nodecount(nodes) >= searchnodecap; }
 
 constexpr int16_t matevalue(int d) { return static_cast<int16_t>(d * 128 - 32000); }
 
@@ -231,14 +239,23 @@ bool trymove(SearchFrame& F) {
         }
         perform(cur, 1);
         if (skipsearch) return true;
-
-        const int16_t wasanalysis = analysis;
-        scankeys();
-        if (thereIsCommand()) searchcommand();
-        if (!skipsearch && analysis && (d == 0 || !wasanalysis)) {
-            stoptime(chClock);
-            // A search that is failing low goes on until the iteration ends.
-            if (mainevalu > alphawindow) skipsearch = chClock.elapsed >= 1.5 * wantedtime;
+        if (rootscores) {
+            if (d == 0) {
+                rootscores->push_back({cur, F.passdown.posvalue});
+                return false;
+            }
+        } else {
+            const int16_t wasanalysis = analysis;
+            scankeys();
+            if (thereIsCommand()) searchcommand();
+            if (!skipsearch && analysis && (d == 0 || !wasanalysis)) {
+                stoptime(chClock);
+                // A search that is failing low goes on until the iteration ends.
+                if (mainevalu > alphawindow) skipsearch = chClock.elapsed >= 1.5 * wantedtime;
+            }
+            // The level's budget of nodes; on the user's time it ends the search only between
+            // iterations, so that a finished search still waits for the user.
+            if (!skipsearch && analysis && maxdepth > 1 && overnodecap()) skipsearch = 1;
         }
         if (analysis && maxdepth <= 1 && skipsearch) {
             skipsearch = 0;
@@ -370,7 +387,9 @@ void findmove(int maxlevel) {
         }
         if (stopafterfirst) skipsearch = 1;
         printiteration();
-        if (skipsearch || timeup() || maxdepth >= maxlevel || legalmoves <= 1 || std::abs(mainevalu) >= 28800) break;
+        if (skipsearch || timeup() || maxdepth >= maxlevel || legalmoves <= 1 || std::abs(mainevalu) >= 28800 ||
+            overnodecap())
+            break;
     }
     // A finished search on the user's time waits for the user.
     while (!analysis && !skipsearch) {
@@ -378,4 +397,35 @@ void findmove(int maxlevel) {
         if (thereIsCommand()) searchcommand();
     }
     stoptime(chClock);
+}
+
+std::vector<RootScore> scorerootmoves(int plies) {
+    std::vector<RootScore> scores;
+    const Line line0 = mainline;
+    const int16_t evalu0 = mainevalu, depth0 = maxdepth, alpha0 = alphawindow, repeat0 = repeatevalu,
+                  legal0 = legalmoves, skip0 = skipsearch;
+    const NodeCount nodes0 = nodes;
+    const int seldepth0 = seldepth;
+    initsearch();
+    calcpvtable();
+    startinf = {0, static_cast<int16_t>(-rootvalue), static_cast<int16_t>(-rootvalue)};
+    repeatevalu = evalu0;
+    maxdepth = static_cast<int16_t>(std::max(plies, 2));  // no first-iteration rule for captures
+    alphawindow = -32512;
+    skipsearch = 0;
+    Line line{};
+    line.fill(zeromove);
+    rootscores = &scores;
+    search(-32512, 32512, static_cast<int16_t>(std::max(plies, 1)), startinf, line);
+    rootscores = nullptr;
+    mainline = line0;
+    mainevalu = evalu0;
+    maxdepth = depth0;
+    alphawindow = alpha0;
+    repeatevalu = repeat0;
+    legalmoves = legal0;
+    skipsearch = skip0;
+    nodes = nodes0;
+    seldepth = seldepth0;
+    return scores;
 }

@@ -6,6 +6,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "engine/board.h"
 #include "engine/timelib.h"
@@ -56,6 +57,9 @@ extern int16_t opan;         // 1: thinking on the user's time with the expected
 extern double wantedtime;    // seconds wanted for this move
 extern ChessClock chClock;
 extern int seldepth;         // deepest ply the search has reached
+// A playing level's budget of nodes: past it the search stops (after its first iteration;
+// on the user's time only between iterations). 0: none.
+extern uint64_t searchnodecap;
 
 // Searches the position on the board for player (depth 0) until the time is up, a command
 // stops it, iteration maxlevel is done, the move is forced or a mate is found; the result is
@@ -71,3 +75,13 @@ void engineseed(uint32_t seed);
 uint16_t enginerand();  // 0..32767
 // The random bonus of a root move at a level for a random number r (0..32767).
 int16_t rootnoise(int level, uint16_t r);
+
+// A root move of player and its value for player.
+struct RootScore {
+    ChessMove move;
+    int16_t value;
+};
+// Every legal move of player at the root (depth 0) with its exact value from a search of the
+// given depth, each with a full window; neither the user nor the clock is looked at. What
+// findmove left (mainline, mainevalu, the node count) is kept.
+std::vector<RootScore> scorerootmoves(int plies);

@@ -52,7 +52,9 @@ void ShowFinished(int16_t cause = endCause) {
         _DelLine(l);
         _DelLine(int16_t(l + 1));
         _WrTxt(l, L(_GameOver));
-        WrTxt(int16_t(l + 1), L(_GameAgain));
+        // Lesson 12's games have no F1: the lesson goes on by itself after the box.
+        if (Less12 == 0) _WrTxt(int16_t(l + 1), L(_GameAgain));
+        MyRefTable();
     }
 }
 }  // namespace

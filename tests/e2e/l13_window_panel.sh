@@ -68,15 +68,22 @@ same "$shots/menu-start.png" "$shots/menu-back.png" "$(menuline 18)" || fail "Up
 same "$shots/menu-start.png" "$shots/menu-back.png" "$(menuline 21)" || fail "Up did not take the highlight off line 12."
 click 400 386          # menu line 13, "Against the computer"
 sleep 3
+# Level 9, so that the engine thinks long enough to be seen thinking (the levels below it
+# reach their limits in well under a second).
+key F5
+key 9
+key Return
+sleep 1
 square 7 2             # h2-h4: out of the library, so the engine searches
 square 7 4
-sleep 0.4
+sleep 1.2              # the pawn's slide, then the think
 c0=$(cpu); shot think.png; sleep 0.5; c1=$(cpu)
 [ $(( c1 - c0 )) -ge 20 ] || fail "the engine was not thinking when the picture was taken"
 ref=$shots/headless/l13-panel-think.png
 same "$ref" "$shots/think.png" "$(line 8)" || fail "while the engine thinks the side to move is not Black's"
 same "$ref" "$shots/think.png" "$(lines2 10)" || fail "while the engine thinks the waiting line is not \"Wait for my move\""
-sleep 6                # the reply; the engine thinks on the user's time
+key space              # its move now; then it thinks on the user's time
+sleep 3
 key F8
 click 190 206          # "Yes" of the load question
 sleep 1

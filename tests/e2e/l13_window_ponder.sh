@@ -38,9 +38,18 @@ click 200 260          # English
 sleep 2
 click 400 386          # menu line 13, "Against the computer"
 sleep 3
+# Level 9: the levels below it reach their limits in well under a second and then wait.
+xdotool key --window "$win" F5 2>/dev/null
+sleep 1
+xdotool key --window "$win" 9 2>/dev/null
+sleep 0.3
+xdotool key --window "$win" Return 2>/dev/null
+sleep 1
 square 7 2             # h2-h4: out of the library, so the engine searches
 square 7 4
-sleep 8                # its move (level 2 takes a few seconds), then it thinks on
+sleep 3
+xdotool key --window "$win" space 2>/dev/null   # its move now, then it thinks on
+sleep 3
 kill -0 $pid 2>/dev/null || fail "the program ended early"
 c0=$(cpu); sleep 2; c1=$(cpu)
 [ $(( c1 - c0 )) -ge 100 ] || fail "the engine is not thinking on the user's time ($(( c1 - c0 )) ticks in 2 s)"

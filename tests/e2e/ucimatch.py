@@ -388,6 +388,61 @@ def protocol(path):
         p = Position(START)
         p.play("d2d4")
         checkanswer(p, e.expect("bestmove"), go)
+    # A level's strength under any go: level 0 searches one iteration, and answers at once.
+    e.send("setoption name Level value 0")
+    for go in ("go depth 12", "go movetime 3000", "go wtime 60000 btime 60000"):
+        e.send(f"position fen {KIWIPETE}")
+        t0 = time.monotonic()
+        e.send(go)
+        lines = e.expect("bestmove")
+        checkanswer(Position(KIWIPETE), lines, f"level 0, {go}")
+        depths = [int(l.split()[2]) for l in lines if l.startswith("info depth")]
+        if not depths or max(depths) > 1:
+            raise Failure(f"level 0, {go}: depths {depths}")
+        if time.monotonic() - t0 > 1.5:
+            print(f"  note: level 0 took long under {go} (machine busy?)")
+    # UCI_LimitStrength plays the level of UCI_Elo; without it the Level option counts.
+    e.send("uci")
+    options = {l.split()[2]: l for l in e.expect("uciok") if l.startswith("option name")}
+    if "UCI_LimitStrength" not in options or "UCI_Elo" not in options:
+        raise Failure("no UCI_LimitStrength or UCI_Elo option")
+    elo = options["UCI_Elo"].split()
+    lowest, highest = int(elo[elo.index("min") + 1]), int(elo[elo.index("max") + 1])
+    e.send("setoption name UCI_LimitStrength value true")
+    for asked, level in ((lowest - 100, 0), (highest, 9), (highest + 500, 9)):
+        e.send(f"setoption name UCI_Elo value {asked}")
+        e.send("isready")
+        if not any(f"plays at level {level}" in l for l in e.expect("readyok")):
+            raise Failure(f"UCI_Elo {asked} is not level {level}")
+    e.send(f"setoption name UCI_Elo value {lowest}")
+    e.send(f"position fen {KIWIPETE}")
+    e.send("go depth 8")
+    lines = e.expect("bestmove")
+    if max(int(l.split()[2]) for l in lines if l.startswith("info depth")) > 1:
+        raise Failure("UCI_Elo at its lowest searched like a strong level")
+    e.send("setoption name UCI_LimitStrength value false")
+    e.send("setoption name Level value 9")
+    # A millisecond on the clock: one iteration, answered at once.
+    fen = "8/8/8/8/2K1k3/8/8/6Q1 b - - 56 142"
+    e.send(f"position fen {fen}")
+    t0 = time.monotonic()
+    e.send("go wtime 417 btime 1 winc 0 binc 0")
+    lines = e.expect("bestmove")
+    spent = time.monotonic() - t0
+    checkanswer(Position(fen), lines, "a millisecond left")
+    if max(int(l.split()[2]) for l in lines if l.startswith("info depth")) > 1:
+        raise Failure("a millisecond left and more than one iteration")
+    if spent > 0.5:
+        print(f"  note: a millisecond left took {spent * 1000:.0f} ms (machine busy?)")
+    # A move time is used, not a fraction of it.
+    e.send(f"position fen {KIWIPETE}")
+    t0 = time.monotonic()
+    e.send("go movetime 400")
+    checkanswer(Position(KIWIPETE), e.expect("bestmove"), "movetime 400")
+    spent = time.monotonic() - t0
+    if spent < 0.33:
+        raise Failure(f"movetime 400 used only {spent * 1000:.0f} ms")
+    e.send("setoption name Level value 2")
     # An illegal move in a position command is refused, and the engine goes on.
     e.send("position startpos moves e2e5")
     e.send("go depth 2")
@@ -401,7 +456,7 @@ def protocol(path):
     e.send("go depth 3")
     checkanswer(Position(fen), e.expect("bestmove"), "en passant FEN")
     e.quit()
-    print("  protocol: forced move, no move, infinite, stop at once, budgets, bad moves")
+    print("  protocol: forced move, no move, infinite, stop at once, budgets, levels, UCI_Elo, clocks, bad moves")
 
 
 def main():

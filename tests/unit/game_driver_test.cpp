@@ -132,17 +132,18 @@ TEST_F(Driver, AnExerciseGameEndsOnADrawTheEngineCompletes) {
 }
 
 TEST_F(Driver, TheExpectedReplyGetsAFullSearchOfTheEnginesOwnTime) {
-    playfront::mspercall = 20;
+    playfront::mspercall = 1000;  // level 9 thinks for minutes: a fast clock
     playfront::pendingafter = 300;  // the user thinks longer than the engine's budget
     playfront::onread = [] {
         if (opan && ismove(hintline[0])) playfront::inputs.push_back(usermove(movetext(hintline[0])));
     };
-    play(middlegame, 2, {{64, ""}});
+    // Level 9: the levels below it reach their limits and move before their time is up.
+    play(middlegame, 9, {{64, ""}});
     ASSERT_GE(forward().size(), 3u) << playfront::logtext();
     const uint64_t read = at("read 120"), reply = at("list 2 ");
     ASSERT_GT(read, 0u) << playfront::logtext();
     // The budget of the engine's second move, from its own clock.
-    EXPECT_GE(reply - read, 1000 * budgettime(2, AverageTimeTab[2], 0) - 50) << playfront::logtext();
+    EXPECT_GE(reply - read, 1000 * budgettime(2, AverageTimeTab[9], 0) - 50) << playfront::logtext();
     EXPECT_GE(playfront::count("wait 1"), 2);
 }
 
@@ -182,7 +183,7 @@ TEST_F(Driver, ThePromotionOfAnExpectedReplyIsStillTheUsersChoice) {
             promoting = hintline[0].special && hintline[0].piece == queen;
             playfront::inputs.push_back(usermove(movetext(hintline[0])));
         };
-        play("7k/1P5p/8/8/8/8/8/6K1 b - - 0 1", 2, {{64, ""}});
+        play("7k/1P5p/8/8/8/8/8/6K1 b - - 0 1", 6, {{64, ""}});  // a level that plays its best
         ASSERT_TRUE(promoting) << "the expected reply is no promotion\n" << playfront::logtext();
         EXPECT_EQ(playfront::count("promote"), 1) << piece;
         EXPECT_EQ(board[0x71].piece == piece || moveno > 2, true);
@@ -213,7 +214,7 @@ TEST_F(Driver, TheMenuRequestWhileTheEngineThinksAheadKeepsTheGame) {
     EXPECT_EQ(playfront::count("wait 0"), 1);
 }
 
-TEST_F(Driver, TheLowestLevelsPlayWithChanceTheOthersDoNot) {
+TEST_F(Driver, TheLevelsThatSlipPlayWithChanceTheOthersDoNot) {
     auto replies = [&](uint8_t level, int games) {
         std::set<std::string> seen;
         for (int seed = 1; seed <= games; ++seed) {
@@ -226,5 +227,6 @@ TEST_F(Driver, TheLowestLevelsPlayWithChanceTheOthersDoNot) {
     };
     EXPECT_GT(replies(0, 8), 1u);
     EXPECT_GT(replies(1, 30), 1u);
-    EXPECT_EQ(replies(2, 3), 1u);
+    EXPECT_GT(replies(5, 60), 1u);
+    EXPECT_EQ(replies(6, 3), 1u);
 }

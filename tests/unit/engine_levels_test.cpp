@@ -1,0 +1,136 @@
+// The playing levels: a short game at each level, what the weakest level never misses (a
+// hanging queen, a mate in one, a mate in one against it), each level's limits, and the
+// levels of UCI_Elo.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "engine/evalu.h"
+#include "engine/fen.h"
+#include "engine/levels.h"
+#include "engine/search.h"
+#include "engine/small.h"
+#include "engine_front.h"
+
+namespace {
+
+class Levels : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testfront::reset();
+        MyLevel = 2;
+    }
+    void TearDown() override { MyLevel = 2; }
+};
+
+// The level's move in the game position, as the play screen and the UCI engine ask for it.
+std::string levelmove(int level) {
+    MyLevel = static_cast<int16_t>(level);
+    programcolor = player;
+    analysis = 1;
+    opan = 0;
+    wantedtime = 1e9;  // only the level's own limits count
+    depth = 0;
+    findlevelmove(maxlevel);
+    depth = -1;
+    return movetext(mainline[0]);
+}
+
+TEST_F(Levels, EachLevelPlaysAShortGameWithinItsLimits) {
+    for (int level = 0; level <= 8; ++level) {
+        engineseed(static_cast<uint32_t>(level + 1));
+        setup(startfen);
+        for (int ply = 0; ply < 16; ++ply) {
+            const std::string move = levelmove(level);
+            ASSERT_TRUE(ismove(findmovetext(move))) << "level " << level << " ply " << ply << " " << move;
+            const LevelLimit& limit = LevelTab[level];
+            EXPECT_LE(maxdepth, limit.depth) << "level " << level;
+            // A node budget ends the search within the root move being searched.
+            if (limit.nodes) {
+                EXPECT_LT(nodecount(nodes), 2 * uint64_t{limit.nodes}) << "level " << level;
+            }
+            EXPECT_EQ(evalsight, 16) << "the full evaluation again after the level's move";
+            play(move);
+        }
+    }
+    // Level 9 has no limits but the caller's.
+    setup(startfen);
+    MyLevel = 9;
+    programcolor = player;
+    analysis = 1;
+    wantedtime = 1e9;
+    depth = 0;
+    findlevelmove(6);
+    depth = -1;
+    EXPECT_EQ(maxdepth, 6);
+}
+
+TEST_F(Levels, TheWeakestLevelTakesAHangingQueenAndMates) {
+    const struct {
+        const char* fen;
+        const char* best;
+        const char* what;
+    } cases[] = {
+        {"rnb1kbnr/pppp1ppp/8/4p3/4P2q/5N2/PPPP1PPP/RNBQKB1R w KQkq - 0 1", "f3h4", "a hanging queen"},
+        {"6k1/5ppp/8/8/8/8/5PPP/R5K1 w - - 0 1", "a1a8", "a mate in one"},
+        {"r1bqkbnr/pppp1ppp/2n5/4p3/2B1P3/5Q2/PPPP1PPP/RNB1K1NR w KQkq - 0 1", "f3f7", "the scholar's mate"},
+    };
+    for (const auto& c : cases)
+        for (uint32_t seed = 1; seed <= 40; ++seed) {
+            engineseed(seed);
+            setup(c.fen);
+            EXPECT_EQ(levelmove(0), c.best) << c.what << ", seed " << seed;
+        }
+}
+
+// Black threatens Rb1 mate on the back rank, a quiet move the weakest level's own search does
+// not look at: still it always leaves its king a square or covers b1.
+TEST_F(Levels, TheWeakestLevelAnswersAMateInOne) {
+    const char* fen = "1r4k1/5ppp/8/8/4N3/8/5PPP/6K1 w - - 0 1";
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        engineseed(seed);
+        setup(fen);
+        const std::string move = levelmove(0);
+        bool mated = false;
+        setup(fen);
+        play(move);
+        for (const ChessMove& reply : legalmovelist()) {
+            playgamemove(reply);
+            mated = mated || (legalmovelist().empty() && attacks(opponent, kingsquare(player)));
+            setup(fen);
+            play(move);
+        }
+        EXPECT_FALSE(mated) << "seed " << seed << ": " << move;
+    }
+}
+
+TEST_F(Levels, TheSlippingLevelsVaryTheOthersDoNot) {
+    auto replies = [](int level, int seeds) {
+        std::set<std::string> seen;
+        for (uint32_t seed = 1; seed <= static_cast<uint32_t>(seeds); ++seed) {
+            engineseed(seed);
+            setup("r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3");
+            seen.insert(levelmove(level));
+        }
+        return seen.size();
+    };
+    EXPECT_GT(replies(0, 10), 2u);
+    EXPECT_GT(replies(3, 30), 1u);
+    EXPECT_EQ(replies(6, 3), 1u);
+    EXPECT_EQ(replies(8, 2), 1u);
+}
+
+TEST_F(Levels, UciEloPicksTheStrongestLevelNotAboveIt) {
+    EXPECT_EQ(levelforelo(0), 0);
+    for (int level = 0; level <= 9; ++level) {
+        EXPECT_EQ(levelforelo(LevelElo[level]), level);
+        if (level < 9) {
+            EXPECT_EQ(levelforelo(LevelElo[level + 1] - 1), level);
+        }
+    }
+    EXPECT_EQ(levelforelo(9999), 9);
+    for (int level = 1; level <= 9; ++level) EXPECT_LT(LevelElo[level - 1], LevelElo[level]);
+}
+
+}  // namespace
