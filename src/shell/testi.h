@@ -211,7 +211,7 @@ extern const LangText L903;      // "The Knight's been attacked twice and defend
 extern const LangText L904;      // "Yes, because we gain a piece."
 extern const LangText L905;      // "The white Bishop's been attacked twice and defended once"
 extern const LangText L906;      // "It pays to capture because we gain a piece"
-extern const LangText L910;      // "Take the piece that's been attacked 2ce"
+extern const LangText L910;      // "Take the piece that's been attacked twice"
 // The help texts of the eight exercises: "Bishop D6 is under attack", ...
 extern const LangText L9h_1, L9h_2, L9h_3, L9h_4, L9h_5, L9h_6, L9h_7, L9h_8;
 extern const LangText L10_0, L10_1;  // "LESSON 10", "STALEMATE, PERPETUAL CHECK, DRAW"
@@ -274,7 +274,7 @@ extern const std::array<const LangText*, 25> ExerciseTexts;
 extern const LangText t40, t41;    // "LESSON 4.a", "KING IN CHECK"
 extern const LangText t401t;       // "Your Rook has the opponent's King in check."
 extern const LangText t401a;       // "Your Bishop has the opponent's King in check."
-extern const LangText t405;        // "The next move is forced, the King must be moved to a safe space,"
+extern const LangText t405;        // "The next move is forced, the King must be moved to a safe square."
 extern const LangText t411;        // "Let's look at the following example taken from a game"
 extern const LangText t414;        // "King in Check"
 extern const LangText t415;        // "The King is in check and must move"

@@ -20,7 +20,7 @@ const LangText t401a{
 };
 const LangText t405{
     "La prossima mossa e' obbligata, il Re deve spostarsi in una casa sicura.",
-    "The next move is forced, the King must be moved to a safe space,",
+    "The next move is forced, the King must be moved to a safe square.",
     "Le coup suivant est force, le Roi doit aller sur une case sure.",
     "Der naechste Zug ist erzwungen, der Koenig muss auf ein sicheres Feld ziehen.",
     "La siguiente jugada es forzada, el Rey debe ir a una casilla segura.",

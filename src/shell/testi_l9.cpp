@@ -48,7 +48,7 @@ const LangText L906{
 };
 const LangText L910{
     "Prendi il pezzo attaccato 2 volte",
-    "Take the piece that's been attacked 2ce",
+    "Take the piece that's been attacked twice",
     "Prends la piece attaquee 2 fois",
     "Schlage die Figur, die 2mal angegriffen wird",
     "Captura la pieza atacada 2 veces",
