@@ -15,7 +15,6 @@
 #include "textvga/textgrah.h"
 
 namespace {
-constexpr int16_t kWrong = 100;
 constexpr int16_t kNoneLeft = -1;
 
 const char* L(const LangText& t) { return t[size_t(Lang)]; }
@@ -140,55 +139,14 @@ int16_t ScoreTot1B = 0, ScoreLost1B = 0, ScorePerCent1B = 0;
 void Reset2fin() { ResetSeries(ExSer1B, ScoreTot1B, ScoreLost1B, ScorePerCent1B); }
 
 void Exerl(std::span<ExSeries> series, int16_t& total, int16_t& lost, int16_t& percentage) {
-    int16_t i = 0;
-    for (;;) {
-        _DelLine(9);
-        if (MenuR()) return;
-        i = SelNumR(series, i);
-        if (i == kNoneLeft) return;
-        Heading(series, i, total, lost, percentage);
-        ExSeries& e = series[size_t(i)];
-        for (bool again = true; again;) {
-            switch (MakeExL2(e)) {
-                case in::kOK:
-                    RispOk();
-                    WriteRight(e, total, lost, percentage);
-                    if (!Promote(i)) return;
-                    again = false;
-                    break;
-                case kWrong:
-                    RispWrong();
-                    WritePenalty(e, total, lost, percentage);
-                    Riprova();
-                    break;
-                case in::kLeft:
-                    i = SelPrev(series, i);
-                    again = false;
-                    break;
-                case in::kRight:
-                    ++i;
-                    again = false;
-                    break;
-                case in::kHelp: {
-                    // Alt+M leaves at every wait, the help's and the answer's too, once they
-                    // are paid for.
-                    const int16_t r = ShowHelp(HelpFin[size_t(i)]);
-                    WritePenalty(e, total, lost, percentage);
-                    if (r == in::kMenu) return;
-                    break;
-                }
-                case in::kAnswer: {
-                    const int16_t r = ShowAnswer(e);
-                    WriteShown(e, total, lost, percentage);
-                    if (r == in::kMenu) return;
-                    break;
-                }
-                default:
-                    if (MenuR()) return;
-                    break;
-            }
-        }
-    }
+    static constexpr SeriesRun run{
+        .heading = Heading,
+        .attempt = [](int16_t, ExSeries& e) { return MakeExL2(e); },
+        .help = [](int16_t i, ExSeries&) { return ShowHelp(HelpFin[size_t(i)]); },
+        .answer = [](int16_t, ExSeries& e) { return ShowAnswer(e); },
+        .afterRight = Promote,
+    };
+    RunLessonSeries(series, total, lost, percentage, run);
 }
 
 void L2fin() {

@@ -67,7 +67,6 @@ Exercise HelpEx3King{kKingD4, kKingReach}, HelpEx3Rook{kRookD4, kRookReach},
     HelpEx3Bishop{kBishopD4, kBishopReach}, HelpEx3Queen{kQueenD4, kQueenReach},
     HelpEx3Knight{kKnightD4, kKnightReach}, HelpEx3Pawn{kPawnD4, kPawnReach};
 
-constexpr int16_t kWrong = 100;
 constexpr int16_t kNoneLeft = -1;
 
 const char* L(const LangText& t) { return t[size_t(Lang)]; }
@@ -117,66 +116,31 @@ int16_t ScoreTot3a = 0, ScoreLost3a = 0, ScorePerCent3a = 0;
 
 void ResetL3a() { ResetSeries(ExSer3b, ScoreTot3a, ScoreLost3a, ScorePerCent3a); }
 
+namespace {
+void Heading3a(std::span<ExSeries> series, int16_t k, int16_t& total, int16_t& lost, int16_t& percentage) {
+    settextcolorvga(1, 1, 0);
+    _DelLine(1);
+    MyTxt(1, L(*ExTitle3a[size_t(k)]));
+    settextcolorvga(1, 0, 0);
+    WriteExXdiY(int16_t(k + 1), int16_t(series.size()));
+    ShowScore(series[size_t(k)], total, lost, percentage);
+}
+
+constexpr SeriesRun kRun3a{
+    .heading = Heading3a,
+    .attempt = [](int16_t, ExSeries& e) { return MakeExL2(e); },
+    .help = [](int16_t i, ExSeries&) { return ShowHelp3a(*Help3a[size_t(i)]); },
+    .answer = [](int16_t, ExSeries& e) { return ShowAnswer3a(*e.exercise); },
+};
+}  // namespace
+
 int16_t Exer3_a(std::span<ExSeries> series, int16_t& total, int16_t& lost, int16_t& percentage) {
-    const auto count = int16_t(series.size());
     // The instruction stays on the panel for the whole series.
     _ClearTable();
     _MyTxt(2, L(t3010));
     MyRefTable();
     getContinueSosp();
-    int16_t i = 0;
-    for (;;) {
-        DelLine(9);
-        if (MenuR()) return in::kMenu;
-        const int16_t k = SelNumR(series, i);
-        if (k == kNoneLeft) return kNoneLeft;
-        settextcolorvga(1, 1, 0);
-        _DelLine(1);
-        MyTxt(1, L(*ExTitle3a[size_t(k)]));
-        settextcolorvga(1, 0, 0);
-        WriteExXdiY(int16_t(k + 1), count);
-        ShowScore(series[size_t(k)], total, lost, percentage);
-        i = k;
-        ExSeries& e = series[size_t(i)];
-        for (bool again = true; again;) {
-            switch (MakeExL2(e)) {
-                case in::kOK:
-                    RispOk();
-                    WriteRight(e, total, lost, percentage);
-                    again = false;
-                    break;
-                case in::kLeft:
-                    i = SelPrev(series, i);
-                    again = false;
-                    break;
-                case in::kRight:
-                    ++i;
-                    again = false;
-                    break;
-                case in::kHelp: {
-                    const int16_t r = ShowHelp3a(*Help3a[size_t(i)]);
-                    WritePenalty(e, total, lost, percentage);
-                    // Alt+M at the help's wait leaves as at every other wait.
-                    if (r == in::kMenu) return in::kMenu;
-                    break;
-                }
-                case in::kAnswer: {
-                    const int16_t r = ShowAnswer3a(*e.exercise);
-                    WriteShown(e, total, lost, percentage);
-                    if (r == in::kMenu) return in::kMenu;
-                    break;
-                }
-                case kWrong:
-                    RispWrong();
-                    WritePenalty(e, total, lost, percentage);
-                    Riprova();
-                    break;
-                default:
-                    if (MenuR()) return in::kMenu;
-                    break;
-            }
-        }
-    }
+    return RunLessonSeries(series, total, lost, percentage, kRun3a);
 }
 
 void L3a() {

@@ -143,68 +143,34 @@ int16_t AnswerMove(const Exercise& ex) {
     return r;
 }
 
-// The loop both series of the lesson share.
-enum class Kind { YesNo, Move };
-
-int16_t RunSeries(Kind kind, std::span<ExSeries> series, int16_t& total, int16_t& lost, int16_t& percentage) {
-    const auto count = int16_t(series.size());
-    int16_t i = 0;
-    for (;;) {
-        DelLine(9);
-        if (MenuR()) return in::kMenu;
-        const int16_t k = SelNumR5(series, i);
-        if (k == kNoneLeft) return kNoneLeft;
-        const LangText& title = kind == Kind::YesNo ? *ExTitle5a[size_t(k)] : *ExTitle5b[size_t(k)];
-        settextcolorvga(1, 1, 0);
-        DelLine(1);
-        MyTxt(1, L(title));
-        settextcolorvga(1, 0, 0);
-        if (kind == Kind::YesNo) WriteExXdiY(int16_t(k + 1), count);
-        else _WriteExXdiY(int16_t(k + 1), count);
-        i = k;
-        ExSeries& e = series[size_t(i)];
-        ShowScore(e, total, lost, percentage);
-        for (bool again = true; again;) {
-            const int16_t r = kind == Kind::YesNo ? MakeExL5(e) : MakeExL52(e);
-            switch (r) {
-                case in::kOK:
-                    RispOk();
-                    WriteRight(e, total, lost, percentage);
-                    again = false;
-                    break;
-                case in::kLeft:
-                    i = SelPrev(series, i);
-                    again = false;
-                    break;
-                case in::kRight:
-                    ++i;
-                    again = false;
-                    break;
-                case in::kHelp: {
-                    const int16_t w = kind == Kind::YesNo ? HelpYesNo() : funHelp[size_t(i)]();
-                    WritePenalty(e, total, lost, percentage);
-                    // Alt+M leaves at every wait, the help's too.
-                    if (w == in::kMenu) return in::kMenu;
-                    break;
-                }
-                case in::kAnswer: {
-                    const int16_t w = kind == Kind::YesNo ? AnswerYesNo(i) : AnswerMove(*e.exercise);
-                    WriteShown(e, total, lost, percentage);
-                    if (w == in::kMenu) return in::kMenu;
-                    break;
-                }
-                case kWrong:
-                    RispWrong();
-                    WritePenalty(e, total, lost, percentage);
-                    Riprova();
-                    break;
-                default:
-                    if (MenuR()) return in::kMenu;
-                    break;
-            }
-        }
-    }
+// The heading of both series: the piece or the side on line 1, the counter and the score.
+void Heading5(std::span<ExSeries> series, int16_t k, const LangText& title, bool refreshCounter, int16_t& total,
+              int16_t& lost, int16_t& percentage) {
+    settextcolorvga(1, 1, 0);
+    DelLine(1);
+    MyTxt(1, L(title));
+    settextcolorvga(1, 0, 0);
+    if (refreshCounter) WriteExXdiY(int16_t(k + 1), int16_t(series.size()));
+    else _WriteExXdiY(int16_t(k + 1), int16_t(series.size()));
+    ShowScore(series[size_t(k)], total, lost, percentage);
 }
+
+constexpr SeriesRun kYesNo{
+    .heading = [](std::span<ExSeries> series, int16_t k, int16_t& total, int16_t& lost, int16_t& percentage) {
+        Heading5(series, k, *ExTitle5a[size_t(k)], true, total, lost, percentage);
+    },
+    .attempt = [](int16_t, ExSeries& e) { return MakeExL5(e); },
+    .help = [](int16_t, ExSeries&) { return HelpYesNo(); },
+    .answer = [](int16_t i, ExSeries&) { return AnswerYesNo(i); },
+};
+constexpr SeriesRun kMoves{
+    .heading = [](std::span<ExSeries> series, int16_t k, int16_t& total, int16_t& lost, int16_t& percentage) {
+        Heading5(series, k, *ExTitle5b[size_t(k)], false, total, lost, percentage);
+    },
+    .attempt = [](int16_t, ExSeries& e) { return MakeExL52(e); },
+    .help = [](int16_t i, ExSeries&) { return funHelp[size_t(i)](); },
+    .answer = [](int16_t, ExSeries& e) { return AnswerMove(*e.exercise); },
+};
 
 // The final score of a series on a cleared screen, until a key.
 void FinalScore(int16_t total, int16_t percentage) {
@@ -306,11 +272,11 @@ int16_t MakeExL52(ExSeries& entry) {
 }
 
 int16_t ExerR5(std::span<ExSeries> series, int16_t& total, int16_t& lost, int16_t& percentage) {
-    return RunSeries(Kind::YesNo, series, total, lost, percentage);
+    return RunLessonSeries(series, total, lost, percentage, kYesNo);
 }
 
 int16_t ExerR52(std::span<ExSeries> series, int16_t& total, int16_t& lost, int16_t& percentage) {
-    return RunSeries(Kind::Move, series, total, lost, percentage);
+    return RunLessonSeries(series, total, lost, percentage, kMoves);
 }
 
 void L5() {

@@ -52,7 +52,6 @@ constexpr ExRecapture Ex9_6{ExCnf9_6, 1, "f6", {"b2", "f1"}, "g7"};
 constexpr ExRecapture Ex9_7{ExCnf9_7, 1, "d4", {"c5", "c6"}, "c3"};
 constexpr ExRecapture Ex9_8{ExCnf9_8, 1, "e3", {"e2", "f2"}, "e8"};
 
-constexpr int16_t kWrong = 100;
 constexpr int16_t kNoneLeft = -1;
 constexpr uint32_t kAnswerPause = 300;  // ms before the answer's capture is played
 
@@ -157,59 +156,27 @@ void PresentL9() {
     getContinueSosp();
 }
 
+namespace {
+// The tables of the series ExerR9 runs, for its heading and help.
+std::span<const LangText* const> runHelps, runTitles;
+}  // namespace
+
 int16_t ExerR9(std::span<ExSeries> series, int16_t& total, int16_t& lost, int16_t& percentage,
                std::span<const LangText* const> helps, std::span<const LangText* const> titles) {
     // The prompt stays on lines 2 and on for the whole series.
     _MyTxt(2, L(L910));
-    int16_t i = 0;
-    for (;;) {
-        DelLine(9);
-        if (MenuR()) return in::kMenu;
-        const int16_t k = SelNumR9(series, i);
-        if (k == kNoneLeft) return kNoneLeft;
-        Heading(series, k, *titles[size_t(k)], total, lost, percentage);
-        i = k;
-        ExSeries& e = series[size_t(i)];
-        for (bool again = true; again;) {
-            switch (MakeExL9(e)) {
-                case in::kOK:
-                    RispOk();
-                    WriteRight(e, total, lost, percentage);
-                    if (MenuR()) return in::kMenu;
-                    again = false;
-                    break;
-                case in::kLeft:
-                    i = SelPrev(series, i);
-                    again = false;
-                    break;
-                case in::kRight:
-                    ++i;
-                    again = false;
-                    break;
-                case in::kHelp: {
-                    const int16_t r = ShowHelp(e, *helps[size_t(i)]);
-                    WritePenalty(e, total, lost, percentage);
-                    // Alt+M leaves at the help's wait too, with the point already taken.
-                    if (r == in::kMenu || MenuR()) return in::kMenu;
-                    break;
-                }
-                case in::kAnswer: {
-                    const int16_t r = ShowAnswer9(e);
-                    WriteShown(e, total, lost, percentage);
-                    if (r == in::kMenu || MenuR()) return in::kMenu;
-                    break;
-                }
-                case kWrong:
-                    RispWrong();
-                    WritePenalty(e, total, lost, percentage);
-                    Riprova();
-                    break;
-                default:
-                    if (MenuR()) return in::kMenu;
-                    break;
-            }
-        }
-    }
+    runHelps = helps;
+    runTitles = titles;
+    static constexpr SeriesRun run{
+        .heading = [](std::span<ExSeries> series, int16_t k, int16_t& total, int16_t& lost, int16_t& percentage) {
+            Heading(series, k, *runTitles[size_t(k)], total, lost, percentage);
+        },
+        .attempt = [](int16_t, ExSeries& e) { return MakeExL9(e); },
+        .help = [](int16_t i, ExSeries& e) { return ShowHelp(e, *runHelps[size_t(i)]); },
+        .answer = [](int16_t, ExSeries& e) { return ShowAnswer9(e); },
+        .afterRight = [](int16_t) { return !MenuR(); },
+    };
+    return RunLessonSeries(series, total, lost, percentage, run);
 }
 
 void L9() {

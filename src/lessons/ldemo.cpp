@@ -5,8 +5,8 @@
 #include "graphics/graph.h"
 #include "graphics/graphc.h"
 #include "input/input.h"
-#include "lessons/lutil.h"
 #include "input/mymouse.h"
+#include "lessons/lutil.h"
 #include "lessons/text.h"
 #include "platform/timer.h"
 #include "shell/shell.h"
@@ -83,6 +83,58 @@ void PanelText(const LangText& t) {
 void Refresh() {
     NRaster();
     NRefreshScreen();
+}
+
+int16_t RunLessonSeries(std::span<ExSeries> series, int16_t& total, int16_t& lost, int16_t& percentage,
+                        const SeriesRun& run) {
+    constexpr int16_t kWrong = 100;
+    int16_t i = 0;
+    for (;;) {
+        DelLine(9);
+        if (MenuR()) return in::kMenu;
+        i = SelNumR(series, i);
+        if (i == kNoneLeft) return kNoneLeft;
+        run.heading(series, i, total, lost, percentage);
+        ExSeries& e = series[size_t(i)];
+        for (bool again = true; again;) {
+            switch (run.attempt(i, e)) {
+                case in::kOK:
+                    RispOk();
+                    WriteRight(e, total, lost, percentage);
+                    if (run.afterRight && !run.afterRight(i)) return in::kMenu;
+                    again = false;
+                    break;
+                case kWrong:
+                    RispWrong();
+                    WritePenalty(e, total, lost, percentage);
+                    Riprova();
+                    break;
+                case in::kLeft:
+                    i = SelPrev(series, i);
+                    again = false;
+                    break;
+                case in::kRight:
+                    ++i;
+                    again = false;
+                    break;
+                case in::kHelp: {
+                    const int16_t w = run.help(i, e);
+                    WritePenalty(e, total, lost, percentage);
+                    if (w == in::kMenu || MenuReq) return in::kMenu;
+                    break;
+                }
+                case in::kAnswer: {
+                    const int16_t w = run.answer(i, e);
+                    WriteShown(e, total, lost, percentage);
+                    if (w == in::kMenu || MenuReq) return in::kMenu;
+                    break;
+                }
+                default:
+                    if (MenuR()) return in::kMenu;
+                    break;
+            }
+        }
+    }
 }
 
 bool ScoreOfFinishedSeries(std::span<const ExSeries> series, int16_t total, int16_t percentage, void (*reset)()) {

@@ -183,6 +183,23 @@ struct TwoSeriesLesson {
     void (*reset)();          // both series and all six counters back to the start
     bool scoreOfEmptySecond;  // show the second series' final score when nothing is left in it
 };
+// What a lesson's own series loop adds to the loop below.
+struct SeriesRun {
+    // The exercise's heading (line 1, the counter, the score lines).
+    void (*heading)(std::span<ExSeries> series, int16_t i, int16_t& total, int16_t& lost, int16_t& percentage);
+    int16_t (*attempt)(int16_t i, ExSeries& entry);  // one attempt: the result codes above
+    int16_t (*help)(int16_t i, ExSeries& entry);     // the help's display: the code of its wait
+    int16_t (*answer)(int16_t i, ExSeries& entry);   // the answer's display: the code of its wait
+    bool (*afterRight)(int16_t i) = nullptr;         // more after RIGHT; false: the menu asked for
+};
+// The series loop the lessons share: the open exercises one after the other from the first,
+// each under its heading and tried until it is right or the user moves on with an arrow.
+// Right, wrong and "Try again" are scored here; help costs a point and the shown answer the
+// points left, both paid before a menu request at their wait leaves. Returns -1 when nothing
+// is left, 110 on a menu request.
+int16_t RunLessonSeries(std::span<ExSeries> series, int16_t& total, int16_t& lost, int16_t& percentage,
+                        const SeriesRun& run);
+
 // The exercise part of lessons 1, 2a and 2b-2g. The first series, when it has anything left,
 // is run and scored: at 60 per cent or more the lesson ends there; below, the advice to redo
 // it and the offer of the second series (OK goes on). The second series is run, scored (with
