@@ -110,21 +110,7 @@ int16_t ShowHelp(const ExSeries& help) {
     return r;
 }
 
-// Every answer square marked on the exercise's board, until a key.
-int16_t ShowAnswer(const ExSeries& entry) {
-    const Exercise& ex = *entry.exercise;
-    SaveBoard();
-    SaveTable();
-    ClearTable();
-    MyTxt(2, L(LRispEs));
-    for (const ExSquare& s : ex.solutions) MarkSquare(NameToSquare(s));
-    const int16_t r = getContinueSosp();
-    for (const ExSquare& s : ex.solutions) _SMarkSquare(NameToSquare(s));
-    _RestoreBoard();
-    _RestoreTable();
-    Refresh();
-    return r;
-}
+
 }  // namespace
 
 std::array<ExSeries, 10> ExSer1B{{{&ExFin1}, {&ExFin2}, {&ExFin3}, {&ExFin4}, {&ExFin5},
@@ -143,7 +129,7 @@ void Exerl(std::span<ExSeries> series, int16_t& total, int16_t& lost, int16_t& p
         .heading = Heading,
         .attempt = [](int16_t, ExSeries& e) { return MakeExL2(e); },
         .help = [](int16_t i, ExSeries&) { return ShowHelp(HelpFin[size_t(i)]); },
-        .answer = [](int16_t, ExSeries& e) { return ShowAnswer(e); },
+        .answer = [](int16_t, ExSeries& e) { return ShowMarkedAnswer(*e.exercise); },
         .afterRight = Promote,
     };
     RunLessonSeries(series, total, lost, percentage, run);

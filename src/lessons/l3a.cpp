@@ -89,20 +89,7 @@ int16_t ShowHelp3a(const Exercise& diagram) {
     return r;
 }
 
-// The answer: every piece to capture marked under "right" until a key. Returns its code.
-int16_t ShowAnswer3a(const Exercise& ex) {
-    SaveBoard();
-    SaveTable();
-    ClearTable();
-    MyTxt(2, L(LRispEs));
-    for (const ExSquare& s : ex.solutions) MarkSquare(NameToSquare(s));
-    const int16_t r = getContinueSosp();
-    for (const ExSquare& s : ex.solutions) _SMarkSquare(NameToSquare(s));
-    _RestoreBoard();
-    _RestoreTable();
-    Refresh();
-    return r;
-}
+
 }  // namespace
 
 std::array<ExSeries, 10> ExSer3b{{{&ES3_1B}, {&ES3_2B}, {&ES3_3B}, {&ES3_4B}, {&ES3_5B},
@@ -130,7 +117,7 @@ constexpr SeriesRun kRun3a{
     .heading = Heading3a,
     .attempt = [](int16_t, ExSeries& e) { return MakeExL2(e); },
     .help = [](int16_t i, ExSeries&) { return ShowHelp3a(*Help3a[size_t(i)]); },
-    .answer = [](int16_t, ExSeries& e) { return ShowAnswer3a(*e.exercise); },
+    .answer = [](int16_t, ExSeries& e) { return ShowMarkedAnswer(*e.exercise); },
 };
 }  // namespace
 

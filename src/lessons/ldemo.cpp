@@ -10,6 +10,7 @@
 #include "lessons/text.h"
 #include "platform/timer.h"
 #include "shell/shell.h"
+#include "shell/testi.h"
 #include "textvga/textgrah.h"
 
 namespace {
@@ -83,6 +84,20 @@ void PanelText(const LangText& t) {
 void Refresh() {
     NRaster();
     NRefreshScreen();
+}
+
+int16_t ShowMarkedAnswer(const Exercise& ex) {
+    SaveBoard();
+    SaveTable();
+    ClearTable();
+    MyTxt(2, L(LRispEs));
+    for (const ExSquare& s : ex.solutions) MarkSquare(NameToSquare(s));
+    const int16_t r = getContinueSosp();
+    for (const ExSquare& s : ex.solutions) _SMarkSquare(NameToSquare(s));
+    _RestoreBoard();
+    _RestoreTable();
+    Refresh();
+    return r;
 }
 
 int16_t RunLessonSeries(std::span<ExSeries> series, int16_t& total, int16_t& lost, int16_t& percentage,

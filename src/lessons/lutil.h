@@ -183,6 +183,10 @@ struct TwoSeriesLesson {
     void (*reset)();          // both series and all six counters back to the start
     bool scoreOfEmptySecond;  // show the second series' final score when nothing is left in it
 };
+// The answer of a mark exercise: every answer square marked on the board under "right", until
+// a key; then board and panel as they were. Returns the key's code.
+int16_t ShowMarkedAnswer(const Exercise& ex);
+
 // What a lesson's own series loop adds to the loop below.
 struct SeriesRun {
     // The exercise's heading (line 1, the counter, the score lines).
