@@ -30,10 +30,11 @@ void forlegalmoves(Visit&& visit) {
     }
 }
 
-// The squares of player's pieces that stand pinned to their king: the only own piece between
-// the king and an enemy rook, bishop or queen that looks at it along that line.
-std::array<bool, 120> pinnedpieces() {
-    std::array<bool, 120> pinned{};
+// For each of player's pieces pinned to its king (the only own piece between the king and an
+// enemy rook, bishop or queen that looks at it along that line), the line's direction from
+// the king; 0 for a piece that is free.
+std::array<int16_t, 120> pinlines() {
+    std::array<int16_t, 120> pin{};
     const int k = kingsquare(player);
     for (int i = 0; i < 8; ++i) {
         const int d = dirtab[i];
@@ -46,44 +47,113 @@ std::array<bool, 120> pinnedpieces() {
                 own = s;
                 continue;
             }
-            if (own >= 0 && (board[s].piece == slider || board[s].piece == queen)) pinned[own] = true;
+            if (own >= 0 && (board[s].piece == slider || board[s].piece == queen)) pin[own] = static_cast<int16_t>(d);
             break;
         }
     }
-    return pinned;
+    return pin;
 }
 
-// The legal moves of the position, counted without making most of them: out of check, a
-// move of a piece that is not pinned, not the king's and not special (castling, en passant,
-// promotion) cannot leave the king attacked, and a king's step is judged by the attacks on
-// its target. Only the others are made and tested.
-uint64_t countlegal() {
+// Whether the square lies on the king's line in that direction (a pinned piece may move along
+// it only).
+bool online(int k, int d, int to) {
+    for (int s = k + d; onboard(s); s += d)
+        if (s == to) return true;
+    return false;
+}
+
+// Made, tested and taken back: 1 when the move leaves the king safe.
+uint64_t madelegal(const ChessMove& m) {
+    slot(depth) = m;
+    perform(m, 0);
+    const bool legal = !attacks(opponent, kingsquare(player));
+    perform(m, 1);
+    return legal ? 1 : 0;
+}
+
+// The legal moves of a position in check: every move generated is made and tested.
+uint64_t countincheck() {
     initmovgen();
-    const int count = bufcount;
-    const int k = kingsquare(player);
-    const bool check = attacks(opponent, k) != 0;
-    const std::array<bool, 120> pinned = pinnedpieces();
     uint64_t total = 0;
-    for (int i = 0; i < count; ++i) {
-        const ChessMove& m = buffer[i];
-        if (!check && m.from != k && !m.special && !pinned[m.from]) {
-            ++total;
-            continue;
+    for (int i = 0; i < bufcount; ++i) total += madelegal(buffer[i]);
+    return total;
+}
+
+// The legal moves of the position, counted without generating or making them: out of check, a
+// piece that is not pinned may go wherever it moves, a pinned one only along its line, and a
+// king's step is judged by the attacks on its target. Castling and en passant are made and
+// tested.
+uint64_t countlegal() {
+    const int k = kingsquare(player);
+    if (attacks(opponent, k)) return countincheck();
+    const std::array<int16_t, 120> pin = pinlines();
+    uint64_t total = 0;
+    // A destination counts when the pin allows it; a pawn reaching the last rank counts four.
+    auto add = [&](int from, int to, bool pawnmove) {
+        if (pin[from] && !online(k, pin[from], to)) return;
+        total += pawnmove && onlastrank(to) ? 4 : 1;
+    };
+    auto free = [](int s) { return board[s].piece == 0; };
+    auto enemy = [](int s) { return board[s].piece != 0 && board[s].color != player; };
+    for (int i = pawnno[player]; i >= 0; --i) {
+        const PieceEntry& p = piecetab[player][i];
+        if (!p.piece) continue;
+        const int from = p.square;
+        auto slides = [&](int hi, int lo) {
+            for (int j = hi; j >= lo; --j)
+                for (int to = from + dirtab[j]; onboard(to); to += dirtab[j]) {
+                    if (free(to)) {
+                        add(from, to, false);
+                        continue;
+                    }
+                    if (enemy(to)) add(from, to, false);
+                    break;
+                }
+        };
+        switch (p.piece) {
+            case king: {
+                const int16_t kingpiece = board[k].piece;
+                board[k].piece = 0;  // so that it cannot shade a line through its own square
+                for (const int16_t d : dirtab) {
+                    const int to = k + d;
+                    if (onboard(to) && (free(to) || enemy(to)) && !attacks(opponent, to)) ++total;
+                }
+                board[k].piece = kingpiece;
+                break;
+            }
+            case knight:
+                for (const int16_t d : knightdir) {
+                    const int to = from + d;
+                    if (onboard(to) && (free(to) || enemy(to))) add(from, to, false);
+                }
+                break;
+            case queen: slides(7, 0); break;
+            case rook: slides(3, 0); break;
+            case bishop: slides(7, 4); break;
+            case pawn: {
+                const int dir = pawndir[player];
+                const int to = from + dir;
+                if (onboard(to) && free(to)) {
+                    add(from, to, true);
+                    if (onsecondrank(from, player) && free(to + dir)) add(from, to + dir, true);
+                }
+                for (const int side : {-1, 1})
+                    if (onboard(to + side) && enemy(to + side)) add(from, to + side, true);
+                break;
+            }
+            default: break;
         }
-        if (m.from == k && !m.special) {
-            // A king's step is legal when nothing attacks where it lands, with the king taken
-            // off its square so that it cannot shade a line through it.
-            const int16_t kingpiece = board[k].piece;
-            board[k].piece = 0;
-            total += attacks(opponent, m.to) ? 0 : 1;
-            board[k].piece = kingpiece;
-            continue;
-        }
-        slot(depth) = m;
-        perform(m, 0);
-        if (!attacks(opponent, kingsquare(player))) ++total;
-        perform(m, 1);
     }
+    ChessMove m;
+    std::array<ChessMove, 4> special;
+    int n = 0;
+    auto keep = [&] {
+        special[static_cast<size_t>(n++)] = m;
+        return false;
+    };
+    producecastlings(m, keep);
+    produceenpassant(m, keep);
+    for (int i = 0; i < n; ++i) total += madelegal(special[static_cast<size_t>(i)]);
     return total;
 }
 
