@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "board_model.h"
 #include "text_fit.h"
 #include "board/chboard.h"
 #include "lessons/l5.h"
@@ -18,116 +19,15 @@
 
 namespace {
 
-// ---- A board model: pieces by the view's codes, no castling or en passant ----
-
-enum Type { King, Queen, Bishop, Knight, Rook, Pawn };
-
-using Pos = std::array<int16_t, 64>;
-
-bool IsWhite(int16_t code) { return code >= 8; }
-Type TypeOf(int16_t code) { return Type((code - 2) % 6); }
-int File(int s) { return s % 8; }
-int Rank(int s) { return s / 8; }
-bool On(int f, int r) { return f >= 0 && f < 8 && r >= 0 && r < 8; }
-std::string Name(int s) { return {char('a' + File(s)), char('1' + Rank(s))}; }
+using namespace model;
 
 // The values the lesson teaches: pawn 1, knight and bishop 3, rook 5, queen 10.
-int Value(int16_t code) {
+int Points(int16_t code) {
     constexpr int values[] = {100, 10, 3, 3, 5, 1};
     return values[TypeOf(code)];
 }
 
-// A piece listed twice on its square is drawn once; two different pieces on a square is a fault.
-Pos Position(std::span<const ExPiece> pieces) {
-    Pos p;
-    p.fill(-1);
-    for (const ExPiece& e : pieces) {
-        const int16_t s = NameToSquare(e.square);
-        EXPECT_TRUE(p[size_t(s)] == -1 || p[size_t(s)] == e.piece) << "two pieces on " << e.square;
-        p[size_t(s)] = e.piece;
-    }
-    return p;
-}
-
-// Squares the piece on `from` attacks (for a pawn: its two capture squares).
-std::vector<int> Attacks(const Pos& p, int from) {
-    const int16_t code = p[size_t(from)];
-    const int f = File(from), r = Rank(from);
-    std::vector<int> out;
-    auto leap = [&](std::initializer_list<std::pair<int, int>> d) {
-        for (auto [df, dr] : d)
-            if (On(f + df, r + dr)) out.push_back((r + dr) * 8 + f + df);
-    };
-    auto slide = [&](std::initializer_list<std::pair<int, int>> d) {
-        for (auto [df, dr] : d)
-            for (int k = 1; On(f + k * df, r + k * dr); ++k) {
-                const int s = (r + k * dr) * 8 + f + k * df;
-                out.push_back(s);
-                if (p[size_t(s)] != -1) break;
-            }
-    };
-    const std::initializer_list<std::pair<int, int>> straight{{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-    const std::initializer_list<std::pair<int, int>> diagonal{{1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
-    switch (TypeOf(code)) {
-        case King: leap({{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}); break;
-        case Queen: slide(straight); slide(diagonal); break;
-        case Bishop: slide(diagonal); break;
-        case Rook: slide(straight); break;
-        case Knight: leap({{1, 2}, {2, 1}, {2, -1}, {1, -2}, {-1, -2}, {-2, -1}, {-2, 1}, {-1, 2}}); break;
-        case Pawn: leap({{1, IsWhite(code) ? 1 : -1}, {-1, IsWhite(code) ? 1 : -1}}); break;
-    }
-    return out;
-}
-
-bool Attacked(const Pos& p, int target, bool byWhite) {
-    for (int s = 0; s < 64; ++s)
-        if (p[size_t(s)] != -1 && IsWhite(p[size_t(s)]) == byWhite) {
-            const auto a = Attacks(p, s);
-            if (std::find(a.begin(), a.end(), target) != a.end()) return true;
-        }
-    return false;
-}
-
-bool InCheck(const Pos& p, bool white) {
-    for (int s = 0; s < 64; ++s)
-        if (p[size_t(s)] == (white ? wK : bK)) return Attacked(p, s, !white);
-    return false;
-}
-
-Pos Play(const Pos& p, int from, int to) {
-    Pos q = p;
-    q[size_t(to)] = q[size_t(from)];
-    q[size_t(from)] = -1;
-    return q;
-}
-
-// Targets of the piece on `from` that leave its own king safe.
-std::vector<int> LegalTargets(const Pos& p, int from) {
-    const int16_t code = p[size_t(from)];
-    const bool white = IsWhite(code);
-    std::vector<int> cand;
-    if (TypeOf(code) == Pawn) {
-        const int dir = white ? 8 : -8;
-        if (p[size_t(from + dir)] == -1) {
-            cand.push_back(from + dir);
-            if (Rank(from) == (white ? 1 : 6) && p[size_t(from + 2 * dir)] == -1) cand.push_back(from + 2 * dir);
-        }
-        for (const int s : Attacks(p, from))
-            if (p[size_t(s)] != -1 && IsWhite(p[size_t(s)]) != white) cand.push_back(s);
-    } else {
-        for (const int s : Attacks(p, from))
-            if (p[size_t(s)] == -1 || IsWhite(p[size_t(s)]) != white) cand.push_back(s);
-    }
-    std::vector<int> out;
-    for (const int to : cand)
-        if (!InCheck(Play(p, from, to), white)) out.push_back(to);
-    return out;
-}
-
-bool Legal(const Pos& p, int from, int to) {
-    const auto t = LegalTargets(p, from);
-    return std::find(t.begin(), t.end(), to) != t.end();
-}
+bool Legal(const Pos& p, int from, int to) { return IsLegal(p, from, to); }
 
 const LangText* PieceName(int16_t code) {
     switch (code) {
@@ -152,8 +52,8 @@ const LangText* WhoseMove(int16_t code) { return IsWhite(code) ? &Lmb : &Lmn; }
 // A capture pays when it wins more than the capturing piece can lose on the square.
 bool Favourable(const Pos& p, int from, int to) {
     const Pos q = Play(p, from, to);
-    const int loss = Attacked(q, to, !IsWhite(p[size_t(from)])) ? Value(p[size_t(from)]) : 0;
-    return Value(p[size_t(to)]) > loss;
+    const int loss = Attacked(q, to, !IsWhite(p.sq[size_t(from)])) ? Points(p.sq[size_t(from)]) : 0;
+    return Points(p.sq[size_t(to)]) > loss;
 }
 
 TEST(Lesson5a, YesExactlyWhenTheFramedPieceHasACaptureThatPays) {
@@ -162,11 +62,11 @@ TEST(Lesson5a, YesExactlyWhenTheFramedPieceHasACaptureThatPays) {
         const Exercise& ex = *ExSer5a[i].exercise;
         const Pos p = Position(ex.pieces);
         const int from = NameToSquare(ex.pieces[0].square);
-        const int16_t piece = p[size_t(from)];
+        const int16_t piece = p.sq[size_t(from)];
         EXPECT_EQ(ExTitle5a[i], PieceName(piece)) << "line 1 names the framed piece";
         std::vector<int> captures, paying;
         for (const int to : LegalTargets(p, from))
-            if (p[size_t(to)] != -1) {
+            if (p.sq[size_t(to)] != -1) {
                 captures.push_back(to);
                 if (Favourable(p, from, to)) paying.push_back(to);
             }
@@ -188,13 +88,13 @@ TEST(Lesson5a, YesExactlyWhenTheFramedPieceHasACaptureThatPays) {
 // Where the first piece attacks an undefended enemy piece (not the king) from a square no
 // enemy piece attacks.
 std::set<std::string> SafeAttacks(const Pos& p, int from) {
-    const bool white = IsWhite(p[size_t(from)]);
+    const bool white = IsWhite(p.sq[size_t(from)]);
     std::set<std::string> out;
     for (const int to : LegalTargets(p, from)) {
         const Pos q = Play(p, from, to);
         if (Attacked(q, to, !white)) continue;
         for (const int a : Attacks(q, to)) {
-            const int16_t victim = q[size_t(a)];
+            const int16_t victim = q.sq[size_t(a)];
             if (victim != -1 && IsWhite(victim) != white && TypeOf(victim) != King && !Attacked(q, a, !white)) {
                 out.insert(Name(to));
                 break;
@@ -210,7 +110,7 @@ TEST(Lesson5b, TheAnswersAreEverySafeAttackOnAnUndefendedPieceAndNoOther) {
         const Exercise& ex = *ExSer5b[i].exercise;
         const Pos p = Position(ex.pieces);
         const int from = NameToSquare(ex.pieces[0].square);
-        EXPECT_EQ(ExTitle5b[i], WhoseMove(p[size_t(from)]));
+        EXPECT_EQ(ExTitle5b[i], WhoseMove(p.sq[size_t(from)]));
         std::set<std::string> answers;
         for (const ExSquare& s : ex.solutions) answers.insert(Name(NameToSquare(s)));
         EXPECT_EQ(answers, SafeAttacks(p, from));
@@ -228,23 +128,22 @@ TEST(Lesson5b, TheHelpsMarkSquaresOfJeopardyAndTheBishopsLines) {
     for (const auto& [i, marks] : jeopardy) {
         SCOPED_TRACE("5.b exercise " + std::to_string(i + 1));
         const Pos p = Position(ExSer5b[i].exercise->pieces);
-        const bool white = IsWhite(p[size_t(NameToSquare(ExSer5b[i].exercise->pieces[0].square))]);
+        const bool white = IsWhite(p.sq[size_t(NameToSquare(ExSer5b[i].exercise->pieces[0].square))]);
         for (const char* m : marks) {
             const int sq = NameToSquare(m);
             bool reached = false;
             for (int s = 0; s < 64; ++s)
-                if (p[size_t(s)] != -1 && IsWhite(p[size_t(s)]) == white && Legal(p, s, sq)) reached = true;
+                if (p.sq[size_t(s)] != -1 && IsWhite(p.sq[size_t(s)]) == white && Legal(p, s, sq)) reached = true;
             EXPECT_TRUE(reached) << m;
             EXPECT_TRUE(Attacked(p, sq, !white)) << m;
         }
     }
     // Exercise 1: the two diagonals from which a bishop attacks the knight on c1.
     Pos bishopOnly;
-    bishopOnly.fill(-1);
-    bishopOnly[size_t(NameToSquare("c1"))] = wN;
+    bishopOnly.sq[size_t(NameToSquare("c1"))] = wN;
     for (const char* m : {"b2", "a3", "d2", "e3", "f4"}) {
         Pos q = bishopOnly;
-        q[size_t(NameToSquare(m))] = bB;
+        q.sq[size_t(NameToSquare(m))] = bB;
         EXPECT_TRUE(Attacked(q, NameToSquare("c1"), false)) << m;
     }
     EXPECT_EQ(funHelp[0], &fHelp1);
@@ -257,7 +156,7 @@ TEST(Lesson5b, TheHelpsMarkSquaresOfJeopardyAndTheBishopsLines) {
 std::set<int> Hanging(const Pos& p, bool white, int except) {
     std::set<int> out;
     for (int s = 0; s < 64; ++s)
-        if (s != except && p[size_t(s)] != -1 && IsWhite(p[size_t(s)]) == white && TypeOf(p[size_t(s)]) != King &&
+        if (s != except && p.sq[size_t(s)] != -1 && IsWhite(p.sq[size_t(s)]) == white && TypeOf(p.sq[size_t(s)]) != King &&
             Attacked(p, s, !white) && !Attacked(p, s, white))
             out.insert(s);
     return out;
@@ -270,8 +169,8 @@ TEST(Lesson6, EveryRightMoveIsLegalForTheSideLineOneNames) {
             const Exercise& ex = *series[i].exercise;
             const Pos p = Position(ex.pieces);
             const int from = NameToSquare(ex.pieces[0].square), to = NameToSquare(ex.solutions[0]);
-            EXPECT_EQ(titles[i], WhoseMove(p[size_t(from)]));
-            EXPECT_FALSE(InCheck(p, !IsWhite(p[size_t(from)]))) << "the side not to move is not in check";
+            EXPECT_EQ(titles[i], WhoseMove(p.sq[size_t(from)]));
+            EXPECT_FALSE(InCheck(p, !IsWhite(p.sq[size_t(from)]))) << "the side not to move is not in check";
             EXPECT_TRUE(Legal(p, from, to)) << Name(from) << "-" << Name(to);
         }
     };
@@ -285,7 +184,7 @@ TEST(Lesson6a, TheRightMoveDefendsAThreatenedPieceWithAnotherOne) {
         const Exercise& ex = *ExSer6a[i].exercise;
         const Pos p = Position(ex.pieces);
         const int from = NameToSquare(ex.pieces[0].square), to = NameToSquare(ex.solutions[0]);
-        const bool white = IsWhite(p[size_t(from)]);
+        const bool white = IsWhite(p.sq[size_t(from)]);
         const std::set<int> before = Hanging(p, white, from);
         ASSERT_FALSE(before.empty()) << "a piece is threatened";
         const std::set<int> after = Hanging(Play(p, from, to), white, to);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "board_model.h"
 #include "text_fit.h"
 #include "board/chboard.h"
 #include "lessons/l9.h"
@@ -19,103 +20,32 @@
 
 namespace {
 
-// ---- A board model: pieces by the view's codes, no castling, en passant or promotion ----
-
-enum Type { King, Queen, Bishop, Knight, Rook, Pawn };
-
-using Pos = std::array<int16_t, 64>;
-
-bool IsWhite(int16_t code) { return code >= 8; }
-Type TypeOf(int16_t code) { return Type((code - 2) % 6); }
-int File(int s) { return s % 8; }
-int Rank(int s) { return s / 8; }
-bool On(int f, int r) { return f >= 0 && f < 8 && r >= 0 && r < 8; }
-int Sq(const char* name) { return NameToSquare(name); }
-
-Pos Position(std::span<const ExPiece> pieces) {
-    Pos p;
-    p.fill(-1);
-    for (const ExPiece& e : pieces) {
-        const int16_t s = NameToSquare(e.square);
-        EXPECT_EQ(p[size_t(s)], -1) << "two pieces on " << e.square;
-        p[size_t(s)] = e.piece;
-    }
-    return p;
-}
-
-// Squares the piece on `from` attacks (for a pawn, the two it may capture on).
-std::vector<int> Attacks(const Pos& p, int from) {
-    const int16_t code = p[size_t(from)];
-    const int f = File(from), r = Rank(from);
-    std::vector<int> out;
-    auto leap = [&](std::initializer_list<std::pair<int, int>> d) {
-        for (auto [df, dr] : d)
-            if (On(f + df, r + dr)) out.push_back((r + dr) * 8 + f + df);
-    };
-    auto slide = [&](std::initializer_list<std::pair<int, int>> d) {
-        for (auto [df, dr] : d)
-            for (int k = 1; On(f + k * df, r + k * dr); ++k) {
-                const int s = (r + k * dr) * 8 + f + k * df;
-                out.push_back(s);
-                if (p[size_t(s)] != -1) break;
-            }
-    };
-    const std::initializer_list<std::pair<int, int>> straight{{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-    const std::initializer_list<std::pair<int, int>> diagonal{{1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
-    switch (TypeOf(code)) {
-        case King: leap({{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}); break;
-        case Queen: slide(straight); slide(diagonal); break;
-        case Bishop: slide(diagonal); break;
-        case Rook: slide(straight); break;
-        case Knight: leap({{1, 2}, {2, 1}, {2, -1}, {1, -2}, {-1, -2}, {-2, -1}, {-2, 1}, {-1, 2}}); break;
-        case Pawn: leap({{1, IsWhite(code) ? 1 : -1}, {-1, IsWhite(code) ? 1 : -1}}); break;
-    }
-    return out;
-}
+using namespace model;
 
 // The squares of one side's pieces that attack `target`.
 std::set<int> Attackers(const Pos& p, int target, bool white) {
     std::set<int> out;
     for (int s = 0; s < 64; ++s)
-        if (p[size_t(s)] != -1 && IsWhite(p[size_t(s)]) == white) {
+        if (p.at(s) != -1 && IsWhite(p.at(s)) == white) {
             const auto a = Attacks(p, s);
             if (std::find(a.begin(), a.end(), target) != a.end()) out.insert(s);
         }
     return out;
 }
 
-bool InCheck(const Pos& p, bool white) {
-    const auto king = std::find(p.begin(), p.end(), white ? wK : bK);
-    return king != p.end() && !Attackers(p, int(king - p.begin()), !white).empty();
-}
-
 // A capture on `to` by the piece on `from`: it reaches the square, takes a piece of the
 // other side there and leaves its own king safe.
 bool LegalCapture(const Pos& p, int from, int to) {
-    const int16_t code = p[size_t(from)], taken = p[size_t(to)];
+    const int16_t code = p.at(from), taken = p.at(to);
     if (code == -1 || taken == -1 || IsWhite(taken) == IsWhite(code) || TypeOf(taken) == King) return false;
     const auto a = Attacks(p, from);
     if (std::find(a.begin(), a.end(), to) == a.end()) return false;
-    Pos q = p;
-    q[size_t(to)] = code;
-    q[size_t(from)] = -1;
-    return !InCheck(q, IsWhite(code));
-}
-
-Pos Play(Pos p, int from, int to) {
-    p[size_t(to)] = p[size_t(from)];
-    p[size_t(from)] = -1;
-    return p;
-}
-
-int Value(int16_t code) {
-    constexpr int values[] = {1000, 9, 3, 3, 5, 1};
-    return values[TypeOf(code)];
+    return !InCheck(Play(p, from, to), IsWhite(code));
 }
 
 // What the side to move wins in material by the three captures starting from `first`.
 int Gain(const Pos& p, int first, int target, int reply) {
-    return Value(p[size_t(target)]) + Value(p[size_t(reply)]) - Value(p[size_t(first)]);
+    return Value(p.sq[size_t(target)]) + Value(p.sq[size_t(reply)]) - Value(p.sq[size_t(first)]);
 }
 
 // ---- The exercises ----
@@ -128,8 +58,8 @@ TEST(Lesson9, EveryExerciseWinsMaterialFromTheAttackersItAcceptsFirst) {
         const Pos p = Position(ex.pieces);
         const int target = Sq(ex.target), reply = Sq(ex.replyFrom);
         const int cand[2] = {Sq(ex.candidates[0]), Sq(ex.candidates[1])};
-        ASSERT_NE(p[size_t(cand[0])], -1);
-        const bool white = IsWhite(p[size_t(cand[0])]);
+        ASSERT_NE(p.sq[size_t(cand[0])], -1);
+        const bool white = IsWhite(p.sq[size_t(cand[0])]);
         EXPECT_EQ(ExTitle9[i], white ? &Lmb : &Lmn) << "line 1 says whose move it is";
         EXPECT_FALSE(InCheck(p, white)) << "the side to move is not in check";
         EXPECT_FALSE(InCheck(p, !white)) << "nor the other side";
