@@ -9,8 +9,8 @@
 #include "engine/perft.h"
 #include "engine/report.h"
 #include "engine/search.h"
-#include "engine/timelib.h"
-#include "engine/small.h"
+#include "engine/clock.h"
+#include "engine/game_state.h"
 
 namespace {
 

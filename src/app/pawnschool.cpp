@@ -11,7 +11,7 @@
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "shell/progress.h"
-#include "play/gamelog.h"
+#include "play/games_pgn.h"
 #include "shell/shell.h"
 
 namespace {

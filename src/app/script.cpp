@@ -10,8 +10,8 @@
 #include <sstream>
 #include <vector>
 
-#include "board/chboard.h"
-#include "graphics/textlog.h"
+#include "board/board_view.h"
+#include "graphics/text_log.h"
 #include "platform/headless.h"
 #include "platform/keyboard.h"
 #include "platform/keynames.h"
@@ -20,7 +20,7 @@
 #include "platform/safefile.h"
 #include "platform/timer.h"
 #include "platform/video.h"
-#include "play/gamelog.h"
+#include "play/games_pgn.h"
 
 namespace {
 struct Command {

@@ -2,7 +2,7 @@
 // output.
 #include "app/uci.h"
 #include "engine/search.h"
-#include "engine/timelib.h"
+#include "engine/clock.h"
 
 int main() {
     engineseed(static_cast<uint32_t>(steadyclockms()));

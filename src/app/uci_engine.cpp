@@ -16,12 +16,12 @@
 
 #include "engine/fen.h"
 #include "engine/levels.h"
-#include "engine/movgen.h"
-#include "engine/openlib.h"
+#include "engine/movegen.h"
+#include "engine/opening_book.h"
 #include "engine/report.h"
 #include "engine/search.h"
-#include "engine/timelib.h"
-#include "engine/small.h"
+#include "engine/clock.h"
+#include "engine/game_state.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/mainch.h"
+#include "engine/tables.h"
 
 // The unit of every move list, line and history; 8 bytes.
 struct ChessMove {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <sstream>
 
-#include "engine/movgen.h"
-#include "engine/small.h"
+#include "engine/movegen.h"
+#include "engine/game_state.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // front end with its own polling (the UCI engine, the unit tests of the search) never pulls
 // this file in; the game driver does (gamehooksin), and a second definition then fails to link.
 
-#include "engine/iochess.h"
+#include "engine/game_driver.h"
 #include "engine/report.h"
 #include "engine/search.h"
-#include "engine/small.h"
-#include "engine/talk.h"
+#include "engine/game_state.h"
+#include "engine/commands.h"
 
 void gamehooksin() {}
 

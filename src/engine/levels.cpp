@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/evalu.h"
+#include "engine/evaluate.h"
 #include "engine/search.h"
-#include "engine/small.h"
+#include "engine/game_state.h"
 
 int levelforelo(int elo) {
     int level = 0;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/movgen.h"
+#include "engine/movegen.h"
 
 namespace {
 

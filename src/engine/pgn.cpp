@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/fen.h"
-#include "engine/movgen.h"
-#include "engine/small.h"
+#include "engine/movegen.h"
+#include "engine/game_state.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 // measures.
 //
 // What the reports read stands in the engine's globals: `turned`, `tabInput`, `tabOutput`,
-// `exercise` (engine/iochess.h), `programcolor`, `moveno`, `MyLevel`, `chesstime` (engine/small.h),
+// `exercise` (engine/game_driver.h), `programcolor`, `moveno`, `MyLevel`, `chesstime` (engine/game_state.h),
 // `piecetab`, `player`, `opponent` and the history slots (engine/board.h; read a slot with
 // `historyslot`, which answers zeromove outside the history). The texts are the tables of
-// engine/msgfile.h, picked by `Lang`. Before the first game the play screen points
-// `libraryname` (engine/openlib.h) at the data folder's OPENING.LIB; "CHESS.SAV" stays in the
-// working directory (`savefilename`, engine/loadsave.h).
+// texts/game_texts.h, picked by `Lang`. Before the first game the play screen points
+// `libraryname` (engine/opening_book.h) at the data folder's OPENING.LIB; "CHESS.SAV" stays in the
+// working directory (`savefilename`, engine/saved_game.h).
 //
 // While the engine thinks, getPlayerMove is called only after StopKey or InputPending said
 // there is something to read, and always with the game position on the engine's board.
@@ -24,7 +24,7 @@
 #include <cstdint>
 
 #include "engine/board.h"
-#include "shell/lang.h"
+#include "texts/language.h"
 
 // The pending command: a move text ("E2E4"), an option word or "Move"; zero-terminated.
 using CommandText = std::array<char, 20>;

@@ -3,7 +3,7 @@
 
 #include "engine/report.h"
 #include "engine/search.h"
-#include "engine/timelib.h"
+#include "engine/clock.h"
 
 uint64_t enginems() { return steadyclockms(); }
 

@@ -1,7 +1,7 @@
 // The play screen's functions for tools that have none (the UCI engine, the perft tool): the
 // user never acts, nothing is shown.
 
-#include "engine/mainch.h"
+#include "engine/tables.h"
 #include "engine/playio.h"
 
 // No user: every read is the menu request, which ends a game at once.

@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <vector>
 
-#include "engine/evalu.h"
-#include "engine/movgen.h"
+#include "engine/evaluate.h"
+#include "engine/movegen.h"
 #include "engine/report.h"
-#include "engine/small.h"
+#include "engine/game_state.h"
 
 std::array<std::array<ChessMove, 2>, maxply + 1> killingmove{};
 std::array<int16_t, maxply + 2> checktab{};

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/board.h"
-#include "engine/timelib.h"
+#include "engine/clock.h"
 
 // A line of moves, one per ply 0..maxply.
 using Line = std::array<ChessMove, maxply + 1>;

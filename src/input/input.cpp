@@ -4,16 +4,16 @@
 #include <cctype>
 #include <vector>
 
-#include "graphics/graph.h"
-#include "graphics/graphc.h"
-#include "input/mymouse.h"
-#include "lessons/text.h"
+#include "graphics/sprites.h"
+#include "graphics/screen.h"
+#include "input/mouse.h"
+#include "panel/panel.h"
 #include "platform/keyboard.h"
 #include "platform/platform.h"
 #include "platform/timer.h"
 #include "shell/shell.h"
-#include "shell/testi.h"
-#include "textvga/textgrah.h"
+#include "texts/texts.h"
+#include "font/font.h"
 
 int16_t Sq_Hot = 70, OldSq_Hot = 70;
 uint8_t MenuReq = 0;

@@ -4,16 +4,16 @@
 #include <cstdio>
 #include <new>
 
-#include "board/chboard.h"
-#include "graphics/graph.h"
-#include "graphics/graphc.h"
+#include "board/board_view.h"
+#include "graphics/sprites.h"
+#include "graphics/screen.h"
 #include "input/input.h"
-#include "lessons/text.h"
+#include "panel/panel.h"
 #include "platform/keyboard.h"
 #include "platform/platform.h"
 #include "platform/timer.h"
 #include "shell/shell.h"
-#include "textvga/textgrah.h"
+#include "font/font.h"
 
 int16_t EndPresent = 0;
 

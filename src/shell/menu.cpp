@@ -1,13 +1,13 @@
 #include "shell/menu.h"
 
-#include "graphics/graph.h"
-#include "graphics/graphc.h"
+#include "graphics/sprites.h"
+#include "graphics/screen.h"
 #include "input/input.h"
-#include "input/mymouse.h"
+#include "input/mouse.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
-#include "shell/testi.h"
-#include "textvga/textgrah.h"
+#include "texts/texts.h"
+#include "font/font.h"
 
 const std::array<const LangText*, 24> menus{
     &tm1000, &tm200a, &tm200b, &tm200c, &tm200d, &tm200e, &tm200f, &tm200g, &tm200h, &tm300a, &tm300b, &tm400a,

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "shell/lang.h"
+#include "texts/language.h"
 
 extern const std::array<const LangText*, 24> menus;  // the title of each line
 extern const std::array<const char*, 24> nums;       // the number in front of each title

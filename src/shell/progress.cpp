@@ -25,8 +25,8 @@
 #include <utility>
 #include <vector>
 
-#include "board/chboard.h"
-#include "lessons/progress_table.h"
+#include "board/board_view.h"
+#include "lessons/framework/progress_table.h"
 #include "platform/safefile.h"
 #include "shell/menu.h"
 #include "shell/shell.h"

@@ -16,17 +16,17 @@
 #include <vector>
 
 #include "app/script.h"
-#include "board/chboard.h"
-#include "graphics/graph.h"
-#include "graphics/graphc.h"
+#include "board/board_view.h"
+#include "graphics/sprites.h"
+#include "graphics/screen.h"
 #include "input/input.h"
-#include "input/mymouse.h"
-#include "input/square.h"
+#include "input/mouse.h"
+#include "board/square_picking.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
-#include "textvga/textgrah.h"
+#include "font/font.h"
 
 namespace {
 bool Square(const std::string& w, int16_t& sq) {

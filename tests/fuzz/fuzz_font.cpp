@@ -7,10 +7,10 @@
 
 #include <unistd.h>
 
-#include "graphics/graphc.h"
+#include "graphics/screen.h"
 #include "platform/files.h"
 #include "platform/platform.h"
-#include "textvga/textgrah.h"
+#include "font/font.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The target's own data folder, gone when the target ends.

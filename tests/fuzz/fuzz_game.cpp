@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "engine/fen.h"
-#include "engine/iochess.h"
-#include "engine/loadsave.h"
-#include "engine/openlib.h"
-#include "engine/small.h"
-#include "engine/timelib.h"
+#include "engine/game_driver.h"
+#include "engine/saved_game.h"
+#include "engine/opening_book.h"
+#include "engine/game_state.h"
+#include "engine/clock.h"
 
 uint64_t enginems() { return steadyclockms(); }
 

@@ -8,8 +8,8 @@
 
 #include <unistd.h>
 
-#include "graphics/graph.h"
-#include "graphics/graphc.h"
+#include "graphics/sprites.h"
+#include "graphics/screen.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 

@@ -7,8 +7,8 @@
 
 #include "app/uci.h"
 #include "engine/fen.h"
-#include "engine/movgen.h"
-#include "engine/openlib.h"
+#include "engine/movegen.h"
+#include "engine/opening_book.h"
 
 namespace {
 // Every best move is legal in the position it answers, which is still on the board when the

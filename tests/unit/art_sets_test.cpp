@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "graphics/graph.h"
-#include "graphics/graphc.h"
+#include "graphics/sprites.h"
+#include "graphics/screen.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/png.h"
-#include "textvga/textgrah.h"
+#include "font/font.h"
 
 namespace {
 

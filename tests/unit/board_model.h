@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "board/chboard.h"
-#include "lessons/lutil.h"
+#include "board/board_view.h"
+#include "lessons/framework/exercises.h"
 
 namespace model {
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "board/chboard.h"
-#include "graphics/graph.h"
-#include "graphics/graphc.h"
+#include "board/board_view.h"
+#include "graphics/sprites.h"
+#include "graphics/screen.h"
 #include "input/input.h"
-#include "input/mymouse.h"
-#include "input/square.h"
+#include "input/mouse.h"
+#include "board/square_picking.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/keyboard.h"
@@ -19,7 +19,7 @@
 #include "platform/platform.h"
 #include "platform/timer.h"
 #include "shell/shell.h"
-#include "textvga/textgrah.h"
+#include "font/font.h"
 
 namespace {
 std::vector<uint8_t> Rect(int x1, int y1, int x2, int y2) {

@@ -9,8 +9,8 @@
 
 #include "engine/board.h"
 #include "engine/fen.h"
-#include "engine/movgen.h"
-#include "engine/small.h"
+#include "engine/movegen.h"
+#include "engine/game_state.h"
 #include "engine_front.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/fen.h"
 #include "engine/report.h"
 #include "engine/search.h"
-#include "engine/small.h"
+#include "engine/game_state.h"
 
 namespace testfront {
 uint64_t clockms = 0;

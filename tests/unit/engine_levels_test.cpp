@@ -6,11 +6,11 @@
 #include <set>
 #include <string>
 
-#include "engine/evalu.h"
+#include "engine/evaluate.h"
 #include "engine/fen.h"
 #include "engine/levels.h"
 #include "engine/search.h"
-#include "engine/small.h"
+#include "engine/game_state.h"
 #include "engine_front.h"
 
 namespace {

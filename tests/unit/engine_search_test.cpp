@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/fen.h"
-#include "engine/movgen.h"
+#include "engine/movegen.h"
 #include "engine/search.h"
-#include "engine/small.h"
-#include "engine/timelib.h"
+#include "engine/game_state.h"
+#include "engine/clock.h"
 #include "engine_front.h"
 
 namespace {

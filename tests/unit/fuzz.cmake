@@ -15,9 +15,9 @@ function(pawn_fuzz target)
   target_include_directories(fuzz_${target} PRIVATE ${CMAKE_SOURCE_DIR}/src)
 endfunction()
 
-pawn_fuzz(sprites LIBS pawn_textvga
+pawn_fuzz(sprites LIBS pawn_font
           SEEDS ${PAWN_DATA_DIR}/spr/_board.spr ${PAWN_DATA_DIR}/spr/_menu.spr ${PAWN_DATA_DIR}/spr/_rot.spr)
-pawn_fuzz(font LIBS pawn_textvga SEEDS ${PAWN_DATA_DIR}/font8.chv)
+pawn_fuzz(font LIBS pawn_font SEEDS ${PAWN_DATA_DIR}/font8.chv)
 if(TARGET pawn_engine)
   file(GLOB uci_seeds CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/fuzz/corpus/uci/*)
   pawn_fuzz(uci LIBS pawn_uci pawn_engine_quietplay pawn_engine SEEDS ${uci_seeds})

@@ -10,9 +10,9 @@
 
 #include "book.h"
 #include "engine/fen.h"
-#include "engine/iochess.h"
-#include "engine/openlib.h"
-#include "engine/small.h"
+#include "engine/game_driver.h"
+#include "engine/opening_book.h"
+#include "engine/game_state.h"
 #include "game_front.h"
 
 namespace {

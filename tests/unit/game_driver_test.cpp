@@ -6,10 +6,10 @@
 #include <sstream>
 
 #include "engine/fen.h"
-#include "engine/iochess.h"
-#include "engine/openlib.h"
+#include "engine/game_driver.h"
+#include "engine/opening_book.h"
 #include "engine/search.h"
-#include "engine/small.h"
+#include "engine/game_state.h"
 #include "game_front.h"
 
 namespace {

@@ -7,13 +7,13 @@
 #include <filesystem>
 
 #include "engine/fen.h"
-#include "engine/iochess.h"
-#include "engine/loadsave.h"
-#include "engine/openlib.h"
+#include "engine/game_driver.h"
+#include "engine/saved_game.h"
+#include "engine/opening_book.h"
 #include "engine/playio.h"
 #include "engine/report.h"
 #include "engine/search.h"
-#include "engine/small.h"
+#include "engine/game_state.h"
 
 namespace playfront {
 std::deque<Input> inputs;

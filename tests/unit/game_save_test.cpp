@@ -12,10 +12,10 @@
 #include <sstream>
 
 #include "engine/fen.h"
-#include "engine/iochess.h"
-#include "engine/loadsave.h"
-#include "engine/openlib.h"
-#include "engine/small.h"
+#include "engine/game_driver.h"
+#include "engine/saved_game.h"
+#include "engine/opening_book.h"
+#include "engine/game_state.h"
 #include "game_front.h"
 
 namespace {

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "graphics/graph.h"
-#include "graphics/graphc.h"
-#include "graphics/textlog.h"
+#include "graphics/sprites.h"
+#include "graphics/screen.h"
+#include "graphics/text_log.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/video.h"
-#include "textvga/textgrah.h"
+#include "font/font.h"
 
 namespace {
 namespace fs = std::filesystem;

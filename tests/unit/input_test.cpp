@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "graphics/graph.h"
-#include "graphics/graphc.h"
-#include "graphics/textlog.h"
+#include "graphics/sprites.h"
+#include "graphics/screen.h"
+#include "graphics/text_log.h"
 #include "input/input.h"
-#include "input/mymouse.h"
-#include "lessons/text.h"
+#include "input/mouse.h"
+#include "panel/panel.h"
 #include "shell/shell.h"
 #include "user_feed.h"
 

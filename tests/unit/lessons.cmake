@@ -2,7 +2,7 @@
 # on a small board model, texts checked against the panel on the built font. Every
 # unit/l<lesson>_test.cpp is one test program.
 file(GLOB lesson_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/unit/l[0-9]*_test.cpp)
-set(lesson_names lutil)
+set(lesson_names framework)
 foreach(f ${lesson_tests})
   get_filename_component(n ${f} NAME_WE)
   string(REGEX REPLACE "_test$" "" n ${n})

@@ -1,7 +1,7 @@
 // The machine underneath: the tick counter's rate and wrap, the retrace, console key bytes.
 #include <gtest/gtest.h>
 
-#include "graphics/graphc.h"
+#include "graphics/screen.h"
 #include "platform/headless.h"
 #include "platform/keyboard.h"
 #include "platform/keynames.h"

@@ -6,16 +6,16 @@
 #include <cstring>
 #include <string>
 
-#include "board/chboard.h"
+#include "board/board_view.h"
 #include "engine/fen.h"
-#include "engine/iochess.h"
-#include "engine/msgfile.h"
+#include "engine/game_driver.h"
+#include "texts/game_texts.h"
 #include "engine/search.h"
-#include "engine/small.h"
-#include "input/square.h"
-#include "lessons/text.h"
-#include "play/playhin.h"
-#include "shell/testi.h"
+#include "engine/game_state.h"
+#include "board/square_picking.h"
+#include "panel/panel.h"
+#include "play/play_screen.h"
+#include "texts/texts.h"
 #include "text_fit.h"
 #include "user_feed.h"
 

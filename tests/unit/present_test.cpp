@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "board/chboard.h"
+#include "board/board_view.h"
 #include "shell/intro.h"
 #include "platform/video.h"
 #include "user_feed.h"

@@ -6,8 +6,8 @@
 #include <span>
 #include <string_view>
 
-#include "lessons/text.h"
-#include "shell/lang.h"
+#include "panel/panel.h"
+#include "texts/language.h"
 
 // Only the font's letters: A-Z, a-z, digits, the blank and . , ' ! ? /, and the extra marks a
 // table may hold (a format's %).

@@ -13,8 +13,8 @@
 #include <string>
 
 #include "platform/files.h"
-#include "shell/testi.h"
-#include "textvga/textgrah.h"
+#include "texts/texts.h"
+#include "font/font.h"
 
 namespace {
 
@@ -96,7 +96,7 @@ TEST_F(Texts, TheListHoldsEveryTableTheSourcesDefine) {
     for (const TextTables& area : AllTextTables())
         for (const LangText* t : area.texts) listed.insert(t);
     EXPECT_EQ(listed.size(), TablesInTheSources())
-        << "a table is missing from AllTextTables (src/shell/testi_tables.cpp): add its area's array there";
+        << "a table is missing from AllTextTables (src/texts/all_tables.cpp): add its area's array there";
 }
 
 }  // namespace

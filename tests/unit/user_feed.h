@@ -13,11 +13,11 @@
 
 #include <gtest/gtest.h>
 
-#include "graphics/graph.h"
-#include "graphics/graphc.h"
-#include "graphics/textlog.h"
+#include "graphics/sprites.h"
+#include "graphics/screen.h"
+#include "graphics/text_log.h"
 #include "input/input.h"
-#include "input/mymouse.h"
+#include "input/mouse.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/keyboard.h"
@@ -25,7 +25,7 @@
 #include "platform/platform.h"
 #include "platform/timer.h"
 #include "shell/shell.h"
-#include "textvga/textgrah.h"
+#include "font/font.h"
 
 namespace feed {
 // A step returns true when it is done; false keeps it for the next idle call.

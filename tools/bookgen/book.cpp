@@ -4,9 +4,9 @@
 #include <sstream>
 
 #include "engine/fen.h"
-#include "engine/movgen.h"
-#include "engine/openlib.h"
-#include "engine/small.h"
+#include "engine/movegen.h"
+#include "engine/opening_book.h"
+#include "engine/game_state.h"
 
 namespace {
 

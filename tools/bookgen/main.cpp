@@ -7,7 +7,7 @@
 #include <string>
 
 #include "book.h"
-#include "engine/openlib.h"
+#include "engine/opening_book.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {

@@ -21,12 +21,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/evalu.h"
+#include "engine/evaluate.h"
 #include "engine/fen.h"
 #include "engine/levels.h"
-#include "engine/openlib.h"
+#include "engine/opening_book.h"
 #include "engine/search.h"
-#include "engine/small.h"
+#include "engine/game_state.h"
 
 namespace {
 

@@ -1,0 +1,39 @@
+#include "engine/clock.h"
+
+#include <chrono>
+
+#include "engine/report.h"
+
+uint64_t steadyclockms() {
+    using namespace std::chrono;
+    return static_cast<uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+void readclock(int16_t& hour, int16_t& minute, int16_t& second, int16_t& hundredth) {
+    const uint64_t c = enginems() / 10;
+    hour = static_cast<int16_t>(c / 360000 % 24);
+    minute = static_cast<int16_t>(c / 6000 % 60);
+    second = static_cast<int16_t>(c / 100 % 60);
+    hundredth = static_cast<int16_t>(c % 100);
+}
+
+void inittime(ChessClock& clock) { clock = {}; }
+
+void starttime(ChessClock& clock) { readclock(clock.hour, clock.minute, clock.second, clock.hundredth); }
+
+void stoptime(ChessClock& clock) {
+    int16_t h, m, s, c;
+    readclock(h, m, s, c);
+    if (clock.hour > h) h += 24;  // past midnight
+    const int dh = h - clock.hour, dm = m - clock.minute, ds = s - clock.second, dc = c - clock.hundredth;
+    clock.hours += dh;
+    clock.minutes += dm;
+    clock.seconds += ds;
+    clock.hundredths += dc;
+    ++clock.count;
+    clock.elapsed += dc * 0.01 + ds + dm * 60.0 + dh * 3600.0;
+    clock.hour = h % 24;
+    clock.minute = m;
+    clock.second = s;
+    clock.hundredth = c;
+}

@@ -1,0 +1,19 @@
+// Window save records: a rectangle of the screen buffer kept and put back, with the texts
+// that stood in it.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "graphics/text_log.h"
+
+// What a rectangle held.
+struct WindowSave {
+    int16_t x1 = 0, y1 = 0, x2 = -1, y2 = -1;
+    std::vector<uint8_t> pixels;
+    std::vector<TextEntry> texts;
+};
+
+// Size of a window save record for the rectangle, counted in 16 bits (64,008 at most).
+uint16_t NSaveLen(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
+void NSaveWind(int16_t x1, int16_t y1, int16_t x2, int16_t y2, WindowSave& rec);
+void NBackWind(const WindowSave& rec);

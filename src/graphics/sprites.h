@@ -1,0 +1,51 @@
+// Sprite sets: one palette and numbered sprites of opaque pixel runs, one set loaded at a
+// time; drawing sprites into the screen buffer; the records that save what a sprite or a
+// rectangle covered.
+//
+// File: u16 N, then N u32 offsets from the start of the file; entry 0 is a 768-byte palette
+// (6-bit components), entries 1..N-1 are sprites: 4 bytes nobody reads, then runs of
+// (u16 skip, u8 length, length pixels). A skip that takes the offset past 65,535 ends the
+// sprite. The whole table and every run are checked against the file, so a damaged set is
+// refused or drawn short, never read out of bounds.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "graphics/saved_area.h"
+#include "graphics/text_log.h"
+
+// What a sprite covered. It keeps the sprite's number, not a pointer into the set, and
+// looks the runs up in the set loaded when it is played back: a pop-up may unload and
+// reload the set in between.
+struct SpriteSave {
+    uint16_t offset = 0;
+    int16_t sprite = -1;            // -1: the record holds nothing
+    std::vector<uint8_t> pixels;
+    std::vector<TextEntry> texts;
+};
+
+
+extern std::vector<uint8_t> NSpriteDef;  // the loaded set's file image; empty while none
+extern std::vector<uint32_t> NSpriteOff; // its entry table
+
+// 0 loaded; −1 no memory; −2 the file cannot be opened; −3 a read failed or the file is damaged.
+int16_t NLoadGraph(const std::string& name);
+void NUnLoadGraph();
+bool NGraphLoaded();
+int16_t NSpriteCount();
+// The loaded palette, 768 bytes; null while no set is loaded.
+const uint8_t* NPaletteData();
+
+void NPlotBlob(int16_t x, int16_t y, int16_t n);
+void NClrBlob(int16_t x, int16_t y, int16_t n, uint8_t colour);
+void NPlotSprite(int16_t x, int16_t y, int16_t n, SpriteSave& rec);
+void NClrSprite(SpriteSave& rec);
+
+
+// The rectangle a sprite covers when drawn at (x, y), for tests and the text record.
+struct SpriteBox {
+    int x1, y1, x2, y2;
+    uint32_t pixels;  // opaque pixels
+};
+SpriteBox NSpriteBox(int16_t x, int16_t y, int16_t n);

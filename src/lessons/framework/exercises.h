@@ -1,0 +1,213 @@
+// Exercise records, series and their scores, and the exercise runners the lessons share.
+//
+// An exercise is static data: a position (the pieces in drawing order, the first one being
+// the piece the exercise is about) and a list of answer squares. A lesson groups its
+// exercises in series; each series entry carries the points still to be won on its
+// exercise (2 at the start, 0 once it is done or its answer was shown), and every series
+// owns three counters: total (points won), lost (points lost) and the percentage
+// total * 100 / (total + lost). All of it lives for the whole run, so a lesson left midway
+// (Alt+M) continues where the user stopped at the next visit; only a finished series is
+// reset.
+//
+// Result codes of the exercise routines: 64 right, 100 wrong, 65 previous exercise,
+// 66 next exercise, 67 help, 68 show the answer, 110 menu request.
+#pragma once
+#include <array>
+#include <functional>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <vector>
+
+#include "texts/language.h"
+
+// Piece codes as exercise tables write them (they are the board view's codes).
+inline constexpr int16_t wK = 8, wQ = 9, wB = 10, wN = 11, wR = 12, wP = 13;
+inline constexpr int16_t bK = 2, bQ = 3, bB = 4, bN = 5, bR = 6, bP = 7;
+
+// A square name in exercise data: "d4" or "D4" (either case), zero-terminated.
+using ExSquare = char[3];
+
+// One piece of an exercise position.
+struct ExPiece {
+    int16_t piece;      // piece code: white 8..13, black 2..7
+    ExSquare square;
+};
+
+// One exercise. How the answer squares are read depends on its runner: every square to mark
+// (MakeExL2), the target of the one right move (MakeExLx), the square to point at (MakeExL8).
+struct Exercise {
+    std::span<const ExPiece> pieces;
+    std::span<const ExSquare> solutions;
+    std::array<int16_t, 64> found{};  // mark exercises: 1 on each answer square already marked
+};
+
+// A capture-and-recapture exercise (MakeExL9): one of the user's two pieces captures on the
+// target, the opponent's piece on replyFrom takes back, and the other candidate captures
+// again. With candidateCount 1 only the first candidate may capture first.
+struct ExRecapture {
+    std::span<const ExPiece> pieces;
+    int16_t candidateCount;  // 1 or 2
+    ExSquare target;
+    ExSquare candidates[2];
+    ExSquare replyFrom;
+};
+
+// A series entry: the exercise (or the capture exercise) and the points still to be won.
+struct ExSeries {
+    Exercise* exercise = nullptr;
+    const ExRecapture* recapture = nullptr;
+    int16_t value = 2;
+};
+
+// ---- Scoring ----
+
+// percentage = total * 100 / (total + lost), 0 while total is 0.
+void ScoreUtil(int16_t& total, int16_t& lost, int16_t& percentage);
+// The scoring events on a series entry and its counters; each recomputes the percentage.
+// Right: the points go to the total and the exercise is closed.
+void ScoreRight(ExSeries& entry, int16_t& total, int16_t& lost, int16_t& percentage);
+// A wrong answer, or a help that costs: one point less, not below 0; lost takes the point.
+void ScorePenalty(ExSeries& entry, int16_t& total, int16_t& lost, int16_t& percentage);
+// The answer shown: the points left go to lost and the exercise is closed.
+void ScoreShown(ExSeries& entry, int16_t& total, int16_t& lost, int16_t& percentage);
+// Every entry back to 2 points, every found flag cleared, the counters 0.
+void ResetSeries(std::span<ExSeries> series, int16_t& total, int16_t& lost, int16_t& percentage);
+
+// Recomputes the percentage and shows the entry's points and the running score.
+void ShowScore(const ExSeries& entry, int16_t& total, int16_t& lost, int16_t& percentage);
+// The scoring events above followed by the score lines. After a right answer the points line
+// still shows the points just won.
+void WriteRight(ExSeries& entry, int16_t& total, int16_t& lost, int16_t& percentage);
+void WritePenalty(ExSeries& entry, int16_t& total, int16_t& lost, int16_t& percentage);
+void WriteShown(ExSeries& entry, int16_t& total, int16_t& lost, int16_t& percentage);
+// The left arrow: the nearest earlier exercise still open, or -1 (from which the search
+// starts at the last one).
+int16_t SelPrev(std::span<const ExSeries> series, int16_t i);
+
+// 1 when the square is one of the answer squares, else 0.
+int16_t _TestInSol(int16_t sq, std::span<const ExSquare> solutions);
+// The next exercise still worth points, searched from `start` and wrapping round (a start
+// below 0 begins at the last entry, one past the end at the first); -1 when none is left.
+int16_t SelNumR(std::span<const ExSeries> series, int16_t start);
+int16_t SelNumRx(std::span<const ExSeries> series, int16_t start);
+// The grade of a finished review series: 0 advise reviewing (p <= 30), 1 fair (<= 60),
+// 2 excellent (<= 80), 3 outstanding.
+int16_t GradeOf(int16_t percentage);
+
+// ---- On the board and the panel ----
+
+// Draws the pieces (no refresh).
+void PrintConf(std::span<const ExPiece> pieces);
+// The heading of a mark exercise: the title on line 1 in colour 1 and the prompt word-wrapped
+// from line 2 ("Show to which squares you can go in one move", WrTesto2 adding "including
+// those in which you can take a piece"); refreshes the panel.
+void WrTesto1(const LangText& title);
+void WrTesto2(const LangText& title);
+// The grade of a finished review series on a cleared panel (no refresh): the advice to review
+// the lesson, "FAIR" and the advice, "EXCELLENT" or "OUTSTANDING!".
+void WriteGrade(int16_t percentage);
+
+// ---- Exercise runners ----
+
+// "EXERCISES" and the title in colour 1; waits for a key and returns its code.
+int16_t PresEx(const LangText& title);
+// One attempt at one exercise; the result codes above.
+int16_t MakeExL2(ExSeries& entry);  // mark every square the lit piece reaches, then OK
+int16_t MakeExLx(ExSeries& entry);  // make the move: the first piece to the first answer
+int16_t MakeExL8(ExSeries& entry);  // point at the first answer square
+int16_t MakeExL9(ExSeries& entry);  // capture, see the recapture, capture again
+// The answer of a move exercise: the board and the panel kept, `heading` written from `line`
+// on the cleared panel, the right move played; both put back after a key, whose code it
+// returns.
+int16_t ShowRightMove(const Exercise& ex, const LangText& heading, int16_t line);
+// The worked example of a mark series with all its answers marked, until a key; returns the
+// key's code.
+int16_t HelpL2(ExSeries& help, const LangText& title);
+
+// The series runners: each offers the open exercises one after the other, judges, scores
+// and shows help and answers, and returns when none is left worth points or on a menu
+// request (callers test MenuR afterwards).
+// Mark exercises with the prompt of WrTesto1 for the first half, WrTesto2 for the rest;
+// the help (a worked example) is free.
+void ExerR(std::span<ExSeries> series, int16_t& total, int16_t& lost, int16_t& percentage,
+           const LangText& title, ExSeries& help);
+// Move exercises with one example for the whole series as help; titles[i] heads exercise i.
+void ExerRx(std::span<ExSeries> series, int16_t& total, int16_t& lost, int16_t& percentage,
+            Exercise& example, std::span<const LangText* const> titles);
+// Move exercises with a help text per exercise.
+void ExerR6(std::span<ExSeries> series, int16_t& total, int16_t& lost, int16_t& percentage,
+            std::span<const LangText* const> titles, std::span<const LangText* const> helps);
+// Point exercises (a white queen goes on the answer square) with a help text per exercise.
+void ExerR8(std::span<ExSeries> series, int16_t& total, int16_t& lost, int16_t& percentage,
+            std::span<const LangText* const> helps);
+
+// ---- Demonstrations and lesson parts (demonstrations.cpp) ----
+
+// The board screen a lesson opens on: the board set loaded (its pointer for the mouse), the
+// empty board on black, the panel cleared (the board too with clearBoard), the headings
+// written in the heading colour, then faded in.
+void OpenBoardScreen(const std::function<void()>& headings, bool clearBoard = false);
+// The same with the usual headings: the title from titleLine and the subtitle two lines
+// below it, word-wrapped.
+void OpenBoardScreen(const LangText& title, const LangText& subtitle, int16_t titleLine = 3);
+
+// The squares of the names, in order.
+std::vector<int16_t> Squares(std::initializer_list<const char*> names);
+void MarkAll(const std::vector<int16_t>& squares);  // marked, each cell refreshed
+void UnmarkAll(const std::vector<int16_t>& squares);
+// Up to four times (a key or a click stops it): marked, 250 ms, unmarked, 250 ms; then the
+// squares stay marked.
+void Flash(const std::vector<int16_t>& squares);
+// A wait after which a demonstration ends: true on the right arrow or a menu request.
+bool StopWait();
+// The panel cleared and the text written from line 1, refreshed.
+void PanelText(const LangText& t);
+// Retrace and the whole screen refreshed.
+void Refresh();
+// A series with no exercise left (it was left through the menu right after its last answer):
+// its final score is shown, then it is reset (as a finished series is) and a key awaited.
+// False, doing nothing, while the series has exercises open.
+bool ScoreOfFinishedSeries(std::span<const ExSeries> series, int16_t total, int16_t percentage, void (*reset)());
+
+// One series of a two-series lesson: whether an exercise is still worth points, the routine
+// that runs it (back at its end or on a menu request), and its counters.
+struct SeriesPart {
+    bool (*open)();
+    void (*run)();
+    const int16_t* total;
+    const int16_t* percentage;
+};
+struct TwoSeriesLesson {
+    SeriesPart first, second;
+    void (*reset)();          // both series and all six counters back to the start
+    bool scoreOfEmptySecond;  // show the second series' final score when nothing is left in it
+};
+// The answer of a mark exercise: every answer square marked on the board under "right", until
+// a key; then board and panel as they were. Returns the key's code.
+int16_t ShowMarkedAnswer(const Exercise& ex);
+
+// What a lesson's own series loop adds to the loop below.
+struct SeriesRun {
+    // The exercise's heading (line 1, the counter, the score lines).
+    void (*heading)(std::span<ExSeries> series, int16_t i, int16_t& total, int16_t& lost, int16_t& percentage);
+    int16_t (*attempt)(int16_t i, ExSeries& entry);  // one attempt: the result codes above
+    int16_t (*help)(int16_t i, ExSeries& entry);     // the help's display: the code of its wait
+    int16_t (*answer)(int16_t i, ExSeries& entry);   // the answer's display: the code of its wait
+    bool (*afterRight)(int16_t i) = nullptr;         // more after RIGHT; false: the menu asked for
+};
+// The series loop the lessons share: the open exercises one after the other from the first,
+// each under its heading and tried until it is right or the user moves on with an arrow.
+// Right, wrong and "Try again" are scored here; help costs a point and the shown answer the
+// points left, both paid before a menu request at their wait leaves. Returns -1 when nothing
+// is left, 110 on a menu request.
+int16_t RunLessonSeries(std::span<ExSeries> series, int16_t& total, int16_t& lost, int16_t& percentage,
+                        const SeriesRun& run);
+
+// The exercise part of lessons 1, 2a and 2b-2g. The first series, when it has anything left,
+// is run and scored: at 60 per cent or more the lesson ends there; below, the advice to redo
+// it and the offer of the second series (OK goes on). The second series is run, scored (with
+// the advice to repeat the lesson below 60 per cent) and then both are reset. A second series
+// found with nothing left is reset as well. A menu request at any wait ends the lesson with
+// everything kept.
+void TwoSeries(const TwoSeriesLesson& lesson);

@@ -1,0 +1,45 @@
+// Lessons 2b-2g, how each piece moves: one script run on six records, one per kind of piece.
+// A record holds what the lessons differ in: the presentation set and texts, the
+// demonstration, the two series of mark-every-square exercises with their counters, and the
+// help entry (the piece alone on d4 with all its squares marked). The series and counters live
+// for the whole run, so a lesson left midway continues at the next visit.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "lessons/framework/exercises.h"
+#include "texts/language.h"
+
+// The three counters of one series.
+struct SeriesScore {
+    int16_t* total;
+    int16_t* lost;
+    int16_t* percentage;
+};
+
+struct PieceLesson {
+    const char* set;           // the piece's presentation set
+    const LangText* name;      // on the presentation screen and over the exercises
+    const LangText* label;     // "LESSON 2.b" ...
+    const LangText* title;     // under the label
+    void (*demo)();            // the piece sliding over the board
+    std::span<ExSeries> first, second;
+    SeriesScore score1, score2;
+    ExSeries* help;
+    void (*reset)();           // both series and their six counters back to the start
+};
+
+extern const PieceLesson LessonKing, LessonRook, LessonBishop, LessonQueen, LessonKnight, LessonPawn;
+// The six in menu order (king, rook, bishop, queen, knight, pawn).
+extern const std::array<const PieceLesson*, 6> PieceLessons;
+
+// The help entries: the white piece on d4 and every square it reaches.
+extern ExSeries HelpKing, HelpRook, HelpBish, HelpQueen, HelpKnight, HelpPawn;
+
+void ResetKing();
+void ResetRook();
+void ResestBhp();
+void ResetQuen();
+void ResetKngt();
+void ResetPawn();

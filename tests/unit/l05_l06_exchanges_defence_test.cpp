@@ -1,0 +1,273 @@
+// Lessons 5 and 6's data held against the rules of chess on a small board model: the yes/no
+// answers of 5.a against the values of the pieces, every right destination of 5.b and no
+// other, what the helps of 5.b mark, and a defending legal move in every exercise of lesson 6;
+// the resets; and every text of the two lessons in its place.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "board_model.h"
+#include "text_fit.h"
+#include "board/board_view.h"
+#include "lessons/l05_exchanges.h"
+#include "panel/panel.h"
+#include "shell/shell.h"
+#include "texts/texts.h"
+#include "user_feed.h"
+
+namespace {
+
+using namespace model;
+
+// The values the lesson teaches: pawn 1, knight and bishop 3, rook 5, queen 10.
+int Points(int16_t code) {
+    constexpr int values[] = {100, 10, 3, 3, 5, 1};
+    return values[TypeOf(code)];
+}
+
+bool Legal(const Pos& p, int from, int to) { return IsLegal(p, from, to); }
+
+const LangText* PieceName(int16_t code) {
+    switch (code) {
+        case wR: return &LNPtb;
+        case wN: return &LNPcb;
+        case wB: return &LNPab;
+        case wQ: return &LNPdb;
+        case wP: return &LNPpb;
+        case bR: return &LNPtn;
+        case bN: return &LNPcn;
+        case bB: return &LNPan;
+        case bQ: return &LNPdn;
+        case bP: return &LNPpn;
+        default: return nullptr;
+    }
+}
+
+const LangText* WhoseMove(int16_t code) { return IsWhite(code) ? &Lmb : &Lmn; }
+
+// ---- 5.a ----
+
+// A capture pays when it wins more than the capturing piece can lose on the square.
+bool Favourable(const Pos& p, int from, int to) {
+    const Pos q = Play(p, from, to);
+    const int loss = Attacked(q, to, !IsWhite(p.sq[size_t(from)])) ? Points(p.sq[size_t(from)]) : 0;
+    return Points(p.sq[size_t(to)]) > loss;
+}
+
+TEST(Lesson5a, YesExactlyWhenTheFramedPieceHasACaptureThatPays) {
+    for (size_t i = 0; i < ExSer5a.size(); ++i) {
+        SCOPED_TRACE("5.a exercise " + std::to_string(i + 1));
+        const Exercise& ex = *ExSer5a[i].exercise;
+        const Pos p = Position(ex.pieces);
+        const int from = NameToSquare(ex.pieces[0].square);
+        const int16_t piece = p.sq[size_t(from)];
+        EXPECT_EQ(ExTitle5a[i], PieceName(piece)) << "line 1 names the framed piece";
+        std::vector<int> captures, paying;
+        for (const int to : LegalTargets(p, from))
+            if (p.sq[size_t(to)] != -1) {
+                captures.push_back(to);
+                if (Favourable(p, from, to)) paying.push_back(to);
+            }
+        ASSERT_FALSE(captures.empty()) << "the framed piece has a capture to judge";
+        ASSERT_LE(ex.solutions.size(), 1u);
+        if (ex.solutions.empty()) {
+            EXPECT_TRUE(paying.empty()) << "no: every capture loses more than it wins";
+        } else {
+            EXPECT_EQ(paying, std::vector<int>{NameToSquare(ex.solutions[0])}) << "yes: the capture that pays";
+        }
+    }
+    // The right answers the explanations give: yes, yes, no, no, yes.
+    const bool yes[] = {true, true, false, false, true};
+    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(!ExSer5a[i].exercise->solutions.empty(), yes[i]) << i + 1;
+}
+
+// ---- 5.b ----
+
+// Where the first piece attacks an undefended enemy piece (not the king) from a square no
+// enemy piece attacks.
+std::set<std::string> SafeAttacks(const Pos& p, int from) {
+    const bool white = IsWhite(p.sq[size_t(from)]);
+    std::set<std::string> out;
+    for (const int to : LegalTargets(p, from)) {
+        const Pos q = Play(p, from, to);
+        if (Attacked(q, to, !white)) continue;
+        for (const int a : Attacks(q, to)) {
+            const int16_t victim = q.sq[size_t(a)];
+            if (victim != -1 && IsWhite(victim) != white && TypeOf(victim) != King && !Attacked(q, a, !white)) {
+                out.insert(Name(to));
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+TEST(Lesson5b, TheAnswersAreEverySafeAttackOnAnUndefendedPieceAndNoOther) {
+    for (size_t i = 0; i < ExSer5b.size(); ++i) {
+        SCOPED_TRACE("5.b exercise " + std::to_string(i + 1));
+        const Exercise& ex = *ExSer5b[i].exercise;
+        const Pos p = Position(ex.pieces);
+        const int from = NameToSquare(ex.pieces[0].square);
+        EXPECT_EQ(ExTitle5b[i], WhoseMove(p.sq[size_t(from)]));
+        std::set<std::string> answers;
+        for (const ExSquare& s : ex.solutions) answers.insert(Name(NameToSquare(s)));
+        EXPECT_EQ(answers, SafeAttacks(p, from));
+    }
+}
+
+TEST(Lesson5b, TheHelpsMarkSquaresOfJeopardyAndTheBishopsLines) {
+    // Exercises 3, 4 and 7: each marked square is one a piece of the side to move can reach
+    // and where the other side attacks it.
+    const std::pair<size_t, std::vector<const char*>> jeopardy[] = {
+        {2, {"g7", "e7", "d6", "e3", "g3", "h4", "h6"}},
+        {3, {"h2", "f2", "e3", "h6", "f6"}},
+        {6, {"d1", "d3", "h5"}},
+    };
+    for (const auto& [i, marks] : jeopardy) {
+        SCOPED_TRACE("5.b exercise " + std::to_string(i + 1));
+        const Pos p = Position(ExSer5b[i].exercise->pieces);
+        const bool white = IsWhite(p.sq[size_t(NameToSquare(ExSer5b[i].exercise->pieces[0].square))]);
+        for (const char* m : marks) {
+            const int sq = NameToSquare(m);
+            bool reached = false;
+            for (int s = 0; s < 64; ++s)
+                if (p.sq[size_t(s)] != -1 && IsWhite(p.sq[size_t(s)]) == white && Legal(p, s, sq)) reached = true;
+            EXPECT_TRUE(reached) << m;
+            EXPECT_TRUE(Attacked(p, sq, !white)) << m;
+        }
+    }
+    // Exercise 1: the two diagonals from which a bishop attacks the knight on c1.
+    Pos bishopOnly;
+    bishopOnly.sq[size_t(NameToSquare("c1"))] = wN;
+    for (const char* m : {"b2", "a3", "d2", "e3", "f4"}) {
+        Pos q = bishopOnly;
+        q.sq[size_t(NameToSquare(m))] = bB;
+        EXPECT_TRUE(Attacked(q, NameToSquare("c1"), false)) << m;
+    }
+    EXPECT_EQ(funHelp[0], &fHelp1);
+    EXPECT_EQ(funHelp[7], &fHelp8);
+}
+
+// ---- Lesson 6 ----
+
+// Own pieces (the mover aside) that stand attacked and undefended.
+std::set<int> Hanging(const Pos& p, bool white, int except) {
+    std::set<int> out;
+    for (int s = 0; s < 64; ++s)
+        if (s != except && p.sq[size_t(s)] != -1 && IsWhite(p.sq[size_t(s)]) == white && TypeOf(p.sq[size_t(s)]) != King &&
+            Attacked(p, s, !white) && !Attacked(p, s, white))
+            out.insert(s);
+    return out;
+}
+
+TEST(Lesson6, EveryRightMoveIsLegalForTheSideLineOneNames) {
+    auto check = [](std::span<ExSeries> series, std::span<const LangText* const> titles, const char* name) {
+        for (size_t i = 0; i < series.size(); ++i) {
+            SCOPED_TRACE(std::string(name) + " exercise " + std::to_string(i + 1));
+            const Exercise& ex = *series[i].exercise;
+            const Pos p = Position(ex.pieces);
+            const int from = NameToSquare(ex.pieces[0].square), to = NameToSquare(ex.solutions[0]);
+            EXPECT_EQ(titles[i], WhoseMove(p.sq[size_t(from)]));
+            EXPECT_FALSE(InCheck(p, !IsWhite(p.sq[size_t(from)]))) << "the side not to move is not in check";
+            EXPECT_TRUE(Legal(p, from, to)) << Name(from) << "-" << Name(to);
+        }
+    };
+    check(ExSer6a, ExTitle6a, "6.a");
+    check(ExSer6b, ExTitle6b, "6.b");
+}
+
+TEST(Lesson6a, TheRightMoveDefendsAThreatenedPieceWithAnotherOne) {
+    for (size_t i = 0; i < ExSer6a.size(); ++i) {
+        SCOPED_TRACE("6.a exercise " + std::to_string(i + 1));
+        const Exercise& ex = *ExSer6a[i].exercise;
+        const Pos p = Position(ex.pieces);
+        const int from = NameToSquare(ex.pieces[0].square), to = NameToSquare(ex.solutions[0]);
+        const bool white = IsWhite(p.sq[size_t(from)]);
+        const std::set<int> before = Hanging(p, white, from);
+        ASSERT_FALSE(before.empty()) << "a piece is threatened";
+        const std::set<int> after = Hanging(Play(p, from, to), white, to);
+        EXPECT_LT(after.size(), before.size()) << "and the move defends it";
+    }
+}
+
+TEST(Lesson6a, ThePawnListedTwiceShowsOnce) {
+    StartHeadlessGame();
+    MSi = 20;
+    ASSERT_EQ(MyLoadGraph(".\\spr\\_board.spr"), 0);
+    _ClearBoard();
+    PrintConf(ExSer6a[7].exercise->pieces);
+    EXPECT_EQ(IsPiece(NameToSquare("f2")), wP);
+    _ClearBoard();
+    EXPECT_EQ(IsPiece(NameToSquare("f2")), -1);
+    NUMyLoadGraph();
+}
+
+TEST(Lessons5and6, SeriesStartWithTwoPointsAndTheResetsRestoreThem) {
+    for (const std::span<ExSeries> s : {std::span<ExSeries>(ExSer5a), std::span<ExSeries>(ExSer5b),
+                                        std::span<ExSeries>(ExSer6a), std::span<ExSeries>(ExSer6b)})
+        for (const ExSeries& e : s) EXPECT_EQ(e.value, 2);
+    ExSer5a[0].value = 0;
+    ExSer5b[7].value = 1;
+    ScoreTot5a = 8;
+    ScoreLost5b = 3;
+    ScorePerCent5b = 75;
+    ResetL5();
+    for (const ExSeries& e : ExSer5a) EXPECT_EQ(e.value, 2);
+    for (const ExSeries& e : ExSer5b) EXPECT_EQ(e.value, 2);
+    EXPECT_EQ(ScoreTot5a + ScoreLost5a + ScorePerCent5a + ScoreTot5b + ScoreLost5b + ScorePerCent5b, 0);
+    ExSer6a[2].value = 0;
+    ExSer6b[5].value = 0;
+    ScoreTot6a = 4;
+    ScorePerCent6b = 50;
+    ResetL6();
+    for (const ExSeries& e : ExSer6a) EXPECT_EQ(e.value, 2);
+    for (const ExSeries& e : ExSer6b) EXPECT_EQ(e.value, 2);
+    EXPECT_EQ(ScoreTot6a + ScoreLost6a + ScorePerCent6a + ScoreTot6b + ScoreLost6b + ScorePerCent6b, 0);
+}
+
+TEST(Lesson5, SelNumR5WrapsRoundAndFindsNothingInAFinishedSeries) {
+    std::array<ExSeries, 5> s{{{.value = 0}, {.value = 2}, {.value = 0}, {.value = 1}, {.value = 0}}};
+    EXPECT_EQ(SelNumR5(s, 0), 1);
+    EXPECT_EQ(SelNumR5(s, 2), 3);
+    EXPECT_EQ(SelNumR5(s, 4), 1) << "past the last open one it wraps to the first";
+    EXPECT_EQ(SelNumR5(s, -1), 1) << "a negative start begins at the last";
+    for (ExSeries& e : s) e.value = 0;
+    EXPECT_EQ(SelNumR5(s, 0), -1);
+}
+
+// ---- Texts ----
+
+TEST(Lessons5and6Texts, EveryTextFitsItsPlaceInEveryLanguage) {
+    StartHeadlessGame();
+    // Wrapped texts and the panel lines they may take. Titles stand on lines 3 and 5; the
+    // prompts of the series run from line 2 to 8 under line 1's piece or side; helps and
+    // explanations fill a cleared panel down to line 12 (13 blinks "press any key"), the
+    // helps of lesson 6 from line 3 under the exercise's line 1.
+    struct Wrapped {
+        const LangText* text;
+        int16_t first, last;
+    };
+    std::vector<Wrapped> wrapped{
+        {&L50, 3, 4},    {&L51, 5, 8},    {&L60, 3, 4},   {&L61, 5, 8},    {&L52, 1, 8},    {&L53, 1, 8},
+        {&L54, 1, 8},    {&L5e0, 2, 8},   {&L5e20, 2, 8}, {&L6e20, 2, 8},  {&L6e201, 2, 8}, {&L5Help, 1, 12},
+        {&L5es2, 1, 12}, {&L5es3, 1, 12}, {&L5es4, 1, 12}, {&L5es5, 1, 12}, {&L5es6, 1, 12}, {&L5es7, 1, 12},
+        {&L5es8, 1, 12},
+    };
+    for (const LangText* t : ExExpl5a) wrapped.push_back({t, 1, 12});
+    for (const LangText* t : ExHelp6a) wrapped.push_back({t, 3, 12});
+    for (const LangText* t : ExHelp6b) wrapped.push_back({t, 3, 12});
+    for (size_t lang = 0; lang < 5; ++lang) {
+        for (const LangText* t : L5Texts) {
+            ASSERT_NE((*t)[lang], nullptr);
+            EXPECT_NE(std::string((*t)[lang]), "");
+            EXPECT_TRUE(FontLetters((*t)[lang])) << (*t)[lang];
+            // No word is wider than a line, where it would be cut.
+            for (const std::string& line : WrapLines((*t)[lang])) EXPECT_LE(TestLen(line), kPanelWidth) << line;
+        }
+        for (const Wrapped& w : wrapped)
+            EXPECT_LE(int(WrapLines((*w.text)[lang]).size()), w.last - w.first + 1) << (*w.text)[lang];
+    }
+}
+}  // namespace

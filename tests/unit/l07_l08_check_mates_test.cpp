@@ -1,0 +1,208 @@
+// Lessons 7 and 8 held against the rules of chess on a small board model: every check given
+// safely, every way out of check, every mate in one and every queen placement; the hints that
+// name the king's squares name exactly the squares it can reach; the resets; and every text
+// in its place in the five languages.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "board_model.h"
+#include "lessons/l07_check.h"
+#include "panel/panel.h"
+#include "texts/texts.h"
+#include "text_fit.h"
+#include "user_feed.h"
+
+namespace {
+using namespace model;
+
+struct MoveCase {
+    const Exercise& ex;
+    const LangText* title;
+    std::string what;
+};
+
+template <size_t N>
+std::vector<MoveCase> Cases(const std::array<ExSeries, N>& series, const std::array<const LangText*, N>& titles,
+                            const std::string& name) {
+    std::vector<MoveCase> out;
+    for (size_t i = 0; i < N; ++i) out.push_back({*series[i].exercise, titles[i], name + std::to_string(i + 1)});
+    return out;
+}
+
+// The move of the exercise: legal for the side line 1 names.
+struct Move {
+    Pos before, after;
+    int from, to;
+    bool white;
+};
+Move TheMove(const MoveCase& c) {
+    Move m;
+    m.before = Position(c.ex.pieces);
+    m.from = Sq(c.ex.pieces[0].square);
+    m.to = Sq(c.ex.solutions[0]);
+    m.white = IsWhite(m.before.at(m.from));
+    EXPECT_EQ(c.title, m.white ? &Lmb : &Lmn) << "line 1 says whose move it is";
+    EXPECT_FALSE(InCheck(m.before, !m.white)) << "the side not to move is not in check";
+    EXPECT_TRUE(IsLegal(m.before, m.from, m.to)) << "the move is legal";
+    m.after = Play(m.before, m.from, m.to);
+    return m;
+}
+
+// Taking the moved piece costs the opponent as much as it wins: every capture of it is by a
+// piece worth at least as much, and the square is defended.
+void ExpectNoLoss(const Move& m) {
+    const int16_t moved = m.after.at(m.to);
+    if (TypeOf(moved) == King) return;
+    for (int s = 0; s < 64; ++s) {
+        const int16_t code = m.after.at(s);
+        if (code == -1 || IsWhite(code) == m.white || !IsLegal(m.after, s, m.to)) continue;
+        EXPECT_GE(Value(code), Value(moved)) << Name(s) << " wins material taking on " << Name(m.to);
+        EXPECT_TRUE(Attacked(Play(m.after, s, m.to), m.to, m.white)) << Name(s) << " takes for nothing";
+    }
+}
+
+TEST(Lesson7, TheFirstHalfGivesCheckWithoutLosingTheMovedPiece) {
+    for (const MoveCase& c : Cases(ExSer7a, ExTitle7a, "7, first half, exercise ")) {
+        SCOPED_TRACE(c.what);
+        const Move m = TheMove(c);
+        EXPECT_FALSE(InCheck(m.before, m.white));
+        EXPECT_TRUE(InCheck(m.after, !m.white)) << "the move gives check";
+        EXPECT_FALSE(Mated(m.after, !m.white));
+        ExpectNoLoss(m);
+    }
+}
+
+TEST(Lesson7, TheSecondHalfGetsOutOfCheckWithoutLosingTheMovedPiece) {
+    for (const MoveCase& c : Cases(ExSer7b, ExTitle7b, "7, second half, exercise ")) {
+        SCOPED_TRACE(c.what);
+        const Move m = TheMove(c);
+        EXPECT_TRUE(InCheck(m.before, m.white)) << "the side to move is in check";
+        ExpectNoLoss(m);
+    }
+}
+
+TEST(Lesson7, TheKingOfExercisesFourAndFiveHasOneWayOutEach) {
+    // In 4 the queen on c8 defends the checking bishop and h1 is free; in 5 the queen stands
+    // on b8 and a bishop on h1, so the king takes the bishop.
+    const Pos four = Position(ExSer7b[3].exercise->pieces), five = Position(ExSer7b[4].exercise->pieces);
+    const int g2 = Sq("g2");
+    EXPECT_EQ(LegalTargets(four, g2), std::vector<int>{Sq("h1")});
+    EXPECT_EQ(LegalTargets(five, g2), std::vector<int>{Sq("h3")});
+}
+
+TEST(Lesson8, TheFirstAndThirdSeriesAreMatesInOne) {
+    auto all = Cases(ExSer8a, ExTitle8a, "8, first series, exercise ");
+    for (const MoveCase& c : Cases(ExSer8c, ExTitle8c, "8, third series, exercise ")) all.push_back(c);
+    for (const MoveCase& c : all) {
+        SCOPED_TRACE(c.what);
+        const Move m = TheMove(c);
+        EXPECT_TRUE(Mated(m.after, !m.white)) << "the move mates";
+    }
+}
+
+TEST(Lesson8, AWhiteQueenMatesOnTheAnswerSquareAndOnNoOther) {
+    for (size_t i = 0; i < ExSer8b.size(); ++i) {
+        SCOPED_TRACE("8, second series, exercise " + std::to_string(i + 1));
+        const Exercise& ex = *ExSer8b[i].exercise;
+        const Pos p = Position(ex.pieces);
+        EXPECT_FALSE(InCheck(p, false));
+        std::set<std::string> mates;
+        for (int s = 0; s < 64; ++s) {
+            if (p.at(s) != -1) continue;
+            Pos q = p;
+            q.sq[size_t(s)] = wQ;
+            if (Mated(q, false)) mates.insert(Name(s));
+        }
+        EXPECT_EQ(mates, std::set<std::string>{Name(Sq(ex.solutions[0]))});
+    }
+}
+
+// The squares a hint names, in any language: capital file letter and rank digit.
+std::set<std::string> NamedSquares(const char* text) {
+    std::set<std::string> out;
+    for (const char* c = text; c[0] && c[1]; ++c)
+        if (c[0] >= 'A' && c[0] <= 'H' && c[1] >= '1' && c[1] <= '8') out.insert(std::string(c, 2));
+    return out;
+}
+
+TEST(Lesson8, TheHintsNameEverySquareTheKingCanReach) {
+    struct Case {
+        const Exercise& ex;
+        const LangText& hint;
+        std::string what;
+    };
+    const Case cases[] = {
+        {*ExSer8a[0].exercise, L8h_1, "first series 1"},
+        {*ExSer8a[2].exercise, L8h_3, "first series 3"},
+        {*ExSer8b[0].exercise, L82h_1, "queen 1: G5 as well as H3 and H5"},
+        {*ExSer8b[1].exercise, L82h_2, "queen 2: E7 as well as C8 and E8"},
+        {*ExSer8b[2].exercise, L82h_3, "queen 3"},
+        {*ExSer8b[3].exercise, L82h_4, "queen 4"},
+        {*ExSer8b[4].exercise, L82h_5, "queen 5"},
+        {*ExSer8b[5].exercise, L82h_6, "queen 6"},
+    };
+    for (const Case& c : cases) {
+        const Pos p = Position(c.ex.pieces);
+        std::set<std::string> reach;
+        for (const int s : LegalTargets(p, KingOf(p, false))) reach.insert(Name(s));
+        for (size_t lang = 0; lang < 5; ++lang) EXPECT_EQ(NamedSquares(c.hint[lang]), reach) << c.what << ", " << lang;
+    }
+}
+
+TEST(Lesson8, TheSecondRookOfThirdSeriesTwoDoesNotMate) {
+    const Pos p = Position(ExSer8c[1].exercise->pieces);
+    const int e1 = Sq("e1");
+    for (const int to : LegalTargets(p, e1)) EXPECT_FALSE(Mated(Play(p, e1, to), false)) << Name(to);
+}
+
+TEST(Lessons7And8, TheResetsRestoreEveryEntryAndScore) {
+    for (ExSeries& e : ExSer7a) e.value = 0;
+    for (ExSeries& e : ExSer7b) e.value = 1;
+    ScoreTot7a = ScoreLost7a = ScorePerCent7a = ScoreTot7b = ScoreLost7b = ScorePerCent7b = 7;
+    ResetL7();
+    for (const ExSeries& e : ExSer7a) EXPECT_EQ(e.value, 2);
+    for (const ExSeries& e : ExSer7b) EXPECT_EQ(e.value, 2);
+    EXPECT_EQ(ScoreTot7a + ScoreLost7a + ScorePerCent7a + ScoreTot7b + ScoreLost7b + ScorePerCent7b, 0);
+
+    ExSer8a[9].value = 0;
+    ExSer8b[5].value = 1;
+    ExSer8c[7].value = 0;
+    ScoreTot8 = ScoreLost8 = ScorePerCent8 = 9;
+    ResetL8();
+    for (const auto* s : {&ExSer8a[9], &ExSer8b[5], &ExSer8c[7]}) EXPECT_EQ(s->value, 2);
+    EXPECT_EQ(ScoreTot8 + ScoreLost8 + ScorePerCent8, 0);
+}
+
+TEST(Lessons7And8Texts, EveryTextFitsItsPlaceInEveryLanguage) {
+    StartHeadlessGame();
+    // The lines each text may take: titles on their own lines, prompts from line 1 or 2, help
+    // texts from line 3 under the heading (the queen placements' from line 1), demonstration
+    // texts from line 1; lines 9 to 13 keep the answer, the counter and the score.
+    struct Wrapped {
+        const LangText* text;
+        int16_t first, last;
+    };
+    std::vector<Wrapped> wrapped{{&L70, 3, 4},   {&L71, 5, 8},    {&L72, 5, 8},   {&L80, 3, 4},   {&L81, 5, 8},
+                                 {&L7e0, 2, 8},  {&L7e02, 2, 8},  {&L8e02, 1, 8}, {&L7p01, 1, 8}, {&L7p02, 1, 8},
+                                 {&L7p03, 1, 8}, {&L7p04, 1, 8},  {&L7p05, 1, 8}, {&L7p06, 1, 8}, {&L7p08, 1, 8},
+                                 {&L7p09, 1, 8}, {&L7p10, 1, 8},  {&L7p11, 1, 8}};
+    for (const LangText* t : ExHelp7a) wrapped.push_back({t, 3, 8});
+    for (const LangText* t : ExHelp7b) wrapped.push_back({t, 3, 8});
+    for (const LangText* t : ExHelp8a) wrapped.push_back({t, 3, 8});
+    for (const LangText* t : ExHelp8c) wrapped.push_back({t, 3, 8});
+    for (const LangText* t : ExHelp8b) wrapped.push_back({t, 1, 8});
+    for (size_t lang = 0; lang < 5; ++lang) {
+        for (const LangText* t : L7Texts) {
+            ASSERT_NE(t, nullptr);
+            ASSERT_NE((*t)[lang], nullptr);
+            EXPECT_NE(std::string((*t)[lang]), "");
+            // The English wording keeps its two semicolons, which show as blanks.
+            EXPECT_TRUE(FontLetters((*t)[lang], lang == 1 ? ";" : "")) << (*t)[lang];
+        }
+        for (const Wrapped& w : wrapped)
+            EXPECT_LE(int(WrapLines((*w.text)[lang]).size()), w.last - w.first + 1) << (*w.text)[lang];
+    }
+}
+}  // namespace

@@ -1,0 +1,134 @@
+// Lesson 9's exercises held against the rules of chess on a small board model: each is a
+// legal capture, recapture and capture again that wins material from every attacker the
+// exercise lets capture first, and loses (or is illegal) from the one it refuses; the reset;
+// and every text of lessons 9 and 10 in its place.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "board_model.h"
+#include "text_fit.h"
+#include "board/board_view.h"
+#include "lessons/l09_attacks.h"
+#include "panel/panel.h"
+#include "texts/texts.h"
+#include "user_feed.h"
+
+namespace {
+
+using namespace model;
+
+// The squares of one side's pieces that attack `target`.
+std::set<int> Attackers(const Pos& p, int target, bool white) {
+    std::set<int> out;
+    for (int s = 0; s < 64; ++s)
+        if (p.at(s) != -1 && IsWhite(p.at(s)) == white) {
+            const auto a = Attacks(p, s);
+            if (std::find(a.begin(), a.end(), target) != a.end()) out.insert(s);
+        }
+    return out;
+}
+
+// A capture on `to` by the piece on `from`: it reaches the square, takes a piece of the
+// other side there and leaves its own king safe.
+bool LegalCapture(const Pos& p, int from, int to) {
+    const int16_t code = p.at(from), taken = p.at(to);
+    if (code == -1 || taken == -1 || IsWhite(taken) == IsWhite(code) || TypeOf(taken) == King) return false;
+    const auto a = Attacks(p, from);
+    if (std::find(a.begin(), a.end(), to) == a.end()) return false;
+    return !InCheck(Play(p, from, to), IsWhite(code));
+}
+
+// What the side to move wins in material by the three captures starting from `first`.
+int Gain(const Pos& p, int first, int target, int reply) {
+    return Value(p.sq[size_t(target)]) + Value(p.sq[size_t(reply)]) - Value(p.sq[size_t(first)]);
+}
+
+// ---- The exercises ----
+
+TEST(Lesson9, EveryExerciseWinsMaterialFromTheAttackersItAcceptsFirst) {
+    for (size_t i = 0; i < ExSer9.size(); ++i) {
+        SCOPED_TRACE("exercise " + std::to_string(i + 1));
+        ASSERT_NE(ExSer9[i].recapture, nullptr);
+        const ExRecapture& ex = *ExSer9[i].recapture;
+        const Pos p = Position(ex.pieces);
+        const int target = Sq(ex.target), reply = Sq(ex.replyFrom);
+        const int cand[2] = {Sq(ex.candidates[0]), Sq(ex.candidates[1])};
+        ASSERT_NE(p.sq[size_t(cand[0])], -1);
+        const bool white = IsWhite(p.sq[size_t(cand[0])]);
+        EXPECT_EQ(ExTitle9[i], white ? &Lmb : &Lmn) << "line 1 says whose move it is";
+        EXPECT_FALSE(InCheck(p, white)) << "the side to move is not in check";
+        EXPECT_FALSE(InCheck(p, !white)) << "nor the other side";
+        EXPECT_EQ(Attackers(p, target, white), (std::set<int>{cand[0], cand[1]})) << "attacked twice";
+        EXPECT_EQ(Attackers(p, target, !white), std::set<int>{reply}) << "defended once";
+        ASSERT_TRUE(ex.candidateCount == 1 || ex.candidateCount == 2);
+
+        for (int c = 0; c < 2; ++c) {
+            const int first = cand[c], second = cand[1 - c];
+            const bool accepted = c < ex.candidateCount;
+            SCOPED_TRACE(std::string("first capture from ") + ex.candidates[c]);
+            const bool legal = LegalCapture(p, first, target);
+            if (!accepted) {
+                EXPECT_TRUE(!legal || Gain(p, first, target, reply) <= 0)
+                    << "the refused attacker would win material";
+                continue;
+            }
+            ASSERT_TRUE(legal);
+            const Pos afterFirst = Play(p, first, target);
+            ASSERT_TRUE(LegalCapture(afterFirst, reply, target)) << "the defender takes back";
+            const Pos afterReply = Play(afterFirst, reply, target);
+            EXPECT_TRUE(LegalCapture(afterReply, second, target)) << "the other attacker takes again";
+            EXPECT_GT(Gain(p, first, target, reply), 0);
+        }
+    }
+}
+
+TEST(Lesson9, TheResetRestoresEveryExerciseAndTheScore) {
+    for (ExSeries& e : ExSer9) e.value = 0;
+    ScoreTot9 = 14;
+    ScoreLost9 = 2;
+    ScorePerCent9 = 87;
+    EXPECT_EQ(SelNumR9(ExSer9, 0), -1);
+    ResetL9();
+    for (const ExSeries& e : ExSer9) EXPECT_EQ(e.value, 2);
+    EXPECT_EQ(ScoreTot9 + ScoreLost9 + ScorePerCent9, 0);
+    ExSer9[0].value = 0;
+    EXPECT_EQ(SelNumR9(ExSer9, 0), 1);
+    EXPECT_EQ(SelNumR9(ExSer9, -1), 7) << "the left arrow from the first goes round to the last";
+    ResetL9();
+}
+
+// ---- Texts ----
+
+TEST(Lesson9Texts, EveryTextFitsItsPlaceInEveryLanguage) {
+    StartHeadlessGame();
+    struct Wrapped {
+        const LangText* text;
+        int16_t first, last;
+    };
+    // The titles on lines 3 and 5 of the opening screen; whose move on line 1 of an
+    // exercise, the prompt under it up to line 4, the second-capture prompt from line 5; the
+    // demonstration, help and lesson 10 texts anywhere on lines 1-8.
+    std::vector<Wrapped> wrapped{{&L90, 3, 4},   {&L91, 5, 8},  {&L10_0, 3, 4}, {&L10_1, 5, 8},
+                                 {&Lmb, 1, 1},   {&Lmn, 1, 1},  {&L910, 2, 4},  {&L911, 5, 8},
+                                 {&LRISP_ES, 1, 1}};
+    for (const LangText* t : {&L901, &L902, &L903, &L904, &L905, &L906, &L10_11, &L10_12, &L10_13, &L10_14,
+                              &L10_15, &L10_21, &L10_22})
+        wrapped.push_back({t, 1, 8});
+    for (const LangText* t : ExHelp9) wrapped.push_back({t, 1, 8});
+    for (size_t lang = 0; lang < 5; ++lang) {
+        for (const LangText* t : L9Texts) {
+            ASSERT_NE((*t)[lang], nullptr);
+            EXPECT_NE(std::string((*t)[lang]), "");
+            // The English wording keeps its semicolons, which show as blanks.
+            EXPECT_TRUE(FontLetters((*t)[lang])) << (*t)[lang];
+        }
+        for (const Wrapped& w : wrapped)
+            EXPECT_LE(int(WrapLines((*w.text)[lang]).size()), w.last - w.first + 1) << (*w.text)[lang];
+    }
+}
+}  // namespace
