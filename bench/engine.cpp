@@ -14,26 +14,26 @@
 
 namespace {
 
-uint64_t iterationms[maxply + 2];
-uint64_t iterationnodes[maxply + 2];
-uint64_t startms = 0;
+uint64_t iterationMs[kMaxPly + 2];
+uint64_t iterationNodes[kMaxPly + 2];
+uint64_t startMs = 0;
 
 }  // namespace
 
 // This front end has no user: the search runs to its depth, and reports each iteration here.
-uint64_t enginems() { return steadyclockms(); }
-void scankeys() {}
-void waitkeys() { skipsearch = 1; }
-int16_t thereIsCommand() { return 0; }
-void searchtalk() {}
-void printiteration() {
-    iterationms[maxdepth] = enginems() - startms;
-    iterationnodes[maxdepth] = nodecount(nodes);
+uint64_t EngineClockMs() { return SteadyClockMs(); }
+void PollForCommand() {}
+void WaitForCommand() { stopSearch = 1; }
+int16_t CommandPending() { return 0; }
+void HandleCommandDuringSearch() {}
+void ReportIteration() {
+    iterationMs[iterationDepth] = EngineClockMs() - startMs;
+    iterationNodes[iterationDepth] = TotalNodes(nodes);
 }
 
 namespace {
 
-double seconds(std::chrono::steady_clock::time_point since) {
+double SecondsSince(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
@@ -43,7 +43,7 @@ struct Position {
     int depth;
 };
 
-const Position searchset[] = {
+const Position kSearchPositions[] = {
     {"start", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 8},
     {"kiwipete", "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1", 6},
     {"italian", "r1bqk2r/pppp1ppp/2n2n2/2b1p3/2B1P3/3P1N2/PPP2PPP/RNBQK2R w KQkq - 0 1", 7},
@@ -53,7 +53,7 @@ const Position searchset[] = {
     {"pawn endgame", "8/5k2/3p4/1p1Pp2p/pP2Pp1P/P4P1K/8/8 b - - 0 1", 16},
 };
 
-const Position perftset[] = {
+const Position kPerftPositions[] = {
     {"start", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 6},
     {"kiwipete", "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1", 4},
     {"position 3", "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1", 6},
@@ -63,42 +63,42 @@ const Position perftset[] = {
 }  // namespace
 
 int main() {
-    engineseed(1);
-    MyLevel = 2;
+    SeedEngineRandom(1);
+    playingLevel = 2;
     std::printf("search (level 2, no time limit)\n");
     std::printf("%-16s %5s %12s %10s %12s   time to depth 1, 2, ... (ms)\n", "position", "depth", "nodes", "ms", "nodes/s");
-    uint64_t totalnodes = 0;
-    double totaltime = 0;
-    for (const Position& p : searchset) {
-        setupfen(p.fen);
-        programcolor = player;
-        analysis = 1;
-        opan = 0;
-        wantedtime = 1e9;
+    uint64_t totalNodes = 0;
+    double totalTime = 0;
+    for (const Position& p : kSearchPositions) {
+        SetUpFen(p.fen);
+        gameSideToMove = player;
+        thinkingOwnMove = 1;
+        pondering = 0;
+        wantedSeconds = 1e9;
         depth = 0;
         const auto start = std::chrono::steady_clock::now();
-        startms = enginems();
-        findmove(p.depth);
-        const double t = seconds(start);
+        startMs = EngineClockMs();
+        FindMove(p.depth);
+        const double t = SecondsSince(start);
         depth = -1;
-        const uint64_t n = nodecount(nodes);
-        totalnodes += n;
-        totaltime += t;
+        const uint64_t n = TotalNodes(nodes);
+        totalNodes += n;
+        totalTime += t;
         std::string steps;
-        for (int d = 1; d <= maxdepth; ++d) steps += (d > 1 ? " " : "") + std::to_string(iterationms[d]);
-        std::printf("%-16s %5d %12llu %10.0f %12.0f   %s  best %s\n", p.name, maxdepth, static_cast<unsigned long long>(n),
-                    t * 1000, t > 0 ? n / t : 0.0, steps.c_str(), movetext(mainline[0]).c_str());
+        for (int d = 1; d <= iterationDepth; ++d) steps += (d > 1 ? " " : "") + std::to_string(iterationMs[d]);
+        std::printf("%-16s %5d %12llu %10.0f %12.0f   %s  best %s\n", p.name, iterationDepth, static_cast<unsigned long long>(n),
+                    t * 1000, t > 0 ? n / t : 0.0, steps.c_str(), MoveText(bestLine[0]).c_str());
     }
-    std::printf("%-16s %5s %12llu %10.0f %12.0f\n\n", "all", "", static_cast<unsigned long long>(totalnodes),
-                totaltime * 1000, totaltime > 0 ? totalnodes / totaltime : 0.0);
+    std::printf("%-16s %5s %12llu %10.0f %12.0f\n\n", "all", "", static_cast<unsigned long long>(totalNodes),
+                totalTime * 1000, totalTime > 0 ? totalNodes / totalTime : 0.0);
 
     std::printf("perft (generate, make, test legality, unmake)\n");
     std::printf("%-16s %5s %12s %10s %12s\n", "position", "depth", "leaves", "ms", "leaves/s");
-    for (const Position& p : perftset) {
-        setupfen(p.fen);
+    for (const Position& p : kPerftPositions) {
+        SetUpFen(p.fen);
         const auto start = std::chrono::steady_clock::now();
-        const uint64_t n = perft(p.depth);
-        const double t = seconds(start);
+        const uint64_t n = Perft(p.depth);
+        const double t = SecondsSince(start);
         std::printf("%-16s %5d %12llu %10.0f %12.0f\n", p.name, p.depth, static_cast<unsigned long long>(n), t * 1000,
                     t > 0 ? n / t : 0.0);
     }

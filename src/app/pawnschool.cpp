@@ -15,7 +15,7 @@
 #include "shell/shell.h"
 
 namespace {
-void Usage() {
+void PrintUsage() {
     std::printf(
         "Pawn School %s, a chess tutor.\n\n"
         "Usage: pawnschool [options]\n"
@@ -36,7 +36,7 @@ void Usage() {
 
 // The data folder: next to the program (the build), then share/pawnschool beside the folder
 // it was installed in (wherever the prefix now is), then where it was installed, then ./data.
-std::string FindData(const char* argv0) {
+std::string FindDataDir(const char* argv0) {
     namespace fs = std::filesystem;
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
             return argv[++i];
         };
         if (a == "--help" || a == "-h") {
-            Usage();
+            PrintUsage();
             return 0;
         } else if (a == "--version") {
             std::printf("pawnschool %s\n", PAWN_VERSION);
@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    FilSetDataDir(data.empty() ? FindData(argv[0]) : data);
+    FilSetDataDir(data.empty() ? FindDataDir(argv[0]) : data);
     // Games are kept in the user's data folder; a headless run keeps them only where its
     // script says (the games header).
     if (!opt.headless) GameLogSetFile(GameLogUserFile());

@@ -32,7 +32,7 @@ struct Command {
 };
 
 std::vector<Command> commands;
-size_t pc = 0;
+size_t nextCommand = 0;
 size_t typed = 0;          // characters of a `type` already released
 bool waiting = false;      // a wait or until-text has its deadline
 uint64_t deadline = 0;
@@ -47,7 +47,7 @@ bool ended = false;
 uint64_t limitMicros = 30ull * 60 * 1000000;
 
 // Splits a line into words; "quoted text" is one word.
-std::vector<std::string> Words(const std::string& s) {
+std::vector<std::string> SplitWords(const std::string& s) {
     std::vector<std::string> out;
     size_t i = 0;
     while (i < s.size()) {
@@ -73,7 +73,7 @@ std::vector<std::string> Words(const std::string& s) {
 constexpr long kMaxScriptMs = 86400000;
 constexpr size_t kMaxScriptBytes = 16u << 20;
 
-bool SquareOf(const std::string& name, int16_t& sq) {
+bool SquareFromName(const std::string& name, int16_t& sq) {
     if (name.size() != 2) return false;
     const char f = char(name[0] | 0x20), r = name[1];
     if (f < 'a' || f > 'h' || r < '1' || r > '8') return false;
@@ -104,7 +104,7 @@ std::string Trim(const std::string& s) {
     return s.substr(a, s.find_last_not_of(' ') - a + 1);
 }
 
-bool OnScreen(const std::string& text) {
+bool TextOnScreen(const std::string& text) {
     const auto vis = TxtLogVisible();
     for (const TextEntry& e : vis)
         if (e.text.find(text) != std::string::npos) return true;
@@ -134,12 +134,12 @@ std::string PanelLine(int n) {
     PlatExit(3);
 }
 
-bool IsInput(const std::string& v) {
+bool IsInputCommand(const std::string& v) {
     return v == "key" || v == "type" || v == "click" || v == "clicksq" || v == "mousedown" || v == "mouseup" ||
            v == "move";
 }
 
-void Click(const Command& c, int16_t x, int16_t y, bool down, bool up) {
+void ClickAt(const Command& c, int16_t x, int16_t y, bool down, bool up) {
     (void)c;
     MouMoveTo(x, y);
     if (down) MouButton(0, true);
@@ -147,7 +147,7 @@ void Click(const Command& c, int16_t x, int16_t y, bool down, bool up) {
 }
 
 // Releases the next event of an input command; true when the command is used up.
-bool Release(const Command& c) {
+bool ReleaseEvent(const Command& c) {
     if (c.verb == "key") {
         KeyBytes k{};
         KeyByName(c.args[0], k);
@@ -167,7 +167,7 @@ bool Release(const Command& c) {
     if (c.verb == "click" || c.verb == "mousedown" || c.verb == "move") {
         ToInt(c.args[0], x);
         ToInt(c.args[1], y);
-        Click(c, int16_t(x), int16_t(y), c.verb != "move", c.verb == "click");
+        ClickAt(c, int16_t(x), int16_t(y), c.verb != "move", c.verb == "click");
         return true;
     }
     if (c.verb == "mouseup") {
@@ -176,20 +176,20 @@ bool Release(const Command& c) {
     }
     if (c.verb == "clicksq") {
         int16_t sq = 0, sx = 0, sy = 0;
-        SquareOf(c.args[0], sq);
+        SquareFromName(c.args[0], sq);
         BoardSquareCentre(sq, sx, sy);
-        Click(c, sx, sy, true, true);
+        ClickAt(c, sx, sy, true, true);
         return true;
     }
     return true;
 }
 
-void Check(const Command& c) {
+void RunCheck(const Command& c) {
     const std::string& v = c.verb;
     if (v == "expect-text") {
-        if (!OnScreen(c.args[0])) Fail(c, "the text is not on screen");
+        if (!TextOnScreen(c.args[0])) Fail(c, "the text is not on screen");
     } else if (v == "expect-no-text") {
-        if (OnScreen(c.args[0])) Fail(c, "the text is on screen");
+        if (TextOnScreen(c.args[0])) Fail(c, "the text is on screen");
     } else if (v == "expect-line") {
         long n = 0;
         ToInt(c.args[0], n);
@@ -198,7 +198,7 @@ void Check(const Command& c) {
     } else if (v == "expect-piece") {
         int16_t sq = 0;
         long code = 0;
-        SquareOf(c.args[0], sq);
+        SquareFromName(c.args[0], sq);
         ToInt(c.args[1], code);
         const int16_t got = BoardPieceAt(sq);
         if (got != code) Fail(c, "the square shows piece " + std::to_string(got));
@@ -216,13 +216,13 @@ void Check(const Command& c) {
 void Pump(bool idle) {
     if (ended) return;
     if (TimMicros() > limitMicros) {
-        Command c = pc < commands.size() ? commands[pc] : Command{};
-        if (pc >= commands.size()) c.source = "(end of script)";
+        Command c = nextCommand < commands.size() ? commands[nextCommand] : Command{};
+        if (nextCommand >= commands.size()) c.source = "(end of script)";
         Fail(c, "the run went past its time limit of " + std::to_string(limitMicros / 1000) +
                     " ms of virtual time (header: limit MS)");
     }
     for (;;) {
-        if (pc >= commands.size()) {
+        if (nextCommand >= commands.size()) {
             if (idle) {
                 // The script is done and the program waits for the user: the run ends well.
                 std::fprintf(stderr, "script: all checks held\n");
@@ -231,7 +231,7 @@ void Pump(bool idle) {
             }
             return;
         }
-        const Command& c = commands[pc];
+        const Command& c = commands[nextCommand];
         const bool ready = idle || c.now;
         if (c.verb == "wait") {
             long ms = 0;
@@ -242,7 +242,7 @@ void Pump(bool idle) {
             }
             if (TimMicros() < deadline) return;
             waiting = false;
-            ++pc;
+            ++nextCommand;
             continue;
         }
         if (c.verb == "until-text") {
@@ -252,34 +252,34 @@ void Pump(bool idle) {
                 waiting = true;
                 deadline = TimMicros() + uint64_t(ms) * 1000;
             }
-            if (!OnScreen(c.args[0])) {
+            if (!TextOnScreen(c.args[0])) {
                 if (TimMicros() > deadline) Fail(c, "the text did not come");
                 return;
             }
             waiting = false;
-            ++pc;
+            ++nextCommand;
             continue;
         }
-        if (IsInput(c.verb)) {
+        if (IsInputCommand(c.verb)) {
             if (!ready) return;
             // One event at a time: the last one must have been taken first (a click once its
             // press was read: a message box never reads the release).
             if (!c.now && (!KbdQueueEmpty() || MouPressPending())) return;
-            if (Release(c)) ++pc;
+            if (ReleaseEvent(c)) ++nextCommand;
             if (!c.now) return;
             continue;
         }
         if (!ready) return;
-        Check(c);
-        ++pc;
+        RunCheck(c);
+        ++nextCommand;
     }
 }
 
 int AtExit(int status) {
     if (ended) return status;
     ended = true;
-    if (pc < commands.size()) {
-        const Command& c = commands[pc];
+    if (nextCommand < commands.size()) {
+        const Command& c = commands[nextCommand];
         if (c.verb == "expect-exit") {
             long want = 0;
             ToInt(c.args[0], want);
@@ -299,7 +299,7 @@ int AtExit(int status) {
 }
 
 // How many words each command takes, for the check at load time.
-int Arity(const std::string& v) {
+int ArgumentCount(const std::string& v) {
     if (v == "key" || v == "type" || v == "clicksq" || v == "wait" || v == "expect-text" ||
         v == "expect-no-text" || v == "shot" || v == "shot2" || v == "expect-exit")
         return 1;
@@ -313,7 +313,7 @@ int Arity(const std::string& v) {
 bool ScriptLoad(const std::string& path, const std::string& shotsDir) {
     shots = shotsDir;
     commands.clear();
-    pc = 0;
+    nextCommand = 0;
     mouseHeader = seedGiven = false;
     tick0 = -1;
     progressFile.clear();
@@ -329,7 +329,7 @@ bool ScriptLoad(const std::string& path, const std::string& shotsDir) {
     while (std::getline(f, s)) {
         ++n;
         if (!s.empty() && s.back() == '\r') s.pop_back();
-        std::vector<std::string> w = Words(s);
+        std::vector<std::string> w = SplitWords(s);
         if (w.empty() || w[0][0] == '#') continue;
         Command c;
         c.line = n;
@@ -375,7 +375,7 @@ bool ScriptLoad(const std::string& path, const std::string& shotsDir) {
             }
             continue;
         }
-        const int want = Arity(c.verb);
+        const int want = ArgumentCount(c.verb);
         if (want == -2) return bad("unknown command");
         if (want == -1 ? (c.args.size() < 1 || c.args.size() > 2) : int(c.args.size()) != want)
             return bad("wrong number of words");
@@ -394,7 +394,7 @@ bool ScriptLoad(const std::string& path, const std::string& shotsDir) {
         }
         if ((c.verb == "clicksq" || c.verb == "expect-piece")) {
             int16_t sq;
-            if (!SquareOf(c.args[0], sq)) return bad("not a square");
+            if (!SquareFromName(c.args[0], sq)) return bad("not a square");
         }
         commands.push_back(c);
     }

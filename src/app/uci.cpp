@@ -5,7 +5,7 @@
 #include "engine/clock.h"
 
 int main() {
-    engineseed(static_cast<uint32_t>(steadyclockms()));
+    SeedEngineRandom(static_cast<uint32_t>(SteadyClockMs()));
     UciSetInput(0, "");
     UciBegin();
     UciRun();

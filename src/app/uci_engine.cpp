@@ -26,50 +26,50 @@
 namespace {
 
 // Lines of standard input, read without blocking while the engine thinks.
-std::string inbuf;
-bool ineof = false;
-std::deque<std::string> later;  // lines that arrived during a search
-int inputfd = 0;                // -1: all the input is in inbuf already
-void (*output)(const std::string&) = nullptr;
-uint64_t thinkcap = 0;          // ms any search may take at most; 0 none
-uint64_t nodecap = 0;           // nodes any search may visit at most; 0 none
+std::string inputBuffer;
+bool inputEnded = false;
+std::deque<std::string> deferredLines;  // lines that arrived during a search
+int inputFd = 0;                // -1: all the input is in inbuf already
+void (*outputSink)(const std::string&) = nullptr;
+uint64_t thinkCapMs = 0;          // ms any search may take at most; 0 none
+uint64_t nodeCap = 0;           // nodes any search may visit at most; 0 none
 
-bool readline(std::string& line, bool wait) {
+bool ReadLine(std::string& line, bool wait) {
     for (;;) {
-        const auto nl = inbuf.find('\n');
+        const auto nl = inputBuffer.find('\n');
         if (nl != std::string::npos) {
-            line = inbuf.substr(0, nl);
-            inbuf.erase(0, nl + 1);
+            line = inputBuffer.substr(0, nl);
+            inputBuffer.erase(0, nl + 1);
             if (!line.empty() && line.back() == '\r') line.pop_back();
             return true;
         }
-        if (ineof) {
-            if (inbuf.empty()) return false;
-            line.swap(inbuf);
-            inbuf.clear();
+        if (inputEnded) {
+            if (inputBuffer.empty()) return false;
+            line.swap(inputBuffer);
+            inputBuffer.clear();
             return true;
         }
-        if (inputfd < 0) {
-            ineof = true;
+        if (inputFd < 0) {
+            inputEnded = true;
             continue;
         }
-        pollfd p{inputfd, POLLIN, 0};
+        pollfd p{inputFd, POLLIN, 0};
         const int r = poll(&p, 1, wait ? -1 : 0);
         if (r < 0 && errno == EINTR) continue;
         if (r <= 0) return false;
         char chunk[4096];
-        const ssize_t n = read(inputfd, chunk, sizeof chunk);
+        const ssize_t n = read(inputFd, chunk, sizeof chunk);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0)
-            ineof = true;
+            inputEnded = true;
         else
-            inbuf.append(chunk, static_cast<size_t>(n));
+            inputBuffer.append(chunk, static_cast<size_t>(n));
     }
 }
 
-void say(const std::string& text) {
-    if (output) {
-        output(text);
+void SendLine(const std::string& text) {
+    if (outputSink) {
+        outputSink(text);
         return;
     }
     std::fputs(text.c_str(), stdout);
@@ -78,97 +78,97 @@ void say(const std::string& text) {
 }
 
 // What the search is told beyond the engine's own time rule, and what it has heard.
-bool stoppending = false;
+bool stopPending = false;
 bool stopped = false;  // a stop came during this go
 bool quitting = false;
 bool infinite = false;  // the search answers only when told to stop
-uint64_t searchstart = 0;
-uint64_t hardlimit = 0;  // ms after searchstart; 0 none
-uint64_t nodelimit = 0;  // 0 none
-unsigned pollcount = 0;
-uint64_t lastpoll = 0;
+uint64_t searchStartMs = 0;
+uint64_t hardLimitMs = 0;  // ms after searchstart; 0 none
+uint64_t nodeLimit = 0;  // 0 none
+unsigned pollCount = 0;
+uint64_t lastPollMs = 0;
 
 // Handles a line that arrives while the engine thinks.
-void takeline(const std::string& line) {
+void TakeLineDuringSearch(const std::string& line) {
     std::istringstream in(line);
     std::string word;
     in >> word;
     if (word == "isready") {
-        say("readyok");
+        SendLine("readyok");
     } else if (word == "stop") {
-        stoppending = stopped = true;
+        stopPending = stopped = true;
     } else if (word == "quit") {
-        stoppending = stopped = quitting = true;
+        stopPending = stopped = quitting = true;
     } else if (word == "ponderhit" || word.empty()) {
     } else {
-        later.push_back(line);
+        deferredLines.push_back(line);
     }
 }
 
-bool inputclosed() { return ineof && inbuf.empty(); }
+bool InputClosed() { return inputEnded && inputBuffer.empty(); }
 
-void pollinput(bool wait) {
+void PollInput(bool wait) {
     std::string line;
-    while (!stoppending && readline(line, wait && !inputclosed())) {
-        takeline(line);
+    while (!stopPending && ReadLine(line, wait && !InputClosed())) {
+        TakeLineDuringSearch(line);
         wait = false;
     }
     // Nobody is left to say stop: an infinite search ends; any other runs to its limits and
     // the lines read before the input closed are still carried out.
-    if (inputclosed() && infinite) stoppending = stopped = true;
+    if (InputClosed() && infinite) stopPending = stopped = true;
 }
 
 }  // namespace
 
-uint64_t enginems() { return steadyclockms(); }
+uint64_t EngineClockMs() { return SteadyClockMs(); }
 
-void scankeys() {
-    if (nodelimit && nodecount(nodes) >= nodelimit) stoppending = true;
-    if (++pollcount % 64 != 0) return;  // the clock some ten thousand times a second
-    const uint64_t now = enginems();
-    if (hardlimit && now - searchstart >= hardlimit) stoppending = true;
-    if (now - lastpoll < 2) return;  // the input every other millisecond
-    lastpoll = now;
-    pollinput(false);
+void PollForCommand() {
+    if (nodeLimit && TotalNodes(nodes) >= nodeLimit) stopPending = true;
+    if (++pollCount % 64 != 0) return;  // the clock some ten thousand times a second
+    const uint64_t now = EngineClockMs();
+    if (hardLimitMs && now - searchStartMs >= hardLimitMs) stopPending = true;
+    if (now - lastPollMs < 2) return;  // the input every other millisecond
+    lastPollMs = now;
+    PollInput(false);
 }
 
-void waitkeys() { pollinput(true); }
+void WaitForCommand() { PollInput(true); }
 
-int16_t thereIsCommand() { return stoppending; }
+int16_t CommandPending() { return stopPending; }
 
-void searchtalk() {
-    if (!stoppending) return;
-    skipsearch = 1;
-    stoppending = false;
+void HandleCommandDuringSearch() {
+    if (!stopPending) return;
+    stopSearch = 1;
+    stopPending = false;
 }
 
 namespace {
 
 // The line as far as it is legal from the root (made and taken back on the board).
-std::string linetext(const Line& line) {
+std::string LineText(const MoveLine& line) {
     std::string text;
     const int root = depth;
     int made = 0;
-    for (; made <= maxply && ismove(line[made]) && killmovgen(line[made]); ++made) {
-        const ChessMove& m = slot(depth) = line[made];
-        perform(m, 0);
-        if (attacks(opponent, kingsquare(player))) {
-            perform(m, 1);
+    for (; made <= kMaxPly && IsMove(line[made]) && IsPseudoLegal(line[made]); ++made) {
+        const ChessMove& m = HistorySlot(depth) = line[made];
+        PerformMove(m, 0);
+        if (AttacksSquare(opponent, KingSquare(player))) {
+            PerformMove(m, 1);
             break;
         }
         std::swap(player, opponent);
         ++depth;
-        text += ' ' + movetext(m);
+        text += ' ' + MoveText(m);
     }
     while (depth > root) {
         --depth;
         std::swap(player, opponent);
-        perform(slot(depth), 1);
+        PerformMove(HistorySlot(depth), 1);
     }
     return text;
 }
 
-std::string scoretext(int v) {
+std::string ScoreText(int v) {
     if (std::abs(v) < 28800) return "cp " + std::to_string(v * 100 / 256);
     const int plies = (32000 - std::abs(v)) / 128;
     const int moves = (plies + 1) / 2;
@@ -178,34 +178,34 @@ std::string scoretext(int v) {
 }  // namespace
 
 namespace {
-ChessMove lastreported{};  // the head of the line printed last
+ChessMove lastReported{};  // the head of the line printed last
 }
 
-void printiteration() {
-    lastreported = mainline[0];
-    const uint64_t ms = enginems() - searchstart, n = nodecount(nodes);
-    say("info depth " + std::to_string(maxdepth) + " seldepth " + std::to_string(seldepth) + " score " +
-        scoretext(mainevalu) + " nodes " + std::to_string(n) + " nps " + std::to_string(ms ? n * 1000 / ms : n * 1000) +
-        " time " + std::to_string(ms) + " pv" + linetext(mainline));
+void ReportIteration() {
+    lastReported = bestLine[0];
+    const uint64_t ms = EngineClockMs() - searchStartMs, n = TotalNodes(nodes);
+    SendLine("info depth " + std::to_string(iterationDepth) + " seldepth " + std::to_string(selectiveDepth) + " score " +
+        ScoreText(bestLineValue) + " nodes " + std::to_string(n) + " nps " + std::to_string(ms ? n * 1000 / ms : n * 1000) +
+        " time " + std::to_string(ms) + " pv" + LineText(bestLine));
 }
 
 namespace {
 
 // The opening library, for games from the initial position: each position is a game of its
 // own, so the library is asked afresh every time.
-bool usebook = true;
+bool useBook = true;
 
-ChessMove bookmove() {
-    if (!usebook) return zeromove;
-    uselib = 200;
-    const ChessMove m = librarymove();
-    if (ismove(m)) say("info string book move");
+ChessMove BookMove() {
+    if (!useBook) return kNoMove;
+    libraryPlyLimit = 200;
+    const ChessMove m = LibraryMove();
+    if (IsMove(m)) SendLine("info string book move");
     return m;
 }
 
 // OPENING.LIB in the data folder beside the program (build/data), or in share/pawnschool
 // beside the folder it was installed in (bin/), else in the working one.
-std::string defaultbook() {
+std::string DefaultBookPath() {
     char path[4096];
     const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
     if (n > 0) {
@@ -217,32 +217,32 @@ std::string defaultbook() {
     return "OPENING.LIB";
 }
 
-void setposition(std::istringstream& in) {
+void SetPosition(std::istringstream& in) {
     std::string word, fen;
     in >> word;
-    bool fromstart = false;
+    bool fromStart = false;
     if (word == "startpos") {
-        fen = startfen;
-        fromstart = true;
+        fen = kStartFen;
+        fromStart = true;
         in >> word;
     } else if (word == "fen") {
         while (in >> word && word != "moves") fen += (fen.empty() ? "" : " ") + word;
     }
-    std::string error = setupfen(fen.empty() ? "-" : fen);
+    std::string error = SetUpFen(fen.empty() ? "-" : fen);
     if (!error.empty()) {
-        say("info string bad position (" + error + "), using the start position");
-        setupfen(startfen);
-        fromstart = true;
+        SendLine("info string bad position (" + error + "), using the start position");
+        SetUpFen(kStartFen);
+        fromStart = true;
     }
-    if (fromstart) slot(-1).captured = 1;  // a game from the start position: the library may be used
+    if (fromStart) HistorySlot(-1).captured = 1;  // a game from the start position: the library may be used
     if (word != "moves") return;
     while (in >> word) {
-        const ChessMove m = findmovetext(word);
-        if (!ismove(m)) {
-            say("info string illegal move " + word + ", the moves after it are ignored");
+        const ChessMove m = FindMoveByText(word);
+        if (!IsMove(m)) {
+            SendLine("info string illegal move " + word + ", the moves after it are ignored");
             return;
         }
-        playgamemove(m);
+        PlayGameMove(m);
     }
 }
 
@@ -254,9 +254,9 @@ void setposition(std::istringstream& in) {
 constexpr long long kMoveOverheadMs = 10;   // a bestmove's way to the other side
 constexpr long long kClockReserveMs = 50;   // kept back on a clock for that and for the host's delays
 
-void go(std::istringstream& in) {
+void HandleGo(std::istringstream& in) {
     long long movetime = -1, wtime = -1, btime = -1, winc = 0, binc = 0, movestogo = 0, nodes = 0;
-    long long maxiteration = maxlevel;
+    long long maxIteration = maxIterations;
     bool limited = false;
     infinite = false;
     std::string word;
@@ -276,7 +276,7 @@ void go(std::istringstream& in) {
         else if (word == "winc") number(winc);
         else if (word == "binc") number(binc);
         else if (word == "movestogo") number(movestogo);
-        else if (word == "depth") { number(maxiteration); limited = true; }
+        else if (word == "depth") { number(maxIteration); limited = true; }
         else if (word == "nodes") {
             number(nodes);
             // No count, or none at all, is the smallest search there is, not an endless one.
@@ -285,106 +285,106 @@ void go(std::istringstream& in) {
         }
         else if (word == "infinite") infinite = true;
     }
-    maxiteration = std::clamp(maxiteration, 1LL, static_cast<long long>(maxlevel));
+    maxIteration = std::clamp(maxIteration, 1LL, static_cast<long long>(maxIterations));
     const long long own = player == white ? wtime : btime, inc = std::max(0LL, player == white ? winc : binc);
-    wantedtime = 1e9;
-    hardlimit = 0;
+    wantedSeconds = 1e9;
+    hardLimitMs = 0;
     if (movetime >= 0) {
         const long long usable = std::max(1LL, movetime - std::min(kMoveOverheadMs, movetime / 4));
-        wantedtime = usable / 1000.0;
-        hardlimit = static_cast<uint64_t>(usable);
+        wantedSeconds = usable / 1000.0;
+        hardLimitMs = static_cast<uint64_t>(usable);
     } else if (own >= 0) {
         const long long left = std::max(0LL, own - std::min(kClockReserveMs, own / 2));
         const long long moves = movestogo > 0 ? std::min(movestogo, 50LL) : 30;
         const long long share = std::min(left / moves + inc * 3 / 4, left / 3);
-        wantedtime = std::max(share, 1LL) / 1000.0;
-        hardlimit = static_cast<uint64_t>(std::clamp(2 * share, 1LL, std::max(1LL, left / 3)));
+        wantedSeconds = std::max(share, 1LL) / 1000.0;
+        hardLimitMs = static_cast<uint64_t>(std::clamp(2 * share, 1LL, std::max(1LL, left / 3)));
         // With next to nothing left only the first iteration is searched.
-        if (left < 20) maxiteration = 1;
+        if (left < 20) maxIteration = 1;
     } else if (!infinite && !limited) {
-        wantedtime = AverageTimeTab[MyLevel];
+        wantedSeconds = kAverageMoveSeconds[playingLevel];
     }
-    nodelimit = static_cast<uint64_t>(std::max(0LL, nodes));
-    if (thinkcap) hardlimit = hardlimit ? std::min(hardlimit, thinkcap) : thinkcap;
-    if (nodecap) nodelimit = nodelimit ? std::min(nodelimit, nodecap) : nodecap;
+    nodeLimit = static_cast<uint64_t>(std::max(0LL, nodes));
+    if (thinkCapMs) hardLimitMs = hardLimitMs ? std::min(hardLimitMs, thinkCapMs) : thinkCapMs;
+    if (nodeCap) nodeLimit = nodeLimit ? std::min(nodeLimit, nodeCap) : nodeCap;
 
-    ChessMove best = bookmove();
-    searchstart = enginems();
-    stoppending = stopped = false;
-    if (!ismove(best)) {
-        programcolor = player;
-        analysis = 1;
-        opan = 0;
+    ChessMove best = BookMove();
+    searchStartMs = EngineClockMs();
+    stopPending = stopped = false;
+    if (!IsMove(best)) {
+        gameSideToMove = player;
+        thinkingOwnMove = 1;
+        pondering = 0;
         depth = 0;
-        findlevelmove(infinite ? maxlevel : static_cast<int>(maxiteration));
+        FindLevelMove(infinite ? maxIterations : static_cast<int>(maxIteration));
         // A level that let another move slip through says so before it plays it.
-        if (!eqmove(mainline[0], lastreported)) printiteration();
+        if (!MovesEqual(bestLine[0], lastReported)) ReportIteration();
         depth = -1;
-        best = mainline[0];
+        best = bestLine[0];
     }
-    nodelimit = hardlimit = 0;
+    nodeLimit = hardLimitMs = 0;
     // A search stopped before it finished its first move still answers a legal one.
-    if (!ismove(best) || !ismove(findmovetext(movetext(best)))) {
-        const std::vector<ChessMove> moves = legalmovelist();
-        best = moves.empty() ? zeromove : moves.front();
+    if (!IsMove(best) || !IsMove(FindMoveByText(MoveText(best)))) {
+        const std::vector<ChessMove> moves = LegalMoves();
+        best = moves.empty() ? kNoMove : moves.front();
     }
-    while (infinite && !stopped) pollinput(true);
-    stoppending = infinite = false;
-    say("bestmove " + movetext(best));
+    while (infinite && !stopped) PollInput(true);
+    stopPending = infinite = false;
+    SendLine("bestmove " + MoveText(best));
 }
 
 // The strength asked for: the Level option, or UCI_Elo when UCI_LimitStrength is on.
-int levelchosen = 2;
-bool limitstrength = false;
-int elochosen = LevelElo[9];
+int levelChosen = 2;
+bool limitStrength = false;
+int eloChosen = kLevelElo[9];
 
-void command(const std::string& line) {
+void HandleCommand(const std::string& line) {
     std::istringstream in(line);
     std::string word;
     in >> word;
     if (word == "uci") {
-        say("id name Pawn School");
-        say("id author the Pawn School developers");
-        say("option name Level type spin default 2 min 0 max 9");
-        say("option name UCI_LimitStrength type check default false");
-        say("option name UCI_Elo type spin default " + std::to_string(LevelElo[9]) + " min " +
-            std::to_string(LevelElo[0]) + " max " + std::to_string(LevelElo[9]));
-        say("option name Seed type spin default 0 min 0 max 2147483647");
-        say("option name OwnBook type check default true");
-        say("option name BookFile type string default " + libraryname);
-        say("uciok");
+        SendLine("id name Pawn School");
+        SendLine("id author the Pawn School developers");
+        SendLine("option name Level type spin default 2 min 0 max 9");
+        SendLine("option name UCI_LimitStrength type check default false");
+        SendLine("option name UCI_Elo type spin default " + std::to_string(kLevelElo[9]) + " min " +
+            std::to_string(kLevelElo[0]) + " max " + std::to_string(kLevelElo[9]));
+        SendLine("option name Seed type spin default 0 min 0 max 2147483647");
+        SendLine("option name OwnBook type check default true");
+        SendLine("option name BookFile type string default " + libraryPath);
+        SendLine("uciok");
     } else if (word == "isready") {
-        say("readyok");
+        SendLine("readyok");
     } else if (word == "ucinewgame") {
-        setupfen(startfen);
+        SetUpFen(kStartFen);
     } else if (word == "setoption") {
         std::string name, value, w;
         in >> w >> name >> w;
         std::getline(in >> std::ws, value);
-        if (name == "OwnBook") usebook = value == "true";
+        if (name == "OwnBook") useBook = value == "true";
         if (name == "BookFile") {
-            libraryname = value;
-            resetopening();
-            if (!haslibrary()) say("info string no opening library in " + value);
+            libraryPath = value;
+            ReadOpeningLibrary();
+            if (!HasLibrary()) SendLine("info string no opening library in " + value);
         }
-        if (name == "UCI_LimitStrength") limitstrength = value == "true";
+        if (name == "UCI_LimitStrength") limitStrength = value == "true";
         if (name == "OwnBook" || name == "BookFile") return;
         try {
-            if (name == "Level") levelchosen = std::clamp(std::stoi(value), 0, 9);
-            if (name == "UCI_Elo") elochosen = std::clamp(std::stoi(value), int{LevelElo[0]}, int{LevelElo[9]});
-            if (name == "Seed") engineseed(static_cast<uint32_t>(std::stoul(value)));
+            if (name == "Level") levelChosen = std::clamp(std::stoi(value), 0, 9);
+            if (name == "UCI_Elo") eloChosen = std::clamp(std::stoi(value), int{kLevelElo[0]}, int{kLevelElo[9]});
+            if (name == "Seed") SeedEngineRandom(static_cast<uint32_t>(std::stoul(value)));
         } catch (...) {
-            say("info string " + name + " takes a number");
+            SendLine("info string " + name + " takes a number");
         }
         // UCI_LimitStrength plays the level of UCI_Elo; without it the Level option counts.
         if (name == "Level" || name == "UCI_Elo" || name == "UCI_LimitStrength") {
-            MyLevel = static_cast<int16_t>(limitstrength ? levelforelo(elochosen) : levelchosen);
-            if (limitstrength) say("info string UCI_Elo " + std::to_string(elochosen) + " plays at level " + std::to_string(MyLevel));
+            playingLevel = static_cast<int16_t>(limitStrength ? LevelForElo(eloChosen) : levelChosen);
+            if (limitStrength) SendLine("info string UCI_Elo " + std::to_string(eloChosen) + " plays at level " + std::to_string(playingLevel));
         }
     } else if (word == "position") {
-        setposition(in);
+        SetPosition(in);
     } else if (word == "go") {
-        go(in);
+        HandleGo(in);
     } else if (word == "quit") {
         quitting = true;
     }
@@ -393,36 +393,36 @@ void command(const std::string& line) {
 }  // namespace
 
 void UciSetInput(int fd, const std::string& text) {
-    inputfd = fd;
-    inbuf = text;
-    ineof = false;
-    later.clear();
-    stoppending = stopped = quitting = infinite = false;
+    inputFd = fd;
+    inputBuffer = text;
+    inputEnded = false;
+    deferredLines.clear();
+    stopPending = stopped = quitting = infinite = false;
 }
 
-void UciSetOutput(void (*sink)(const std::string&)) { output = sink; }
+void UciSetOutput(void (*sink)(const std::string&)) { outputSink = sink; }
 
 void UciSetThinkCap(uint64_t ms, uint64_t nodes) {
-    thinkcap = ms;
-    nodecap = nodes;
+    thinkCapMs = ms;
+    nodeCap = nodes;
 }
 
 void UciBegin() {
-    libraryname = defaultbook();
-    resetopening();
-    setupfen(startfen);
-    slot(-1).captured = 1;
+    libraryPath = DefaultBookPath();
+    ReadOpeningLibrary();
+    SetUpFen(kStartFen);
+    HistorySlot(-1).captured = 1;
 }
 
 void UciRun() {
     std::string line;
     while (!quitting) {
-        if (!later.empty()) {
-            line = later.front();
-            later.pop_front();
-        } else if (!readline(line, true)) {
+        if (!deferredLines.empty()) {
+            line = deferredLines.front();
+            deferredLines.pop_front();
+        } else if (!ReadLine(line, true)) {
             break;
         }
-        command(line);
+        HandleCommand(line);
     }
 }

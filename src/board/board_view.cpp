@@ -8,15 +8,15 @@
 #include "play/play_screen.h"
 #include "shell/shell.h"
 
-std::array<BoardSquare, 64> BrdCnf;
-std::array<BoardSquare, 64> OldBrdCnf;
-std::array<WindowSave, 64> BrdIniCnf;
-std::array<std::optional<WindowSave>, 64> HotBuff;
-std::optional<WindowSave> bLight;
-int16_t LightSquare = -1;
+std::array<BoardSquare, 64> boardSquares;
+std::array<BoardSquare, 64> savedBoardSquares;
+std::array<RectSave, 64> emptyCells;
+std::array<std::optional<RectSave>, 64> underHotFrames;
+std::optional<RectSave> underLitFrame;
+int16_t litSquare = -1;
 
 // clang-format off
-const std::array<int16_t, 64> InitPos{
+const std::array<int16_t, 64> kStartPosition{
     12, 11, 10,  9,  8, 10, 11, 12,
     13, 13, 13, 13, 13, 13, 13, 13,
     -1, -1, -1, -1, -1, -1, -1, -1,
@@ -30,63 +30,63 @@ const std::array<int16_t, 64> InitPos{
 
 namespace {
 // Saves a rectangle into a record; a lack of memory ends the program with the code.
-void Keep(int16_t x1, int16_t y1, int16_t x2, int16_t y2, WindowSave& rec, int16_t failCode) {
+void SaveRectOrExit(int16_t x1, int16_t y1, int16_t x2, int16_t y2, RectSave& rec, int16_t failCode) {
     try {
-        NSaveWind(x1, y1, x2, y2, rec);
+        SaveRect(x1, y1, x2, y2, rec);
     } catch (const std::bad_alloc&) {
-        myexit(failCode);
+        ExitProgram(failCode);
     }
 }
 
-void KeepCell(int16_t sq, WindowSave& rec, int16_t failCode) {
-    const int16_t x = getX(sq), y = getY(sq);
-    Keep(x, y, int16_t(x + kCell), int16_t(y + kCell), rec, failCode);
+void SaveCellOrExit(int16_t sq, RectSave& rec, int16_t failCode) {
+    const int16_t x = SquareLeft(sq), y = SquareTop(sq);
+    SaveRectOrExit(x, y, int16_t(x + kCell), int16_t(y + kCell), rec, failCode);
 }
 
 // A two-pixel frame on the window (x, y)–(x2, y2).
-void Frame(int16_t x, int16_t y, int16_t x2, int16_t y2, uint8_t colour) {
-    NFillWind(x, y, x2, int16_t(y + 1), colour);
-    NFillWind(x, int16_t(y2 - 1), x2, y2, colour);
-    NFillWind(x, y, int16_t(x + 1), y2, colour);
-    NFillWind(int16_t(x2 - 1), y, x2, y2, colour);
+void DrawFrame(int16_t x, int16_t y, int16_t x2, int16_t y2, uint8_t colour) {
+    FillRect(x, y, x2, int16_t(y + 1), colour);
+    FillRect(x, int16_t(y2 - 1), x2, y2, colour);
+    FillRect(x, y, int16_t(x + 1), y2, colour);
+    FillRect(int16_t(x2 - 1), y, x2, y2, colour);
 }
 
-void CellFrame(int16_t sq, uint8_t colour) {
-    const int16_t x = getX(sq), y = getY(sq);
-    Frame(x, y, int16_t(x + kCell), int16_t(y + kCell), colour);
+void DrawCellFrame(int16_t sq, uint8_t colour) {
+    const int16_t x = SquareLeft(sq), y = SquareTop(sq);
+    DrawFrame(x, y, int16_t(x + kCell), int16_t(y + kCell), colour);
 }
 
 void DrawCross(int16_t sq) {
-    const int16_t x = getX(sq), y = getY(sq);
-    NFillWind(int16_t(x + 11), int16_t(y + 3), int16_t(x + 12), int16_t(y + 18), kMarkColour);
-    NFillWind(int16_t(x + 3), int16_t(y + 10), int16_t(x + 18), int16_t(y + 11), kMarkColour);
+    const int16_t x = SquareLeft(sq), y = SquareTop(sq);
+    FillRect(int16_t(x + 11), int16_t(y + 3), int16_t(x + 12), int16_t(y + 18), kMarkColour);
+    FillRect(int16_t(x + 3), int16_t(y + 10), int16_t(x + 18), int16_t(y + 11), kMarkColour);
 }
 
 // A square's record without a piece, its save record dropped (not played back).
-void Empty(BoardSquare& b) {
+void ForgetPiece(BoardSquare& b) {
     b.piece = -1;
     b.save = SpriteSave{};
 }
 
-void RefColumn(int16_t file) {
-    const int16_t x = getX(int16_t(file - 1));
-    NRefreshWind(x, kBoardTop, int16_t(x + kCell), 186);
+void RefreshFile(int16_t file) {
+    const int16_t x = SquareLeft(int16_t(file - 1));
+    RefreshRect(x, kBoardTop, int16_t(x + kCell), 186);
 }
 
-void RefRank(int16_t rank) {
-    const int16_t y = getY(int16_t(8 * (rank - 1)));
-    NRefreshWind(kBoardLeft, y, 310, int16_t(y + kCell));
+void RefreshRank(int16_t rank) {
+    const int16_t y = SquareTop(int16_t(8 * (rank - 1)));
+    RefreshRect(kBoardLeft, y, 310, int16_t(y + kCell));
 }
 
 // The frames go with the view: a rebuilt view has no square hot or lit.
 void DropFrames() {
-    for (auto& h : HotBuff) h.reset();
-    bLight.reset();
-    LightSquare = -1;
+    for (auto& h : underHotFrames) h.reset();
+    underLitFrame.reset();
+    litSquare = -1;
 }
 }  // namespace
 
-void getNameSquare(int16_t sq, char out[3]) {
+void WriteSquareName(int16_t sq, char out[3]) {
     out[0] = char('A' + sq % 8);
     out[1] = char('1' + sq / 8);
     out[2] = 0;
@@ -97,227 +97,227 @@ int16_t NameToSquare(const char* name) {
     return int16_t((letter - 'A') + 8 * (name[1] - '1'));
 }
 
-int16_t getSquareId(int16_t x, int16_t y) {
+int16_t SquareAtPixel(int16_t x, int16_t y) {
     x = int16_t(x + 2);
     for (int16_t s = 0; s < 64; ++s)
-        if (getX(s) <= x && x <= getX(s) + kCell && getY(s) <= y && y <= getY(s) + kCell) return s;
+        if (SquareLeft(s) <= x && x <= SquareLeft(s) + kCell && SquareTop(s) <= y && y <= SquareTop(s) + kCell) return s;
     return kNoSquare;
 }
 
-void MyRefSq(int16_t sq) {
-    const int16_t x = getX(sq), y = getY(sq);
-    NRefreshWind(x, y, std::min<int16_t>(int16_t(x + kCell), 319), std::min<int16_t>(int16_t(y + kCell), 199));
+void RefreshSquare(int16_t sq) {
+    const int16_t x = SquareLeft(sq), y = SquareTop(sq);
+    RefreshRect(x, y, std::min<int16_t>(int16_t(x + kCell), 319), std::min<int16_t>(int16_t(y + kCell), 199));
 }
 
-void InitDrawBoard() {
-    MSi = 20;
-    if (const int16_t r = MyLoadGraph(".\\spr\\_board.spr"); r != 0) myexit(r);
-    NPlotBlob(0, 0, 1);
+void BuildBoardView() {
+    pointerSprite = 20;
+    if (const int16_t r = LoadScreenSet(".\\spr\\_board.spr"); r != 0) ExitProgram(r);
+    DrawSprite(0, 0, 1);
     DropFrames();
-    for (int16_t s = 0; s < 64; ++s) KeepCell(s, BrdIniCnf[size_t(s)], 1);
-    for (auto& b : BrdCnf) {
-        Empty(b);
+    for (int16_t s = 0; s < 64; ++s) SaveCellOrExit(s, emptyCells[size_t(s)], 1);
+    for (auto& b : boardSquares) {
+        ForgetPiece(b);
         b.mark = 255;
     }
-    for (auto& b : OldBrdCnf) {
-        Empty(b);
+    for (auto& b : savedBoardSquares) {
+        ForgetPiece(b);
         b.mark = 255;
     }
-    NUMyLoadGraph();
+    UnloadScreenSet();
 }
 
-void NoInitDrawBoard() {
-    for (auto& w : BrdIniCnf) w = WindowSave{};
-    BrdCnf = {};
-    OldBrdCnf = {};
+void ReleaseBoardView() {
+    for (auto& w : emptyCells) w = RectSave{};
+    boardSquares = {};
+    savedBoardSquares = {};
     DropFrames();
 }
 
-void _RestoreBackGrd(int16_t sq) { NBackWind(BrdIniCnf[size_t(sq)]); }
+void RestoreEmptyCellNoRefresh(int16_t sq) { RestoreRect(emptyCells[size_t(sq)]); }
 
-void RestoreBackGrd(int16_t sq) {
-    _RestoreBackGrd(sq);
-    MyRefSq(sq);
+void RestoreEmptyCell(int16_t sq) {
+    RestoreEmptyCellNoRefresh(sq);
+    RefreshSquare(sq);
 }
 
-void _ClearBoard() {
+void ClearBoardNoRefresh() {
     for (int16_t s = 0; s < 64; ++s) {
-        _RestoreBackGrd(s);
-        Empty(BrdCnf[size_t(s)]);
-        BrdCnf[size_t(s)].mark = 255;
+        RestoreEmptyCellNoRefresh(s);
+        ForgetPiece(boardSquares[size_t(s)]);
+        boardSquares[size_t(s)].mark = 255;
     }
 }
 
 void ClearBoard() {
-    _ClearBoard();
-    NRefreshScreen();
+    ClearBoardNoRefresh();
+    RefreshScreen();
 }
 
-void _MarkSquare(int16_t sq) {
+void MarkSquareNoRefresh(int16_t sq) {
     DrawCross(sq);
-    BrdCnf[size_t(sq)].mark = 1;
+    boardSquares[size_t(sq)].mark = 1;
 }
 
 void MarkSquare(int16_t sq) {
-    _MarkSquare(sq);
-    MyRefSq(sq);
+    MarkSquareNoRefresh(sq);
+    RefreshSquare(sq);
 }
 
-void _SMarkSquare(int16_t sq) {
-    BoardSquare& b = BrdCnf[size_t(sq)];
-    _RestoreBackGrd(sq);
+void UnmarkSquareNoRefresh(int16_t sq) {
+    BoardSquare& b = boardSquares[size_t(sq)];
+    RestoreEmptyCellNoRefresh(sq);
     b.mark = 255;
     if (b.piece != -1) {
         // The old record holds the pixels the piece covered, cross included: the clean
         // cell is back, so the piece is drawn afresh over it.
         const int16_t code = b.piece;
-        Empty(b);
-        _PrintPiece(code, sq);
+        ForgetPiece(b);
+        DrawPieceNoRefresh(code, sq);
     }
 }
 
-void SMarkSquare(int16_t sq) {
-    _SMarkSquare(sq);
-    MyRefSq(sq);
+void UnmarkSquare(int16_t sq) {
+    UnmarkSquareNoRefresh(sq);
+    RefreshSquare(sq);
 }
 
-void _PrintPiece(int16_t code, int16_t sq) {
+void DrawPieceNoRefresh(int16_t code, int16_t sq) {
     if (code == -1) return;
-    BoardSquare& b = BrdCnf[size_t(sq)];
-    if (b.piece != -1) NClrSprite(b.save);
+    BoardSquare& b = boardSquares[size_t(sq)];
+    if (b.piece != -1) EraseSprite(b.save);
     b.piece = code;
-    NPlotSprite(getX(sq), getY(sq), code, b.save);
+    DrawSpriteSaving(SquareLeft(sq), SquareTop(sq), code, b.save);
     if (b.mark == 1) DrawCross(sq);
 }
 
-void PrintPiece(int16_t code, int16_t sq) {
-    _PrintPiece(code, sq);
-    MyRefSq(sq);
+void DrawPiece(int16_t code, int16_t sq) {
+    DrawPieceNoRefresh(code, sq);
+    RefreshSquare(sq);
 }
 
-void _ClearPiece(int16_t sq) {
-    BoardSquare& b = BrdCnf[size_t(sq)];
+void ClearPieceNoRefresh(int16_t sq) {
+    BoardSquare& b = boardSquares[size_t(sq)];
     if (b.piece != -1) {
-        NClrSprite(b.save);
-        Empty(b);
+        EraseSprite(b.save);
+        ForgetPiece(b);
     }
     if (b.mark == 1) DrawCross(sq);
 }
 
 void ClearPiece(int16_t sq) {
-    _ClearPiece(sq);
-    NRefreshScreen();
+    ClearPieceNoRefresh(sq);
+    RefreshScreen();
 }
 
-int16_t IsPiece(int16_t sq) { return BrdCnf[size_t(sq)].piece; }
+int16_t PieceShownOn(int16_t sq) { return boardSquares[size_t(sq)].piece; }
 
-void SaveBoard() { OldBrdCnf = BrdCnf; }
+void SaveBoard() { savedBoardSquares = boardSquares; }
 
-void _RestoreBoard() {
-    for (int16_t s = 0; s < 64; ++s) _ClearPiece(s);
+void RestoreBoardNoRefresh() {
+    for (int16_t s = 0; s < 64; ++s) ClearPieceNoRefresh(s);
     for (int16_t s = 0; s < 64; ++s) {
-        const BoardSquare& o = OldBrdCnf[size_t(s)];
-        if (o.piece != -1) _PrintPiece(o.piece, s);
-        if (o.mark != 255) _MarkSquare(s);
+        const BoardSquare& o = savedBoardSquares[size_t(s)];
+        if (o.piece != -1) DrawPieceNoRefresh(o.piece, s);
+        if (o.mark != 255) MarkSquareNoRefresh(s);
     }
     // The snapshot becomes current. The save records just made are the ones that hold what
     // lies under the pieces now, so they stay.
     for (int16_t s = 0; s < 64; ++s) {
-        BrdCnf[size_t(s)].piece = OldBrdCnf[size_t(s)].piece;
-        BrdCnf[size_t(s)].mark = OldBrdCnf[size_t(s)].mark;
+        boardSquares[size_t(s)].piece = savedBoardSquares[size_t(s)].piece;
+        boardSquares[size_t(s)].mark = savedBoardSquares[size_t(s)].mark;
     }
 }
 
 void RestoreBoard() {
-    _RestoreBoard();
-    NRefreshScreen();
+    RestoreBoardNoRefresh();
+    RefreshScreen();
 }
 
-void _DrawStartBoard() {
-    for (int16_t s = 0; s < 64; ++s) _ClearPiece(s);
-    for (int16_t s = 0; s < 64; ++s) _PrintPiece(InitPos[size_t(s)], s);
+void DrawStartBoardNoRefresh() {
+    for (int16_t s = 0; s < 64; ++s) ClearPieceNoRefresh(s);
+    for (int16_t s = 0; s < 64; ++s) DrawPieceNoRefresh(kStartPosition[size_t(s)], s);
 }
 
 void DrawStartBoard() {
-    _DrawStartBoard();
-    NRefreshScreen();
+    DrawStartBoardNoRefresh();
+    RefreshScreen();
 }
 
-void _LightSq(int16_t sq) {
-    if (bLight) _DLightSq();  // one lit square at a time
-    bLight.emplace();
-    KeepCell(sq, *bLight, -1);
-    LightSquare = sq;
-    CellFrame(sq, kLightColour);
+void LightSquareNoRefresh(int16_t sq) {
+    if (underLitFrame) UnlightSquareNoRefresh();  // one lit square at a time
+    underLitFrame.emplace();
+    SaveCellOrExit(sq, *underLitFrame, -1);
+    litSquare = sq;
+    DrawCellFrame(sq, kLightColour);
 }
 
-void LightSq(int16_t sq) {
-    _LightSq(sq);
-    MyRefSq(sq);
+void LightSquare(int16_t sq) {
+    LightSquareNoRefresh(sq);
+    RefreshSquare(sq);
 }
 
-void _DLightSq() {
-    if (!bLight) return;
-    NBackWind(*bLight);
-    LightSquare = -1;
-    bLight.reset();
+void UnlightSquareNoRefresh() {
+    if (!underLitFrame) return;
+    RestoreRect(*underLitFrame);
+    litSquare = -1;
+    underLitFrame.reset();
 }
 
-void DLightSq() {
-    _DLightSq();
-    NRefreshScreen();
+void UnlightSquare() {
+    UnlightSquareNoRefresh();
+    RefreshScreen();
 }
 
-void HotSq(int16_t sq) {
-    if (sq < 0 || sq > 63 || HotBuff[size_t(sq)]) return;
-    KeepCell(sq, HotBuff[size_t(sq)].emplace(), -1);
-    CellFrame(sq, sq == LightSquare ? kLightColour : kHotColour);
-    MyRefSq(sq);
+void ShowHotFrame(int16_t sq) {
+    if (sq < 0 || sq > 63 || underHotFrames[size_t(sq)]) return;
+    SaveCellOrExit(sq, underHotFrames[size_t(sq)].emplace(), -1);
+    DrawCellFrame(sq, sq == litSquare ? kLightColour : kHotColour);
+    RefreshSquare(sq);
 }
 
-void DHotSq(int16_t sq) {
-    if (sq < 0 || sq > 63 || !HotBuff[size_t(sq)]) return;
-    NBackWind(*HotBuff[size_t(sq)]);
-    NRefreshScreen();
-    HotBuff[size_t(sq)].reset();
+void HideHotFrame(int16_t sq) {
+    if (sq < 0 || sq > 63 || !underHotFrames[size_t(sq)]) return;
+    RestoreRect(*underHotFrames[size_t(sq)]);
+    RefreshScreen();
+    underHotFrames[size_t(sq)].reset();
 }
 
-void LightColonna(int16_t file) {
-    const int16_t x = getX(int16_t(file - 1));
-    Frame(x, kBoardTop, int16_t(x + kCell), 186, kLightColour);
-    RefColumn(file);
+void LightFile(int16_t file) {
+    const int16_t x = SquareLeft(int16_t(file - 1));
+    DrawFrame(x, kBoardTop, int16_t(x + kCell), 186, kLightColour);
+    RefreshFile(file);
 }
 
-void LightTraversa(int16_t rank) {
-    const int16_t y = getY(int16_t(8 * (rank - 1)));
-    Frame(kBoardLeft, y, 310, int16_t(y + kCell), kLightColour);
-    RefRank(rank);
+void LightRank(int16_t rank) {
+    const int16_t y = SquareTop(int16_t(8 * (rank - 1)));
+    DrawFrame(kBoardLeft, y, 310, int16_t(y + kCell), kLightColour);
+    RefreshRank(rank);
 }
 
-void DelLightColonna(int16_t file) {
-    for (int16_t r = 7; r >= 0; --r) _SMarkSquare(int16_t(8 * r + file - 1));
-    RefColumn(file);
+void UnlightFile(int16_t file) {
+    for (int16_t r = 7; r >= 0; --r) UnmarkSquareNoRefresh(int16_t(8 * r + file - 1));
+    RefreshFile(file);
 }
 
-void DelLightTraversa(int16_t rank) {
-    for (int16_t f = 0; f < 8; ++f) _SMarkSquare(int16_t(8 * (rank - 1) + f));
-    RefRank(rank);
+void UnlightRank(int16_t rank) {
+    for (int16_t f = 0; f < 8; ++f) UnmarkSquareNoRefresh(int16_t(8 * (rank - 1) + f));
+    RefreshRank(rank);
 }
 
 // Scripts name squares of the chessboard. The board view itself has one orientation; when
 // the play screen shows the board turned, it maps s to 63 − s, and this is where scripts
 // follow it.
 namespace {
-int16_t ViewSquare(int16_t sq) { return ShownTurned ? int16_t(63 - sq) : sq; }
+int16_t ViewSquare(int16_t sq) { return boardShownTurned ? int16_t(63 - sq) : sq; }
 }  // namespace
 
 int16_t BoardPieceAt(int16_t sq) {
     if (sq < 0 || sq > 63) return -1;
-    return BrdCnf[size_t(ViewSquare(sq))].piece;
+    return boardSquares[size_t(ViewSquare(sq))].piece;
 }
 
 void BoardSquareCentre(int16_t sq, int16_t& x, int16_t& y) {
     const int16_t v = ViewSquare(sq);
-    x = int16_t(getX(v) + kCell / 2);
-    y = int16_t(getY(v) + kCell / 2);
+    x = int16_t(SquareLeft(v) + kCell / 2);
+    y = int16_t(SquareTop(v) + kCell / 2);
 }

@@ -14,8 +14,8 @@
 #include "texts/texts.h"
 #include "font/font.h"
 
-int16_t MoveTime = 1;
-int16_t MovingPlay = 0;
+int16_t moveFrameTicks = 1;
+int16_t fastMoves = 0;
 
 namespace {
 constexpr int16_t Sign(int v) { return int16_t((v > 0) - (v < 0)); }
@@ -28,13 +28,13 @@ void WaitTicks(uint16_t t) { TimWaitTicks(t); }
 // pixels a frame and first takes a key or click still waiting.
 void Slide(int16_t from, int16_t to, bool special) {
     if (from == to) return;
-    BoardSquare& src = BrdCnf[size_t(from)];
+    BoardSquare& src = boardSquares[size_t(from)];
     const int16_t code = src.piece;
     if (code == -1) return;
-    if (src.mark == 1) SMarkSquare(from);
+    if (src.mark == 1) UnmarkSquare(from);
 
-    int16_t x = getX(from), y = getY(from);
-    const int dx = getX(to) - x, dy = getY(to) - y;
+    int16_t x = SquareLeft(from), y = SquareTop(from);
+    const int dx = SquareLeft(to) - x, dy = SquareTop(to) - y;
     int n = std::max(std::abs(dx), std::abs(dy));
     int16_t sx = Sign(dx), sy = Sign(dy);
     if (!special) {
@@ -45,7 +45,7 @@ void Slide(int16_t from, int16_t to, bool special) {
             else
                 sy = int16_t(2 * sy);
             n /= 2;
-        } else if (std::abs(dx) >= 66 || std::abs(dy) >= 66 || MovingPlay != 0) {
+        } else if (std::abs(dx) >= 66 || std::abs(dy) >= 66 || fastMoves != 0) {
             sx = int16_t(2 * sx);
             sy = int16_t(2 * sy);
             n /= 2;
@@ -53,103 +53,103 @@ void Slide(int16_t from, int16_t to, bool special) {
     }
 
     // The square's own record carries the sprite during the slide.
-    NClrSprite(src.save);
-    if (!special) KeyPress();
-    int16_t d = MoveTime;
-    uint16_t t = uint16_t(NClock() + d);
+    EraseSprite(src.save);
+    if (!special) TakeKeyOrClick();
+    int16_t d = moveFrameTicks;
+    uint16_t t = uint16_t(TickCount() + d);
     for (int i = 0; i < n; ++i) {
-        if (KeyPress()) d = 0;
+        if (TakeKeyOrClick()) d = 0;
         x = int16_t(x + sx);
         y = int16_t(y + sy);
-        NPlotSprite(x, y, code, src.save);
-        NRefreshWind(std::max<int16_t>(int16_t(x - 22), 0), std::max<int16_t>(int16_t(y - 22), 0),
+        DrawSpriteSaving(x, y, code, src.save);
+        RefreshRect(std::max<int16_t>(int16_t(x - 22), 0), std::max<int16_t>(int16_t(y - 22), 0),
                      std::min<int16_t>(int16_t(x + 44), 319), std::min<int16_t>(int16_t(y + 44), 199));
         WaitTicks(t);
-        t = uint16_t(NClock() + d);
-        NClrSprite(src.save);
+        t = uint16_t(TickCount() + d);
+        EraseSprite(src.save);
     }
     WaitTicks(t);
 
-    _ClearPiece(to);
-    BoardSquare& dst = BrdCnf[size_t(to)];
-    NPlotSprite(getX(to), getY(to), code, src.save);
-    NRefreshScreen();
+    ClearPieceNoRefresh(to);
+    BoardSquare& dst = boardSquares[size_t(to)];
+    DrawSpriteSaving(SquareLeft(to), SquareTop(to), code, src.save);
+    RefreshScreen();
     dst.save = std::move(src.save);
     src.save = SpriteSave{};
     src.piece = -1;
     dst.piece = code;
 }
 
-const std::array<int16_t, 4> kWhiteSet{9, 12, 11, 10};
-const std::array<int16_t, 4> kBlackSet{3, 6, 5, 4};
+const std::array<int16_t, 4> kWhiteChoices{9, 12, 11, 10};
+const std::array<int16_t, 4> kBlackChoices{3, 6, 5, 4};
 
-int16_t CellX(int16_t i) { return int16_t(9 + 44 * (i % 2)); }
-int16_t CellY(int16_t i) { return int16_t(82 + 44 * (i / 2)); }
+int16_t ChooserCellX(int16_t i) { return int16_t(9 + 44 * (i % 2)); }
+int16_t ChooserCellY(int16_t i) { return int16_t(82 + 44 * (i / 2)); }
 }  // namespace
 
 void MovePiece(int16_t from, int16_t to) { Slide(from, to, false); }
-void MovePieceSpecial(int16_t from, int16_t to) { Slide(from, to, true); }
+void MovePieceSlowly(int16_t from, int16_t to) { Slide(from, to, true); }
 
-void ArrOOW() {
+void MoveWhiteKingSideCastling() {
     MovePiece(4, 6);
     MovePiece(7, 5);
 }
-void ArrOOB() {
+void MoveBlackKingSideCastling() {
     MovePiece(60, 62);
     MovePiece(63, 61);
 }
-void ArrOOOW() {
+void MoveWhiteQueenSideCastling() {
     MovePiece(4, 2);
     MovePiece(0, 3);
 }
-void ArrOOOB() {
+void MoveBlackQueenSideCastling() {
     MovePiece(60, 58);
     MovePiece(56, 59);
 }
 
-void RefPromote() { NRefreshWind(kChooserX1, kChooserY1, kChooserX2, kChooserY2); }
+void RefreshChooser() { RefreshRect(kChooserX1, kChooserY1, kChooserX2, kChooserY2); }
 
-void HighPrBackGrd(int16_t sel, int16_t old, const std::array<int16_t, 4>& set) {
-    NFillWind(CellX(old), CellY(old), int16_t(CellX(old) + 44), int16_t(CellY(old) + 44), kHotColour);
-    NFillWind(CellX(sel), CellY(sel), int16_t(CellX(sel) + 44), int16_t(CellY(sel) + 44), 5);
-    for (int16_t i = 0; i < 4; ++i) NPlotBlob(int16_t(CellX(i) + 11), int16_t(CellY(i) + 11), set[size_t(i)]);
-    RefPromote();
+void HighlightChooserCell(int16_t chosenCell, int16_t previousCell, const std::array<int16_t, 4>& set) {
+    FillRect(ChooserCellX(previousCell), ChooserCellY(previousCell), int16_t(ChooserCellX(previousCell) + 44), int16_t(ChooserCellY(previousCell) + 44), kHotColour);
+    FillRect(ChooserCellX(chosenCell), ChooserCellY(chosenCell), int16_t(ChooserCellX(chosenCell) + 44), int16_t(ChooserCellY(chosenCell) + 44), 5);
+    for (int16_t i = 0; i < 4; ++i) DrawSprite(int16_t(ChooserCellX(i) + 11), int16_t(ChooserCellY(i) + 11), set[size_t(i)]);
+    RefreshChooser();
 }
 
-int16_t SelPromotePawn(int16_t sq) {
+int16_t ChoosePromotionPiece(int16_t sq) {
     // The chooser covers the panel's whole well and its frame, and gives back exactly that.
-    WindowSave under;
+    RectSave under;
     try {
-        NSaveWind(kChooserX1, kChooserY1, kChooserX2, kChooserY2, under);
+        SaveRect(kChooserX1, kChooserY1, kChooserX2, kChooserY2, under);
     } catch (const std::bad_alloc&) {
-        myexit(1);
+        ExitProgram(1);
     }
     SetMouseBound(9, 9 + 2 * 44 - 1, 82, 165);
-    NFillWind(kChooserX1, kChooserY1, kChooserX2, kChooserY2, kLightColour);
-    NFillWind(int16_t(kChooserX1 + 2), int16_t(kChooserY1 + 2), int16_t(kChooserX2 - 2), int16_t(kChooserY2 - 2),
+    FillRect(kChooserX1, kChooserY1, kChooserX2, kChooserY2, kLightColour);
+    FillRect(int16_t(kChooserX1 + 2), int16_t(kChooserY1 + 2), int16_t(kChooserX2 - 2), int16_t(kChooserY2 - 2),
               kHotColour);
-    settextcolorvga(1, 1, kHotColour);
-    _textvga(1, 11, 174, t000ch[size_t(Lang)]);
-    settextcolorvga(1, 0, 0);
+    SetTextColourNumber(1, 1, kHotColour);
+    DrawTextNoRefresh(1, 11, 174, kChooseAPiece[size_t(currentLanguage)]);
+    SetTextColourNumber(1, 0, 0);
 
-    const std::array<int16_t, 4>& set = sq > 48 ? kWhiteSet : kBlackSet;
+    const std::array<int16_t, 4>& set = sq > 48 ? kWhiteChoices : kBlackChoices;
     // The queen is chosen first, and the pointer is put on it: Enter at once gives a queen.
     int16_t s = 0;
-    HighPrBackGrd(0, 0, set);
-    getKey(0);
-    SetMousePos(int16_t(CellX(0) + 22 - 4), int16_t(CellY(0) + 22 - 4));
+    HighlightChooserCell(0, 0, set);
+    ReadKey(0);
+    SetMousePos(int16_t(ChooserCellX(0) + 22 - 4), int16_t(ChooserCellY(0) + 22 - 4));
     int16_t status = 0, count = 0, mx = 0, my = 0;
     GetMousePress(0, status, count, mx, my);
 
     for (bool done = false; !done;) {
         const int16_t prev = s;
         count = 0;
-        if (MousePresent != -1) {
+        if (mouseButtons != -1) {
             GetMousePress(0, status, count, mx, my);
             // The pointer chooses when it moves or clicks; otherwise the keys do.
-            if (MMoved || count > 0) s = std::clamp<int16_t>(getCode(mx, my), 0, 3);
+            if (pointerMoved || count > 0) s = std::clamp<int16_t>(ChooserCellAt(mx, my), 0, 3);
         }
-        switch (getKey(0)) {
+        switch (ReadKey(0)) {
             case 10:
             case 13: done = true; break;
             case 0x4800:
@@ -161,14 +161,14 @@ int16_t SelPromotePawn(int16_t sq) {
             case 0x4D00: s = std::min<int16_t>(int16_t(s + 1), 3); break;
             default: break;
         }
-        if (s != prev) HighPrBackGrd(s, prev, set);
+        if (s != prev) HighlightChooserCell(s, prev, set);
         if (count > 0) done = true;
         if (!done) PlatIdle();
     }
 
-    NBackWind(under);
+    RestoreRect(under);
     SetMouseBound(0, 319, 0, 199);
-    NRaster();
-    NRefreshScreen();
+    WaitRetrace();
+    RefreshScreen();
     return set[size_t(s)];
 }

@@ -20,65 +20,65 @@ int16_t CursorStep(int16_t sq, int16_t code) {
 }
 
 void FollowCursor() {
-    if (Sq_Hot == OldSq_Hot) return;
-    DHotSq(OldSq_Hot);
-    HotSq(Sq_Hot);
-    OldSq_Hot = Sq_Hot;
+    if (cursorSquare == hotFrameSquare) return;
+    HideHotFrame(hotFrameSquare);
+    ShowHotFrame(cursorSquare);
+    hotFrameSquare = cursorSquare;
 }
 
-int16_t getMouseSquare() {
+int16_t WaitForSquare() {
     constexpr int16_t kWaiting = -1;
-    HotSq(Sq_Hot);
-    OldSq_Hot = Sq_Hot;
+    ShowHotFrame(cursorSquare);
+    hotFrameSquare = cursorSquare;
     int16_t result = kWaiting;
     while (result == kWaiting) {
-        if (const int16_t k = getKey(0); k != 0) {
+        if (const int16_t k = ReadKey(0); k != 0) {
             if (const int16_t icon = KeyToIcon(k); icon != 0) {
                 result = icon;
             } else if (k == key::kInsert) {
-                result = Sq_Hot;
+                result = cursorSquare;
             } else {
-                Sq_Hot = CursorStep(Sq_Hot, k);
+                cursorSquare = CursorStep(cursorSquare, k);
                 FollowCursor();
             }
         }
-        if (result == kWaiting && MousePresent != -1) {
+        if (result == kWaiting && mouseButtons != -1) {
             int16_t status = 0, count = 0, x = 0, y = 0;
             GetMousePress(0, status, count, x, y);
-            if (MMoved || count > 0) {
-                Sq_Hot = getSquareId(x, y);
+            if (pointerMoved || count > 0) {
+                cursorSquare = SquareAtPixel(x, y);
                 FollowCursor();
             }
             if (count > 0) {
-                if (Sq_Hot != kNoSquare)
-                    result = Sq_Hot;
-                else if (const int16_t icon = TestIcons(x, y); icon != in::kNothing)
+                if (cursorSquare != kNoSquare)
+                    result = cursorSquare;
+                else if (const int16_t icon = IconAt(x, y); icon != in::kNothing)
                     result = icon;
             }
         }
         if (result == kWaiting) PlatIdle();
     }
-    DHotSq(OldSq_Hot);
+    HideHotFrame(hotFrameSquare);
     return result;
 }
 
-int16_t getMove(int16_t& from, int16_t& to) {
+int16_t WaitForMove(int16_t& from, int16_t& to) {
     for (;;) {
-        const int16_t c = getMouseSquare();
+        const int16_t c = WaitForSquare();
         if (IsIcon(c)) return c;
-        if (c < 0 || c > 63 || IsPiece(c) == -1) continue;
+        if (c < 0 || c > 63 || PieceShownOn(c) == -1) continue;
         from = c;
-        LightSq(from);
+        LightSquare(from);
         for (;;) {
-            const int16_t t = getMouseSquare();
+            const int16_t t = WaitForSquare();
             if (t >= 0 && t <= 63) {
-                DLightSq();
+                UnlightSquare();
                 if (t == from) break;  // cancelled: pick the piece again
                 to = t;
                 return in::kMove;
             }
             if (IsIcon(t)) {
-                DLightSq();
+                UnlightSquare();
                 return t;
             }
         }

@@ -4,26 +4,26 @@
 
 #include "engine/report.h"
 
-uint64_t steadyclockms() {
+uint64_t SteadyClockMs() {
     using namespace std::chrono;
     return static_cast<uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-void readclock(int16_t& hour, int16_t& minute, int16_t& second, int16_t& hundredth) {
-    const uint64_t c = enginems() / 10;
+void ReadClockTime(int16_t& hour, int16_t& minute, int16_t& second, int16_t& hundredth) {
+    const uint64_t c = EngineClockMs() / 10;
     hour = static_cast<int16_t>(c / 360000 % 24);
     minute = static_cast<int16_t>(c / 6000 % 60);
     second = static_cast<int16_t>(c / 100 % 60);
     hundredth = static_cast<int16_t>(c % 100);
 }
 
-void inittime(ChessClock& clock) { clock = {}; }
+void ResetClock(ChessClock& clock) { clock = {}; }
 
-void starttime(ChessClock& clock) { readclock(clock.hour, clock.minute, clock.second, clock.hundredth); }
+void StartClock(ChessClock& clock) { ReadClockTime(clock.hour, clock.minute, clock.second, clock.hundredth); }
 
-void stoptime(ChessClock& clock) {
+void UpdateClock(ChessClock& clock) {
     int16_t h, m, s, c;
-    readclock(h, m, s, c);
+    ReadClockTime(h, m, s, c);
     if (clock.hour > h) h += 24;  // past midnight
     const int dh = h - clock.hour, dm = m - clock.minute, ds = s - clock.second, dc = c - clock.hundredth;
     clock.hours += dh;

@@ -11,12 +11,12 @@ struct ChessClock {
 };
 
 // The machine's monotonic clock in milliseconds, for the front ends whose time is real.
-uint64_t steadyclockms();
+uint64_t SteadyClockMs();
 
 // The present time as hours (0..23), minutes, seconds and hundredths.
-void readclock(int16_t& hour, int16_t& minute, int16_t& second, int16_t& hundredth);
-void inittime(ChessClock& clock);
+void ReadClockTime(int16_t& hour, int16_t& minute, int16_t& second, int16_t& hundredth);
+void ResetClock(ChessClock& clock);
 // Remembers the present time as the start.
-void starttime(ChessClock& clock);
+void StartClock(ChessClock& clock);
 // Adds the time since the last start or reading and goes on running.
-void stoptime(ChessClock& clock);
+void UpdateClock(ChessClock& clock);

@@ -10,218 +10,218 @@
 #include "engine/search.h"
 #include "engine/game_state.h"
 
-CommandText command{};
-int16_t curopt = 0;
-int16_t fromreadopt = 0;
+CommandText pendingCommand{};
+int16_t pendingOption = 0;
+int16_t optionRead = 0;
 
 namespace {
 
 // The word of each option.
-constexpr std::array<const char*, 14> strComm = {"QUIT",     "NEWGAME",  "TURNBOARD", "PLAYMOVE", "BACKMOVE",
+constexpr std::array<const char*, 14> kOptionWords = {"QUIT",     "NEWGAME",  "TURNBOARD", "PLAYMOVE", "BACKMOVE",
                                                  "LEVEL",    "HINTMOVE", "SAVEGAME",  "LOADGAME", "FORWARDMOVE",
                                                  "EDITBOARD", "PVVALUE", "    ",      " "};
 
 // The piece of keymove's promotion was chosen by the user already (while the engine thought
 // ahead), so entering it asks no more.
-bool promotionchosen = false;
+bool promotionChosen = false;
 
-void setcommand(const char* word) {
-    std::strncpy(command.data(), word, command.size() - 1);
-    command.back() = 0;
+void SetCommandWord(const char* word) {
+    std::strncpy(pendingCommand.data(), word, pendingCommand.size() - 1);
+    pendingCommand.back() = 0;
 }
 
-bool ispromotion(const ChessMove& m) { return m.special && m.piece >= queen && m.piece <= knight; }
+bool IsPromotion(const ChessMove& m) { return m.special && m.piece >= queen && m.piece <= knight; }
 
 // The user's piece for a promotion of player's pawn.
-int16_t askpiece() {
-    const int16_t p = AskPromotePawn();
+int16_t UserPromotionPiece() {
+    const int16_t p = AskPromotionType();
     return p >= queen && p <= knight ? p : int16_t{queen};
 }
 
-void entermovetext() {
+void AcceptMoveText() {
     int8_t to, from;
-    if (!isCommandMove(to, from)) return;
+    if (!CommandSquares(to, from)) return;
     ++depth;
-    keymove = zeromove;
-    promotionchosen = false;
-    initmovgen();
-    for (int i = 0; i < bufcount; ++i)
-        if (buffer[i].to == to && buffer[i].from == from) {
-            keymove = buffer[i];  // for a promotion the queen's, which entermove lets the user change
+    userMove = kNoMove;
+    promotionChosen = false;
+    GenerateMoves();
+    for (int i = 0; i < bufferCount; ++i)
+        if (moveBuffer[i].to == to && moveBuffer[i].from == from) {
+            userMove = moveBuffer[i];  // for a promotion the queen's, which entermove lets the user change
             break;
         }
-    const LangText* refusal = !ismove(keymove) ? &wrgMoveMsg : leavesincheck(keymove) ? &wrgMoveCheckMsg : nullptr;
+    const LangText* refusal = !IsMove(userMove) ? &kGameIllegalMove : LeavesKingInCheck(userMove) ? &kGameYouAreInCheck : nullptr;
     --depth;
     if (refusal) {
-        keymove = zeromove;
-        error(*refusal);
-        emptyCommand();
+        userMove = kNoMove;
+        ShowError(*refusal);
+        ClearCommand();
         return;
     }
-    setCommandMove();
-    curopt = fromreadopt = ENTERMOVE;
+    SetCommandToMove();
+    pendingOption = optionRead = kCommandEnterMove;
 }
 
 }  // namespace
 
-void readcom() {
-    const int16_t code = getPlayerMove(turned, command, MyLevel, *tabInput, moveno);
-    command.back() = 0;
-    fromreadopt = curopt = code2opt(code);
-    if (curopt != QUIT) setcommand(strComm[curopt]);
+void ReadCommand() {
+    const int16_t code = ReadUserMove(boardTurned, pendingCommand, playingLevel, *commandSwitches, pliesPlayed);
+    pendingCommand.back() = 0;
+    optionRead = pendingOption = OptionOfInputCode(code);
+    if (pendingOption != kCommandNone) SetCommandWord(kOptionWords[pendingOption]);
 }
 
-int16_t code2opt(int16_t code) {
+int16_t OptionOfInputCode(int16_t code) {
     switch (code) {
-    case 64: return EndGame ? QUIT : PLAYMOVE;
-    case 65: return BACKMOVE;
-    case 66: return EndGame ? QUIT : FORWARDMOVE;
-    case 67: return EndGame ? QUIT : HINTMOVE;
-    case 110: return MENUQUIT;
-    case 0x3B00: return NEWGAME;
-    case 0x3C00: return TURNBOARD;
-    case 0x3F00: return LEVEL;
-    case 0x4100: return SAVEGAME;
-    case 0x4200: return LOADGAME;
-    default: return QUIT;
+    case 64: return gameEnded ? kCommandNone : kCommandPlayNow;
+    case 65: return kCommandTakeBack;
+    case 66: return gameEnded ? kCommandNone : kCommandReplay;
+    case 67: return gameEnded ? kCommandNone : kCommandHint;
+    case 110: return kCommandMenu;
+    case 0x3B00: return kCommandNewGame;
+    case 0x3C00: return kCommandTurnBoard;
+    case 0x3F00: return kCommandLevel;
+    case 0x4100: return kCommandSave;
+    case 0x4200: return kCommandLoad;
+    default: return kCommandNone;
     }
 }
 
-void mainoption() { curopt = fromreadopt; }
-void emptyCommand() { command[0] = 0; }
-int16_t noCommand() { return command[0] < 'A' || command[0] > 'Z'; }
-void setCommandMove() { setcommand("Move"); }
-int16_t testCommandMove() { return std::strcmp(command.data(), "Move") == 0; }
+void TakeReadOption() { pendingOption = optionRead; }
+void ClearCommand() { pendingCommand[0] = 0; }
+int16_t LacksCommandWord() { return pendingCommand[0] < 'A' || pendingCommand[0] > 'Z'; }
+void SetCommandToMove() { SetCommandWord("Move"); }
+int16_t CommandIsMove() { return std::strcmp(pendingCommand.data(), "Move") == 0; }
 
-int8_t calcsquare(char file, char rank) {
+int8_t SquareFromLetters(char file, char rank) {
     if (file < 'A' || file > 'H' || rank < '1' || rank > '8') return -1;
     return static_cast<int8_t>(16 * (rank - '1') + (file - 'A'));
 }
 
-int16_t isCommandMove(int8_t& to, int8_t& from) {
-    if (std::strlen(command.data()) != 4) return 0;
-    from = calcsquare(command[0], command[1]);
-    to = calcsquare(command[2], command[3]);
+int16_t CommandSquares(int8_t& to, int8_t& from) {
+    if (std::strlen(pendingCommand.data()) != 4) return 0;
+    from = SquareFromLetters(pendingCommand[0], pendingCommand[1]);
+    to = SquareFromLetters(pendingCommand[2], pendingCommand[3]);
     return from >= 0 && to >= 0;
 }
 
-void error(const LangText& text) { SendPlayMsg(text); }
+void ShowError(const LangText& text) { ShowPlayMessage(text); }
 
-void smalltalk() {
-    if (curopt == QUIT) {
-        if (noCommand()) {
-            error(wrgInputMsg);
-            emptyCommand();
-        } else if (!analysis) {
-            entermovetext();
+void AnswerCommand() {
+    if (pendingOption == kCommandNone) {
+        if (LacksCommandWord()) {
+            ShowError(kGameWrongInput);
+            ClearCommand();
+        } else if (!thinkingOwnMove) {
+            AcceptMoveText();
         }
-    } else if (curopt == HINTMOVE) {
-        if (analysis) {
-            printhint(mainline);
-            emptyCommand();
-        } else if (ismove(hintline[0])) {
-            printhint(hintline);
-            emptyCommand();
+    } else if (pendingOption == kCommandHint) {
+        if (thinkingOwnMove) {
+            ShowHint(bestLine);
+            ClearCommand();
+        } else if (IsMove(hintLine[0])) {
+            ShowHint(hintLine);
+            ClearCommand();
         }
     }
 }
 
 // --- Game moves --------------------------------------------------------------------------
 
-void stopclock() {
-    if (running) {
-        stoptime(chesstime[runcolor]);
-        printtime(runcolor, chesstime[runcolor].elapsed);
+void StopGameClock() {
+    if (gameClockRunning) {
+        UpdateClock(gameClocks[runningClockColor]);
+        ShowClock(runningClockColor, gameClocks[runningClockColor].elapsed);
     }
-    running = 0;
+    gameClockRunning = 0;
 }
 
-void startclock(int16_t color) {
-    stopclock();
-    runcolor = color;
-    running = 1;
-    starttime(chesstime[color]);
+void StartGameClock(int16_t color) {
+    StopGameClock();
+    runningClockColor = color;
+    gameClockRunning = 1;
+    StartClock(gameClocks[color]);
 }
 
-void entermove(ChessMove& move) {
+void EnterMove(ChessMove& move) {
     const int p = depth + 1;  // the move's slot
-    ClearComments();
-    if (ispromotion(move) && move.piece == queen && control == 0 && !promotionchosen) move.piece = askpiece();
-    promotionchosen = false;
-    printmove(moveno, programcolor, p);
-    makemove(move);
-    printForwdMove(move);
-    printcomment();
-    startclock(programcolor);
+    ClearComment();
+    if (IsPromotion(move) && move.piece == queen && driverState == 0 && !promotionChosen) move.piece = UserPromotionPiece();
+    promotionChosen = false;
+    ShowMoveList(pliesPlayed, gameSideToMove, p);
+    MakeMove(move);
+    ShowMoveMade(move);
+    CommentOnPosition();
+    StartGameClock(gameSideToMove);
 }
 
-void enterkeymove() {
-    slot(depth + 1) = keymove;
-    clearhint();
-    entermove(slot(depth + 1));
+void EnterUserMove() {
+    HistorySlot(depth + 1) = userMove;
+    ClearHint();
+    EnterMove(HistorySlot(depth + 1));
 }
 
 // The user's move while the engine thinks ahead on its expected reply (in slot depth + 1,
 // taken off the board): true when it is that reply. A promotion's piece is the user's choice
 // even then.
-bool expectedreply() {
-    const ChessMove& expected = slot(depth + 1);
-    if (ispromotion(keymove) && keymove.from == expected.from && keymove.to == expected.to && ispromotion(expected)) {
-        keymove.piece = askpiece();
-        promotionchosen = true;
+bool IsExpectedReply() {
+    const ChessMove& expected = HistorySlot(depth + 1);
+    if (IsPromotion(userMove) && userMove.from == expected.from && userMove.to == expected.to && IsPromotion(expected)) {
+        userMove.piece = UserPromotionPiece();
+        promotionChosen = true;
     }
-    return eqmove(keymove, expected);
+    return MovesEqual(userMove, expected);
 }
 
-int16_t gameover() {
+int16_t MateOrStalemate() {
     ++depth;
-    initmovgen();
-    bool canmove = false;
-    for (int i = 0; i < bufcount && !canmove; ++i) canmove = !leavesincheck(buffer[i]);
+    GenerateMoves();
+    bool canMove = false;
+    for (int i = 0; i < bufferCount && !canMove; ++i) canMove = !LeavesKingInCheck(moveBuffer[i]);
     --depth;
-    if (canmove) return 0;
-    return attacks(opponent, kingsquare(player)) ? 1 : 2;
+    if (canMove) return 0;
+    return AttacksSquare(opponent, KingSquare(player)) ? 1 : 2;
 }
 
-void printcomment() {
-    const bool canmove = gameover() == 0;
-    const bool incheck = attacks(opponent, kingsquare(player));
+void CommentOnPosition() {
+    const bool canMove = MateOrStalemate() == 0;
+    const bool inCheck = AttacksSquare(opponent, KingSquare(player));
     int16_t cause = 0, n = 0;
-    if (!canmove) {
-        EndGame = 1;
-        if (exercise) control = 3;
-        cause = endCause = incheck ? 1 : 2;
-    } else if (hintevalu >= 29824) {
+    if (!canMove) {
+        gameEnded = 1;
+        if (exerciseGame) driverState = 3;
+        cause = endCause = inCheck ? 1 : 2;
+    } else if (hintValue >= 29824) {
         cause = 3;
-        n = static_cast<int16_t>((31936 - hintevalu) / 256);
+        n = static_cast<int16_t>((31936 - hintValue) / 256);
     }
-    if (incheck && canmove) {
+    if (inCheck && canMove) {
         cause = 4;
-    } else if (canmove || !incheck) {  // a checkmate stays one, whatever the counts say
-        if (fiftymovecnt() >= 100) {
-            if (exercise) control = 3;
+    } else if (canMove || !inCheck) {  // a checkmate stays one, whatever the counts say
+        if (FiftyMoveCount() >= 100) {
+            if (exerciseGame) driverState = 3;
             endCause = 5;
             cause = 5;
-        } else if (repetition(0) >= 3) {
-            if (exercise) control = 3;
+        } else if (RepetitionCount(0) >= 3) {
+            if (exerciseGame) driverState = 3;
             endCause = 3;
             cause = 6;
         }
     }
-    if (cause) printComments(cause, n);
+    if (cause) ShowComment(cause, n);
 }
 
-void printhint(const std::array<ChessMove, maxply + 1>& line) {
+void ShowHint(const std::array<ChessMove, kMaxPly + 1>& line) {
     const ChessMove m = line[0];
-    if (!ismove(m)) return;
+    if (!IsMove(m)) return;
     ++depth;
-    const bool legal = killmovgen(m) && !leavesincheck(m);
+    const bool legal = IsPseudoLegal(m) && !LeavesKingInCheck(m);
     --depth;
     if (!legal) return;
     for (int i = 0; i < 2; ++i) {
-        makemove(m);
-        printForwdMove(m);
-        takebackmove(m);
-        printBackMove(m);
+        MakeMove(m);
+        ShowMoveMade(m);
+        TakeBackMove(m);
+        ShowMoveTakenBack(m);
     }
 }

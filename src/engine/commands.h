@@ -1,4 +1,4 @@
-// Commands: what the user did reaches the engine as a text in `command` with an option
+// Commands: what the user did reaches the engine as a text in `pendingCommand` with an option
 // number; reading it from the play screen, turning it into an option, and the part of it the
 // game level answers itself (a move text, a known hint).
 #pragma once
@@ -8,47 +8,47 @@
 
 // Option numbers of the commands.
 enum : int16_t {
-    QUIT = 0,
-    NEWGAME = 1,
-    TURNBOARD = 2,
-    PLAYMOVE = 3,
-    BACKMOVE = 4,
-    LEVEL = 5,
-    HINTMOVE = 6,
-    SAVEGAME = 7,
-    LOADGAME = 8,
-    FORWARDMOVE = 9,
-    EDITBOARD = 10,
-    PVVALUE = 11,
-    ENTERMOVE = 12,
-    MENUQUIT = 13,
+    kCommandNone = 0,
+    kCommandNewGame = 1,
+    kCommandTurnBoard = 2,
+    kCommandPlayNow = 3,
+    kCommandTakeBack = 4,
+    kCommandLevel = 5,
+    kCommandHint = 6,
+    kCommandSave = 7,
+    kCommandLoad = 8,
+    kCommandReplay = 9,
+    kCommandEditBoard = 10,
+    kCommandPvValue = 11,
+    kCommandEnterMove = 12,
+    kCommandMenu = 13,
 };
 
-extern CommandText command;  // empty, an option word, a move text or "Move"
-extern int16_t curopt;       // option of the pending command
-extern int16_t fromreadopt;  // what reading produced
+extern CommandText pendingCommand;  // empty, an option word, a move text or "Move"
+extern int16_t pendingOption;       // option of the pending command
+extern int16_t optionRead;  // what reading produced
 
-// Waits for the user (getPlayerMove) and leaves the command: a move text with option 0, or
+// Waits for the user (ReadUserMove) and leaves the command: a move text with option 0, or
 // the option's word.
-void readcom();
+void ReadCommand();
 // The option of a play-screen input code (0 for a move or anything unknown).
-int16_t code2opt(int16_t code);
-void mainoption();
-void emptyCommand();
+int16_t OptionOfInputCode(int16_t code);
+void TakeReadOption();
+void ClearCommand();
 // 1 when the command does not begin with a capital letter.
-int16_t noCommand();
-void setCommandMove();
-int16_t testCommandMove();
+int16_t LacksCommandWord();
+void SetCommandToMove();
+int16_t CommandIsMove();
 // The command as a move text: 1 with its squares, else 0.
-int16_t isCommandMove(int8_t& to, int8_t& from);
+int16_t CommandSquares(int8_t& to, int8_t& from);
 // "A".."H" and "1".."8" to the engine's square, else -1.
-int8_t calcsquare(char file, char rank);
+int8_t SquareFromLetters(char file, char rank);
 // Answers the pending command where the game level can: a move text is matched against the
-// legal moves (a legal one becomes the option ENTERMOVE with keymove), a hint already known
+// legal moves (a legal one becomes the option kCommandEnterMove with keymove), a hint already known
 // is shown.
-void smalltalk();
+void AnswerCommand();
 // During the search on the user's time: true when keymove is the expected reply, which
 // stands in slot depth + 1 off the board (the user still picks a promotion's piece).
-bool expectedreply();
+bool IsExpectedReply();
 // A message box with the text.
-void error(const LangText& text);
+void ShowError(const LangText& text);

@@ -8,44 +8,44 @@
 
 #include "engine/board.h"
 
-constexpr std::array<int16_t, 7> piecevalue = {0, 4096, 2304, 1216, 768, 768, 256};
-constexpr std::array<uint8_t, 8> distan = {3, 2, 1, 0, 0, 1, 2, 3};  // distance from the centre
-constexpr std::array<int16_t, 8> pawnrank = {0, 0, 0, 2, 4, 8, 30, 0};
-constexpr std::array<int16_t, 8> passpawnrank = {0, 0, 10, 20, 40, 60, 70, 0};
-constexpr std::array<int16_t, 8> pawnfilefactor = {0, 0, 2, 5, 6, 2, 0, 0};
-constexpr std::array<int16_t, 2> castvalue = {4, 32};  // long, short
-constexpr std::array<uint8_t, 8> squarerankvalue = {0, 0, 0, 0, 1, 2, 4, 4};
-constexpr std::array<uint8_t, 8> filebittab = {1, 2, 4, 8, 16, 32, 64, 128};
+constexpr std::array<int16_t, 7> kPieceValue = {0, 4096, 2304, 1216, 768, 768, 256};
+constexpr std::array<uint8_t, 8> kCentreDistance = {3, 2, 1, 0, 0, 1, 2, 3};  // distance from the centre
+constexpr std::array<int16_t, 8> kPawnRankBonus = {0, 0, 0, 2, 4, 8, 30, 0};
+constexpr std::array<int16_t, 8> kPassedPawnBonus = {0, 0, 10, 20, 40, 60, 70, 0};
+constexpr std::array<int16_t, 8> kPawnFileFactor = {0, 0, 2, 5, 6, 2, 0, 0};
+constexpr std::array<int16_t, 2> kCastlingBonus = {4, 32};  // long, short
+constexpr std::array<uint8_t, 8> kRankWeight = {0, 0, 0, 0, 1, 2, 4, 4};
+constexpr std::array<uint8_t, 8> kFileBits = {1, 2, 4, 8, 16, 32, 64, 128};
 
 // Set by calcpvtable for the root position of the search.
-extern int32_t totalmaterial;  // all pieces but the kings
-extern int32_t material;       // White's minus Black's
-extern uint8_t materiallevel;  // 0 in the endgame
-extern int16_t mating;         // 1 when one side has too little to resist a mate
-extern std::array<std::array<std::array<int16_t, 120>, 7>, 2> pvtable;
-extern int16_t rootvalue;      // score of the root position for player
+extern int32_t totalMaterial;  // all pieces but the kings
+extern int32_t materialBalance;       // White's minus Black's
+extern uint8_t materialLevel;  // 0 in the endgame
+extern int16_t matingEndgame;         // 1 when one side has too little to resist a mate
+extern std::array<std::array<std::array<int16_t, 120>, 7>, 2> positionalValues;
+extern int16_t rootValue;      // score of the root position for player
 // How much of the positional values calcpvtable gives the search sees, in sixteenths: 16 all
 // of them; a weak playing level sees less and plays more by material alone.
-extern int16_t evalsight;
+extern int16_t evaluationSight;
 
 // Files holding pawns of a colour (one) and files holding two or more (dob), one bit a file.
 struct PawnBits {
-    uint8_t one, dob;
+    uint8_t occupiedFiles, doubledFiles;
 };
 // Per ply -1 (the root) to maxply: the pawn files after the move of that ply.
-extern std::array<std::array<PawnBits, 2>, maxply + 2> pawnbit;
-inline PawnBits& pawnbits(int ply, int color) { return pawnbit[ply + 1][color]; }
+extern std::array<std::array<PawnBits, 2>, kMaxPly + 2> pawnFilesByPly;
+inline PawnBits& PawnFilesAt(int ply, int color) { return pawnFilesByPly[ply + 1][color]; }
 
 // Tunes pvtable to the position on the board with player to move and sets rootvalue.
-void calcpvtable();
+void TunePositionalValues();
 // All positional values 0.
-void clearpvtable();
+void ClearPositionalValues();
 // What the move, not yet made, gains for player at ply depth.
-int16_t statevalu(const ChessMove& move);
+int16_t MoveGain(const ChessMove& move);
 
-int bitcount(uint8_t b);
+int BitCount(uint8_t b);
 // The (negative) value of a colour's pawn files at a ply: doubled, isolated, both.
-int16_t pawnstructure(int ply, int color);
-inline int16_t squarevalue(int piece, int color, int square) {
-    return static_cast<int16_t>(piecevalue[piece] + pvtable[color][piece][square]);
+int16_t PawnStructure(int ply, int color);
+inline int16_t SquareValue(int piece, int color, int square) {
+    return static_cast<int16_t>(kPieceValue[piece] + positionalValues[color][piece][square]);
 }

@@ -7,7 +7,7 @@
 
 #include "engine/board.h"
 
-inline constexpr std::string_view startfen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+inline constexpr std::string_view kStartFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 
 // Sets the game up from a FEN: board, side to move, move number, and an empty history with
 // the castling rights and the en passant square read into it the way the engine reads them
@@ -15,13 +15,13 @@ inline constexpr std::string_view startfen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP
 // as the double step in slot -1). The halfmove clock is not carried: the fifty-move count is
 // read from the moves played. Returns "" when set, else what is wrong (the game is then left
 // empty).
-std::string setupfen(std::string_view fen);
+std::string SetUpFen(std::string_view fen);
 
 // "e2e4", "e7e8q"; castling as the king's move ("e1g1").
-std::string movetext(const ChessMove& move);
+std::string MoveText(const ChessMove& move);
 // The legal moves of player in the game position (depth -1).
-std::vector<ChessMove> legalmovelist();
+std::vector<ChessMove> LegalMoves();
 // The legal move the text names (as movetext writes it), or zeromove.
-ChessMove findmovetext(std::string_view text);
+ChessMove FindMoveByText(std::string_view text);
 // Plays a game move and keeps it in the history (nothing for zeromove).
-void playgamemove(const ChessMove& move);
+void PlayGameMove(const ChessMove& move);

@@ -14,339 +14,339 @@
 #include "engine/game_state.h"
 #include "engine/commands.h"
 
-void gamehooksin();  // the game's search polling (gamehooks.cpp) comes with the driver
+void LinkGameHooks();  // the game's search polling (gamehooks.cpp) comes with the driver
 
-int16_t control = 0;
-int16_t movecontrol = 0;
-int16_t turned = 0;
-int16_t exercise = 0;
-int16_t inlibrary = 0;
+int16_t driverState = 0;
+int16_t engineTurnStep = 0;
+int16_t boardTurned = 0;
+int16_t exerciseGame = 0;
+int16_t engineInLibrary = 0;
 
 namespace {
-PlayInput inputswitches{};
-PlayOutput outputlines{};
+PlaySwitches gameSwitches{};
+PlayReportLines gameReportLines{};
 }  // namespace
 
-const PlayInput* tabInput = &inputswitches;
-const PlayOutput* tabOutput = &outputlines;
+const PlaySwitches* commandSwitches = &gameSwitches;
+const PlayReportLines* reportLines = &gameReportLines;
 
 namespace {
 
 // control never leaves the end of an exercise game once a move has reached it.
-void setcontrol(int16_t c) {
-    if (control != 3) control = c;
+void SetDriverState(int16_t c) {
+    if (driverState != 3) driverState = c;
 }
 
-void resetmoves() {
+void ResetHistory() {
     depth = -1;
-    clearmovtab();
-    slot(-1) = zeromove;
+    ClearHistory();
+    HistorySlot(-1) = kNoMove;
 }
 
-void setupstart(int16_t draw) {
-    clearboard();
+void SetUpInitialPosition(int16_t draw) {
+    ClearEngineBoard();
     for (int f = 0; f < 8; ++f) {
-        board[f] = {pieces[f], white, 0};
+        board[f] = {kBackRankTypes[f], white, 0};
         board[0x10 + f] = {pawn, white, 0};
         board[0x60 + f] = {pawn, black, 0};
-        board[0x70 + f] = {pieces[f], black, 0};
+        board[0x70 + f] = {kBackRankTypes[f], black, 0};
     }
-    calcpiecetab();
+    BuildPieceTable();
     player = white;
     opponent = black;
     if (draw) {
-        colortoplay(player);
-        printboard();
+        ShowSideToMove(player);
+        DrawPosition();
     }
 }
 
-void setlevel() {
-    MyLevel = std::clamp<int16_t>(MyLevel, 0, 9);
-    printlevel(MyLevel);
-    averagetime = AverageTimeTab[MyLevel];
+void ApplyLevel() {
+    playingLevel = std::clamp<int16_t>(playingLevel, 0, 9);
+    ShowLevel(playingLevel);
+    averageMoveSeconds = kAverageMoveSeconds[playingLevel];
 }
 
-void initplay(uint8_t level) {
-    EndGame = 0;
-    engineseed(static_cast<uint32_t>(enginems() * 2654435761u));
-    calcattacktab();
-    MyLevel = std::min<int16_t>(level, 9);
-    resetopening();
-    averagetime = AverageTimeTab[MyLevel];
+void PrepareGame(uint8_t level) {
+    gameEnded = 0;
+    SeedEngineRandom(static_cast<uint32_t>(EngineClockMs() * 2654435761u));
+    InitAttackTable();
+    playingLevel = std::min<int16_t>(level, 9);
+    ReadOpeningLibrary();
+    averageMoveSeconds = kAverageMoveSeconds[playingLevel];
 }
 
-bool isinitialposition() {
+bool IsInitialPosition() {
     if (player != white) return false;
     for (int f = 0; f < 8; ++f)
         for (int r = 0; r < 8; ++r) {
             const BoardEntry& e = board[16 * r + f];
-            const int16_t piece = r == 0 || r == 7 ? pieces[f] : r == 1 || r == 6 ? int16_t{pawn} : int16_t{empty};
+            const int16_t piece = r == 0 || r == 7 ? kBackRankTypes[f] : r == 1 || r == 6 ? int16_t{pawn} : int16_t{empty};
             if (e.piece != piece || (piece && e.color != (r < 4 ? white : black))) return false;
         }
     return true;
 }
 
-void boardLoad(uint8_t side, uint8_t keepturn, const std::array<int8_t, 64>& position) {
-    newgame(0);
-    if (exercise) uselib = 0;
-    clearboard();
-    if (!keepturn) turned = 1;
-    player = programcolor = side & 1;
+void SetUpGivenPosition(uint8_t side, uint8_t keepOrientation, const std::array<int8_t, 64>& position) {
+    StartNewGame(0);
+    if (exerciseGame) libraryPlyLimit = 0;
+    ClearEngineBoard();
+    if (!keepOrientation) boardTurned = 1;
+    player = gameSideToMove = side & 1;
     opponent = 1 - player;
     for (int v = 0; v < 64; ++v) {
         const int code = position[v];
-        if (code >= 2 && code <= 13) insPieceInBoard(MT2ET[code], MT2EC[code], (v / 8) * 16 + v % 8);
+        if (code >= 2 && code <= 13) PlaceEnginePiece(kTypeOfViewCode[code], kColorOfViewCode[code], (v / 8) * 16 + v % 8);
     }
-    calcpiecetab();
-    clearhint();
-    if (!isinitialposition()) {
+    BuildPieceTable();
+    ClearHint();
+    if (!IsInitialPosition()) {
         // The library knows games from the initial position only.
-        uselib = 0;
-        slot(-1).captured = 0;
+        libraryPlyLimit = 0;
+        HistorySlot(-1).captured = 0;
     }
-    recordstart();  // the game begins from the position set up
+    StartGameRecord();  // the game begins from the position set up
 }
 
-void userturn() {
-    analysis = 0;
-    opan = 0;
-    PrintWaitingForPC(0);
+void UserTurn() {
+    thinkingOwnMove = 0;
+    pondering = 0;
+    ShowTurnMessage(0);
     do {
-        readcom();
-        smalltalk();
-    } while (!thereIsCommand() && curopt != MENUQUIT);
-    control = curopt == MENUQUIT ? 3 : 1;
+        ReadCommand();
+        AnswerCommand();
+    } while (!CommandPending() && pendingOption != kCommandMenu);
+    driverState = pendingOption == kCommandMenu ? 3 : 1;
 }
 
-void takebackone() {
-    if (depth <= -historyslots || !ismove(slot(depth))) {
-        error(moveErr);
+void TakeBackOne() {
+    if (depth <= -kHistorySlots || !IsMove(HistorySlot(depth))) {
+        ShowError(kGameMoveNotKnown);
         return;
     }
-    EndGame = 0;
-    takebackmove(slot(depth));
-    printBackMove(slot(depth + 1));
-    clearhint();
-    printmove(static_cast<int16_t>(moveno - 1), opponent, depth);
-    printcomment();
+    gameEnded = 0;
+    TakeBackMove(HistorySlot(depth));
+    ShowMoveTakenBack(HistorySlot(depth + 1));
+    ClearHint();
+    ShowMoveList(static_cast<int16_t>(pliesPlayed - 1), opponent, depth);
+    CommentOnPosition();
 }
 
-void replayone() {
-    if (depth >= -1 || !ismove(slot(depth + 1))) {
-        error(moveErr);
+void ReplayOne() {
+    if (depth >= -1 || !IsMove(HistorySlot(depth + 1))) {
+        ShowError(kGameMoveNotKnown);
         return;
     }
-    makemove(slot(depth + 1));
-    clearhint();
-    printForwdMove(slot(depth));
-    printmove(static_cast<int16_t>(moveno - 1), opponent, depth);
-    printcomment();
+    MakeMove(HistorySlot(depth + 1));
+    ClearHint();
+    ShowMoveMade(HistorySlot(depth));
+    ShowMoveList(static_cast<int16_t>(pliesPlayed - 1), opponent, depth);
+    CommentOnPosition();
 }
 
-void docommand() {
-    ClearWaitingForPC();
-    mainoption();
-    control = 0;
-    switch (curopt) {
-    case QUIT: error(optErr); break;
-    case NEWGAME:
-        EndGame = 0;
-        newgame(1);
-        ClearPrints();
+void ExecuteCommand() {
+    ClearTurnMessage();
+    TakeReadOption();
+    driverState = 0;
+    switch (pendingOption) {
+    case kCommandNone: ShowError(kGameWrongOption); break;
+    case kCommandNewGame:
+        gameEnded = 0;
+        StartNewGame(1);
+        RewriteReports();
         break;
-    case TURNBOARD:
-        turned ^= 1;
-        RotateBoard(turned);
+    case kCommandTurnBoard:
+        boardTurned ^= 1;
+        RotateBoard(boardTurned);
         break;
-    case PLAYMOVE:
-        if (!EndGame) control = 2;
+    case kCommandPlayNow:
+        if (!gameEnded) driverState = 2;
         break;
-    case BACKMOVE: takebackone(); break;
-    case LEVEL:
-        setlevel();
-        curopt = 0;
+    case kCommandTakeBack: TakeBackOne(); break;
+    case kCommandLevel:
+        ApplyLevel();
+        pendingOption = 0;
         break;
-    case HINTMOVE:
-        if (!EndGame) {
-            computehint();
-            printhint(hintline);
+    case kCommandHint:
+        if (!gameEnded) {
+            ComputeHint();
+            ShowHint(hintLine);
         }
         break;
-    case SAVEGAME: saveit(); break;
-    case LOADGAME:
-        if (loadit()) {
-            printboard();
-            ClearPrints();
+    case kCommandSave: SaveGame(); break;
+    case kCommandLoad:
+        if (LoadGame()) {
+            DrawPosition();
+            RewriteReports();
         }
         break;
-    case FORWARDMOVE:
-        if (!EndGame) replayone();
+    case kCommandReplay:
+        if (!gameEnded) ReplayOne();
         break;
-    case ENTERMOVE:
-        adjustmoves();
-        enterkeymove();
-        storemoves();
-        if (control != 3) control = 2;
+    case kCommandEnterMove:
+        DropTakenBackMoves();
+        EnterUserMove();
+        ShiftHistory();
+        if (driverState != 3) driverState = 2;
         break;
-    case MENUQUIT: control = 3; break;
-    default: break;  // EDITBOARD, PVVALUE
+    case kCommandMenu: driverState = 3; break;
+    default: break;  // kCommandEditBoard, kCommandPvValue
     }
-    emptyCommand();
+    ClearCommand();
 }
 
-void thinkmove() {
-    startanalysis();
-    adjustmoves();
-    calclibno();
+void ThinkOfMove() {
+    StartThinkingOwnMove();
+    DropTakenBackMoves();
+    FindLibraryNode();
     depth = 0;
-    inlibrary = libno && findopeningmove();
-    if (!inlibrary) findlevelmove(maxlevel);
+    engineInLibrary = libraryNode && UseLibraryMove();
+    if (!engineInLibrary) FindLevelMove(maxIterations);
     depth = -1;
-    movecontrol = 1;
+    engineTurnStep = 1;
 }
 
-void playmove() {
-    slot(0) = mainline[0];
-    for (int i = 1; i <= maxply; ++i) hintline[i - 1] = mainline[i];
-    hintline[maxply] = zeromove;
-    hintevalu = mainevalu;
-    if (!ismove(slot(0))) {
-        setcontrol(0);
+void PlayEngineMove() {
+    HistorySlot(0) = bestLine[0];
+    for (int i = 1; i <= kMaxPly; ++i) hintLine[i - 1] = bestLine[i];
+    hintLine[kMaxPly] = kNoMove;
+    hintValue = bestLineValue;
+    if (!IsMove(HistorySlot(0))) {
+        SetDriverState(0);
         return;
     }
-    entermove(slot(0));
-    storemoves();
-    if (fiftymovecnt() < 100 && repetition(0) < 3)
-        movecontrol = 2;
+    EnterMove(HistorySlot(0));
+    ShiftHistory();
+    if (FiftyMoveCount() < 100 && RepetitionCount(0) < 3)
+        engineTurnStep = 2;
     else
-        setcontrol(0);  // a draw the engine's move completed ends an exercise game
+        SetDriverState(0);  // a draw the engine's move completed ends an exercise game
 }
 
 // Thinks on the user's time with the expected reply made; the user's move or command ends it.
-void ponder() {
-    const ChessMove expected = hintline[0];
+void Ponder() {
+    const ChessMove expected = hintLine[0];
     ++depth;
-    const bool legal = ismove(expected) && killmovgen(expected) && !leavesincheck(expected);
+    const bool legal = IsMove(expected) && IsPseudoLegal(expected) && !LeavesKingInCheck(expected);
     --depth;
-    if (!legal || control == 3) {
-        setcontrol(0);
+    if (!legal || driverState == 3) {
+        SetDriverState(0);
         return;
     }
-    PrintWaitingForPC(0);
-    analysis = 0;
-    opan = 1;
-    slot(0) = expected;
-    makemove(slot(0));
-    storemoves();
+    ShowTurnMessage(0);
+    thinkingOwnMove = 0;
+    pondering = 1;
+    HistorySlot(0) = expected;
+    MakeMove(HistorySlot(0));
+    ShiftHistory();
     depth = 0;
-    findlevelmove(maxlevel);
+    FindLevelMove(maxIterations);
     depth = -1;
-    opan = 0;
-    if (analysis) {
+    pondering = 0;
+    if (thinkingOwnMove) {
         // The user played the expected reply: the search became the engine's own.
-        PrintWaitingForPC(1);
-        movecontrol = 1;
+        ShowTurnMessage(1);
+        engineTurnStep = 1;
         return;
     }
-    takebackmove(slot(depth));
-    adjustmoves();  // the expected reply was never played: it is not a move to replay
-    setcontrol(thereIsCommand() ? 1 : 0);
+    TakeBackMove(HistorySlot(depth));
+    DropTakenBackMoves();  // the expected reply was never played: it is not a move to replay
+    SetDriverState(CommandPending() ? 1 : 0);
 }
 
-void engineturn() {
-    PrintWaitingForPC(1);
-    movecontrol = 0;
+void EngineTurn() {
+    ShowTurnMessage(1);
+    engineTurnStep = 0;
     do {
-        switch (movecontrol) {
-        case 0: thinkmove(); break;
-        case 1: playmove(); break;
-        default: ponder(); break;
+        switch (engineTurnStep) {
+        case 0: ThinkOfMove(); break;
+        case 1: PlayEngineMove(); break;
+        default: Ponder(); break;
         }
-        colortoplay(programcolor);
-    } while (control == 2);
+        ShowSideToMove(gameSideToMove);
+    } while (driverState == 2);
 }
 
 }  // namespace
 
-void newgame(int16_t draw) {
-    inlibrary = 0;
-    maxlevel = maxply;
-    setupstart(draw);
-    resetmoves();
-    uselib = haslibrary() ? 200 : 0;
-    slot(-1).captured = 1;  // a game from the initial position: the library may be used
-    initchesstime();
-    programcolor = white;
-    moveno = 0;
-    clearhint();
-    clearpvtable();
-    initnode(nodes);
-    chClock.elapsed = 0;
-    control = 0;
-    recordstart();
+void StartNewGame(int16_t draw) {
+    engineInLibrary = 0;
+    maxIterations = kMaxPly;
+    SetUpInitialPosition(draw);
+    ResetHistory();
+    libraryPlyLimit = HasLibrary() ? 200 : 0;
+    HistorySlot(-1).captured = 1;  // a game from the initial position: the library may be used
+    ResetGameClocks();
+    gameSideToMove = white;
+    pliesPlayed = 0;
+    ClearHint();
+    ClearPositionalValues();
+    ResetNodes(nodes);
+    searchClock.elapsed = 0;
+    driverState = 0;
+    StartGameRecord();
 }
 
-int16_t correctBoard() {
+int16_t AcceptPlacedPosition() {
     int count[2] = {0, 0}, kings[2] = {0, 0};
     for (int s = 0; s < 120; ++s) {
-        if (!onboard(s) || !board[s].piece) continue;
+        if (!IsOnBoard(s) || !board[s].piece) continue;
         const int c = board[s].color & 1;
         ++count[c];
         if (board[s].piece == king) ++kings[c];
-        if (board[s].piece == pawn && onlastrank(s)) return 0;  // it would step off the board
+        if (board[s].piece == pawn && OnLastRank(s)) return 0;  // it would step off the board
     }
     for (int c = white; c <= black; ++c)
-        if (count[c] > pieceslots || kings[c] != 1) return 0;
-    resetmoves();
-    calcpiecetab();
-    uselib = 0;
-    clearhint();
-    return !attacks(player, kingsquare(opponent));
+        if (count[c] > kPieceSlots || kings[c] != 1) return 0;
+    ResetHistory();
+    BuildPieceTable();
+    libraryPlyLimit = 0;
+    ClearHint();
+    return !AttacksSquare(player, KingSquare(opponent));
 }
 
-void adjustmoves() {
+void DropTakenBackMoves() {
     const int shift = -1 - depth;
     if (shift <= 0) return;
-    for (int p = -1; p >= -historyslots; --p) slot(p) = p - shift >= -historyslots ? slot(p - shift) : zeromove;
+    for (int p = -1; p >= -kHistorySlots; --p) HistorySlot(p) = p - shift >= -kHistorySlots ? HistorySlot(p - shift) : kNoMove;
     depth = -1;
 }
 
-void computehint() {
-    if (ismove(hintline[0])) return;
-    adjustmoves();
-    calclibno();
+void ComputeHint() {
+    if (IsMove(hintLine[0])) return;
+    DropTakenBackMoves();
+    FindLibraryNode();
     depth = 0;
-    if (!(libno && findopeningmove())) {
-        analysis = 1;
-        opan = 0;
-        findmove(1);
+    if (!(libraryNode && UseLibraryMove())) {
+        thinkingOwnMove = 1;
+        pondering = 0;
+        FindMove(1);
     }
     depth = -1;
-    hintline[0] = mainline[0];
-    hintline[1] = zeromove;
-    hintevalu = static_cast<int16_t>(-mainevalu);
+    hintLine[0] = bestLine[0];
+    hintLine[1] = kNoMove;
+    hintValue = static_cast<int16_t>(-bestLineValue);
 }
 
-int16_t MainPlay(uint8_t level, uint8_t side, uint8_t keepturn, const std::array<int8_t, 64>& position,
-                 int16_t newgameflag, const PlayInput& input, const PlayOutput& output, uint8_t exercisegame) {
-    gamehooksin();
-    inputswitches = input;
-    outputlines = output;
-    exercise = exercisegame;
-    if (newgameflag) {
-        initplay(level);
-        boardLoad(side, keepturn, position);
+int16_t RunGame(uint8_t level, uint8_t side, uint8_t keepOrientation, const std::array<int8_t, 64>& position,
+                 int16_t startNewGame, const PlaySwitches& input, const PlayReportLines& output, uint8_t isExerciseGame) {
+    LinkGameHooks();
+    gameSwitches = input;
+    gameReportLines = output;
+    exerciseGame = isExerciseGame;
+    if (startNewGame) {
+        PrepareGame(level);
+        SetUpGivenPosition(side, keepOrientation, position);
     }
-    ClearPrints();
-    printboard();
-    control = 0;
-    while (control != 3) {
-        switch (control) {
-        case 0: userturn(); break;
-        case 1: docommand(); break;
-        default: engineturn(); break;
+    RewriteReports();
+    DrawPosition();
+    driverState = 0;
+    while (driverState != 3) {
+        switch (driverState) {
+        case 0: UserTurn(); break;
+        case 1: ExecuteCommand(); break;
+        default: EngineTurn(); break;
         }
-        colortoplay(programcolor);
+        ShowSideToMove(gameSideToMove);
     }
     return endCause;
 }

@@ -7,35 +7,35 @@
 
 #include "engine/playio.h"
 
-extern int16_t control;      // 0 the user's turn, 1 execute the command, 2 the engine's turn, 3 end
-extern int16_t movecontrol;  // the engine's turn: 0 find a move, 1 play it, 2 think on the user's time
-extern int16_t turned;       // 1 when the board is shown from Black's side
-extern int16_t exercise;     // 1 in an exercise game: mate and draws end it
-extern int16_t inlibrary;    // 1 while the engine's last move came from the opening library
-extern const PlayInput* tabInput;    // the switches of the running game (all allowed at rest)
-extern const PlayOutput* tabOutput;  // the report lines of the running game (none at rest)
+extern int16_t driverState;      // 0 the user's turn, 1 execute the command, 2 the engine's turn, 3 end
+extern int16_t engineTurnStep;  // the engine's turn: 0 find a move, 1 play it, 2 think on the user's time
+extern int16_t boardTurned;       // 1 when the board is shown from Black's side
+extern int16_t exerciseGame;     // 1 in an exercise game: mate and draws end it
+extern int16_t engineInLibrary;    // 1 while the engine's last move came from the opening library
+extern const PlaySwitches* commandSwitches;    // the switches of the running game (all allowed at rest)
+extern const PlayReportLines* reportLines;  // the report lines of the running game (none at rest)
 
 // The back rank a..h of the initial position.
-constexpr std::array<int16_t, 8> pieces = {3, 5, 4, 2, 1, 4, 5, 3};
+constexpr std::array<int16_t, 8> kBackRankTypes = {3, 5, 4, 2, 1, 4, 5, 3};
 // Board-view piece code to engine type and colour; engine colour x 7 + type to view code.
-constexpr std::array<uint8_t, 14> MT2ET = {0, 0, 1, 2, 4, 5, 3, 6, 1, 2, 4, 5, 3, 6};
-constexpr std::array<uint8_t, 14> MT2EC = {0, 0, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0};
-constexpr std::array<uint8_t, 14> ET2MT = {0, 8, 9, 12, 10, 11, 13, 0, 2, 3, 6, 4, 5, 7};
+constexpr std::array<uint8_t, 14> kTypeOfViewCode = {0, 0, 1, 2, 4, 5, 3, 6, 1, 2, 4, 5, 3, 6};
+constexpr std::array<uint8_t, 14> kColorOfViewCode = {0, 0, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0};
+constexpr std::array<uint8_t, 14> kViewCodeOfPiece = {0, 8, 9, 12, 10, 11, 13, 0, 2, 3, 6, 4, 5, 7};
 
 // Runs the game until the user asks for the menu or an exercise game ends; returns endCause.
 // newgame 1 sets a game up from position (board-view codes by view square a1..h8, -1 empty)
 // with side to move and the level; 0 goes on with the game as it was left. keepturn 0 shows
 // the board from Black's side.
-int16_t MainPlay(uint8_t level, uint8_t side, uint8_t keepturn, const std::array<int8_t, 64>& position,
-                 int16_t newgame, const PlayInput& input, const PlayOutput& output, uint8_t exercise);
+int16_t RunGame(uint8_t level, uint8_t side, uint8_t keepOrientation, const std::array<int8_t, 64>& position,
+                 int16_t StartNewGame, const PlaySwitches& input, const PlayReportLines& output, uint8_t exerciseGame);
 
 // A new game from the initial position (drawn when draw is 1).
-void newgame(int16_t draw);
+void StartNewGame(int16_t draw);
 // Checks a position just placed on the board and makes it the game: 1 when each side has
 // one king and at most 16 pieces, no pawn stands on the first or last rank and the side not
 // to move is not in check.
-int16_t correctBoard();
+int16_t AcceptPlacedPosition();
 // Drops the moves taken back, so the last move played is in slot -1 again.
-void adjustmoves();
+void DropTakenBackMoves();
 // The hint: the library's move or a one-iteration search, kept in hintline.
-void computehint();
+void ComputeHint();

@@ -4,61 +4,61 @@
 
 #include "engine/search.h"
 
-int16_t moveno = 0;
-int16_t programcolor = white;
-int16_t MyLevel = 2;
-uint8_t maxlevel = maxply;
-double averagetime = AverageTimeTab[2];
-std::array<ChessClock, 2> chesstime{};
-int16_t running = 0;
-int16_t runcolor = white;
-ChessMove keymove{};
-std::array<ChessMove, maxply + 1> hintline{};
-int16_t hintevalu = 0;
-uint8_t EndGame = 0;
+int16_t pliesPlayed = 0;
+int16_t gameSideToMove = white;
+int16_t playingLevel = 2;
+uint8_t maxIterations = kMaxPly;
+double averageMoveSeconds = kAverageMoveSeconds[2];
+std::array<ChessClock, 2> gameClocks{};
+int16_t gameClockRunning = 0;
+int16_t runningClockColor = white;
+ChessMove userMove{};
+std::array<ChessMove, kMaxPly + 1> hintLine{};
+int16_t hintValue = 0;
+uint8_t gameEnded = 0;
 uint8_t endCause = 0;
 
-void makemove(const ChessMove& move) {
+void MakeMove(const ChessMove& move) {
     ++depth;
-    ++moveno;
-    perform(move, 0);
+    ++pliesPlayed;
+    PerformMove(move, 0);
     std::swap(player, opponent);
-    programcolor = player;
+    gameSideToMove = player;
 }
 
-void takebackmove(const ChessMove& move) {
+void TakeBackMove(const ChessMove& move) {
     std::swap(player, opponent);
-    programcolor = player;
-    perform(move, 1);
-    --moveno;
+    gameSideToMove = player;
+    PerformMove(move, 1);
+    --pliesPlayed;
     --depth;
 }
 
-void storemoves() {
+void ShiftHistory() {
     depth = -1;
-    forgetmove(slot(1 - historyslots));
-    for (int p = -historyslots; p <= -1; ++p) slot(p) = slot(p + 1);
-    slot(-historyslots) = zeromove;
+    ForgetMove(HistorySlot(1 - kHistorySlots));
+    for (int p = -kHistorySlots; p <= -1; ++p) HistorySlot(p) = HistorySlot(p + 1);
+    HistorySlot(-kHistorySlots) = kNoMove;
 }
 
-void clearhint() {
-    hintline[0] = zeromove;
-    hintevalu = 0;
+void ClearHint() {
+    hintLine[0] = kNoMove;
+    hintValue = 0;
 }
 
-void initchesstime() {
-    for (ChessClock& c : chesstime) inittime(c);
-    running = 0;
+void ResetGameClocks() {
+    for (ChessClock& c : gameClocks) ResetClock(c);
+    gameClockRunning = 0;
 }
 
-bool leavesincheck(const ChessMove& move) {
-    perform(move, 0);
-    const bool attacked = attacks(opponent, kingsquare(player));
-    perform(move, 1);
+bool LeavesKingInCheck(const ChessMove& move) {
+    PerformMove(move, 0);
+    const bool attacked = AttacksSquare(opponent, KingSquare(player));
+    PerformMove(move, 1);
     return attacked;
 }
 
-double budgettime(int16_t moves, double average, double used) {
+double MoveTimeBudget(int16_t moves, double average, double used) {
     const int f = moves / 2;
     const int n = std::max(40, (f + 20) / 20 * 20);
     double t = (n * average - used) / (n + 4 - f);
@@ -67,11 +67,11 @@ double budgettime(int16_t moves, double average, double used) {
     return t;
 }
 
-void startanalysis() {
-    analysis = 1;
-    opan = 0;
-    wantedtime = budgettime(moveno, averagetime, chesstime[programcolor].elapsed);
+void StartThinkingOwnMove() {
+    thinkingOwnMove = 1;
+    pondering = 0;
+    wantedSeconds = MoveTimeBudget(pliesPlayed, averageMoveSeconds, gameClocks[gameSideToMove].elapsed);
     // A move the user played while the engine thought ahead starts the engine's own time.
-    inittime(chClock);
-    starttime(chClock);
+    ResetClock(searchClock);
+    StartClock(searchClock);
 }

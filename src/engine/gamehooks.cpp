@@ -8,26 +8,26 @@
 #include "engine/game_state.h"
 #include "engine/commands.h"
 
-void gamehooksin() {}
+void LinkGameHooks() {}
 
 namespace {
-uint32_t calls = 0;
-uint32_t sincelook = 0;
-uint64_t lastlook = 0;
-uint64_t lastnodes = UINT64_MAX;
+uint32_t pollCalls = 0;
+uint32_t callsSinceLook = 0;
+uint64_t lastLookMs = 0;
+uint64_t lastNodeTotal = UINT64_MAX;
 
 // The play screen is looked at every few milliseconds, not after every move the search tries,
 // and at the first move of every search.
-bool timetolook() {
-    const uint64_t n = nodecount(nodes);
-    const bool newsearch = n < lastnodes;
-    lastnodes = n;
-    ++sincelook;
-    if (!newsearch && ++calls % 64 != 0) return false;
-    const uint64_t now = enginems();
-    if (!newsearch && now - lastlook < 4 && now >= lastlook && sincelook < 16384) return false;
-    lastlook = now;
-    sincelook = 0;
+bool TimeToLook() {
+    const uint64_t n = TotalNodes(nodes);
+    const bool newSearch = n < lastNodeTotal;
+    lastNodeTotal = n;
+    ++callsSinceLook;
+    if (!newSearch && ++pollCalls % 64 != 0) return false;
+    const uint64_t now = EngineClockMs();
+    if (!newSearch && now - lastLookMs < 4 && now >= lastLookMs && callsSinceLook < 16384) return false;
+    lastLookMs = now;
+    callsSinceLook = 0;
     return true;
 }
 }  // namespace
@@ -35,44 +35,44 @@ bool timetolook() {
 namespace {
 // The user is read only when there is something to read, and then only with the search line
 // taken off the board (in searchtalk): the search never waits here.
-bool userwaiting = false;
+bool userWaiting = false;
 }  // namespace
 
-void scankeys() {
-    emptyCommand();
-    if (timetolook() && (analysis ? StopKey() : InputPending())) userwaiting = true;
+void PollForCommand() {
+    ClearCommand();
+    if (TimeToLook() && (thinkingOwnMove ? PollSpaceBar() : InputPending())) userWaiting = true;
 }
 
 // The search on the user's time is done: the user's next command is waited for (in
 // searchtalk, with the game position on the board).
-void waitkeys() { userwaiting = true; }
+void WaitForCommand() { userWaiting = true; }
 
-int16_t thereIsCommand() { return command[0] != 0 || userwaiting; }
+int16_t CommandPending() { return pendingCommand[0] != 0 || userWaiting; }
 
-void searchtalk() {
-    if (userwaiting) {
-        userwaiting = false;
-        readcom();
+void HandleCommandDuringSearch() {
+    if (userWaiting) {
+        userWaiting = false;
+        ReadCommand();
     }
-    mainoption();
-    smalltalk();
-    if (!thereIsCommand()) return;
-    if (analysis) {
+    TakeReadOption();
+    AnswerCommand();
+    if (!CommandPending()) return;
+    if (thinkingOwnMove) {
         // Thinking about its own move: play the best move so far, or stop for the menu.
-        if (curopt == PLAYMOVE || curopt == MENUQUIT)
-            skipsearch = 1;
+        if (pendingOption == kCommandPlayNow || pendingOption == kCommandMenu)
+            stopSearch = 1;
         else
-            emptyCommand();
+            ClearCommand();
         return;
     }
-    skipsearch = 1;
-    if (opan && testCommandMove() && expectedreply()) {
+    stopSearch = 1;
+    if (pondering && CommandIsMove() && IsExpectedReply()) {
         // The expected reply: it is played, and the search goes on as the engine's own.
-        skipsearch = 0;
-        enterkeymove();
-        emptyCommand();
-        startanalysis();
+        stopSearch = 0;
+        EnterUserMove();
+        ClearCommand();
+        StartThinkingOwnMove();
     }
 }
 
-void printiteration() {}
+void ReportIteration() {}

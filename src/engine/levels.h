@@ -1,6 +1,6 @@
 // The playing levels: what each level may search and how often it lets a weaker move slip
 // through, so that the ten levels are a ladder from a child who has just learned the moves to
-// a club player. The level's time (AverageTimeTab) stays the most it may think; a level that
+// a club player. The level's time (kAverageMoveSeconds) stays the most it may think; a level that
 // reaches its limits moves at once.
 #pragma once
 #include <array>
@@ -14,7 +14,7 @@ struct LevelLimit {
     int16_t margin;   // how much worse (1/256 pawn) a move chosen that way may be
 };
 
-constexpr std::array<LevelLimit, 10> LevelTab = {{
+constexpr std::array<LevelLimit, 10> kLevelLimits = {{
     {1, 0, 2, 450, 704},    // 0: its own move and the captures after it, mostly by material, often careless
     {1, 0, 16, 50, 256},    // 1: the same with the whole evaluation, rarely careless
     {2, 0, 8, 400, 512},    // 2: sees the reply too; half the evaluation, often careless
@@ -29,13 +29,13 @@ constexpr std::array<LevelLimit, 10> LevelTab = {{
 
 // A level's strength on the Elo scale of UCI_Elo, as the ladder measured it (make ladder, 300
 // ms a move, Stockfish's UCI_Elo 1350 the anchor for levels 0 to 6 and its 1800 for 6 to 9).
-constexpr std::array<int16_t, 10> LevelElo = {900, 1050, 1200, 1300, 1425, 1525, 1625, 1725, 1800, 1900};
+constexpr std::array<int16_t, 10> kLevelElo = {900, 1050, 1200, 1300, 1425, 1525, 1625, 1725, 1800, 1900};
 
 // The level of a UCI_Elo: the strongest level not above it (level 0 below the scale).
-int levelforelo(int elo);
+int LevelForElo(int elo);
 
-// The engine's move at level MyLevel: findmove within the level's limits (maxlevel is the
+// The engine's move at level playingLevel: findmove within the level's limits (maxlevel is the
 // caller's own deepest iteration), then, on the engine's own time, now and then a move a
 // little worse than the best in place of it. The result is in mainline and mainevalu as with
 // findmove.
-void findlevelmove(int maxlevel);
+void FindLevelMove(int maxIterations);

@@ -9,28 +9,28 @@
 
 #include "engine/board.h"
 
-constexpr int maxlibrary = 32000;       // bytes read from the file
-constexpr uint8_t libordinal = 0x3F;
-constexpr uint8_t libreplies = 0x40;
-constexpr uint8_t liblast = 0x80;
+constexpr int kMaxLibraryBytes = 32000;       // bytes read from the file
+constexpr uint8_t kLibraryOrdinalMask = 0x3F;
+constexpr uint8_t kLibraryRepliesBit = 0x40;
+constexpr uint8_t kLibraryLastBit = 0x80;
 
-extern std::vector<uint8_t> openings;  // byte 0 the root, then the file's bytes from 1
-extern int16_t libno;                  // the current node; after calclibno the first alternative, 0 for none
-extern int16_t uselib;                 // the library is consulted while moveno < uselib
-extern int16_t bookfound;
-extern std::string libraryname;        // the file resetopening reads
+extern std::vector<uint8_t> libraryBytes;  // byte 0 the root, then the file's bytes from 1
+extern int16_t libraryNode;                  // the current node; after calclibno the first alternative, 0 for none
+extern int16_t libraryPlyLimit;                 // the library is consulted while moveno < uselib
+extern int16_t libraryFound;
+extern std::string libraryPath;        // the file resetopening reads
 
 // Reads the library (at most maxlibrary bytes); without one the engine searches.
-void resetopening();
+void ReadOpeningLibrary();
 // Uses the bytes given as the library (byte 0 is ignored); an empty table is none.
-void setopenings(const std::vector<uint8_t>& bytes);
+void SetLibraryBytes(const std::vector<uint8_t>& bytes);
 // 1 when a library was read.
-bool haslibrary();
+bool HasLibrary();
 // With the game position on the board (depth -1): libno is the first alternative the
 // library lists for it, or 0; uselib follows whether the game is still in the library.
-void calclibno();
+void FindLibraryNode();
 // After a successful calclibno, at depth 0: mainline[0] is the library's move, found by no
 // search. False (nothing changed) when the library's byte names no legal move there.
-bool findopeningmove();
+bool UseLibraryMove();
 // The library's move for the game position, or zeromove: calclibno and the move it finds.
-ChessMove librarymove();
+ChessMove LibraryMove();

@@ -8,9 +8,9 @@
 #include "engine/board.h"
 
 // Deepest perft the history's ply slots allow from the game position.
-constexpr int maxperft = maxply + 1;
+constexpr int kMaxPerftDepth = kMaxPly + 1;
 
 // Leaves n plies below the game position (depth -1, player to move).
-uint64_t perft(int n);
+uint64_t Perft(int n);
 // The same, per legal root move, in the generator's order.
-std::vector<std::pair<ChessMove, uint64_t>> divide(int n);
+std::vector<std::pair<ChessMove, uint64_t>> PerftDivide(int n);

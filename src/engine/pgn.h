@@ -10,25 +10,25 @@
 
 // The game position as FEN (castling rights and the en passant square as the engine reads
 // them, the halfmove clock from the reversible moves in the history).
-std::string gamefen();
+std::string GameFen();
 // The standard algebraic notation of a legal move of player in the game position (depth -1):
 // "Nbd7", "exd6", "O-O", "e8=Q+", "Qh7#".
-std::string sanmove(const ChessMove& move);
+std::string SanText(const ChessMove& move);
 // The legal move a SAN text names ("Nf3", "exd5", "O-O" or "0-0", "e8=Q"; a check sign or an
 // annotation after it is allowed), or zeromove.
-ChessMove findsan(std::string_view text);
+ChessMove MoveFromSan(std::string_view text);
 
 // --- The record of the game -----------------------------------------------------------
 
 // A game begins from the game position as it stands (a new game, a set-up, a loaded one).
-void recordstart();
+void StartGameRecord();
 // Takes in the moves made and taken back since the last look; the game position must stand
 // (between moves, or with the search line taken off the board).
-void recordsync();
+void SyncGameRecord();
 // A number that changes at each recordstart: which game the record holds.
-uint32_t recordserial();
+uint32_t GameRecordSerial();
 // The plies recorded.
-int recordlength();
+int GameRecordLength();
 
 // What the PGN says beside the moves.
 struct PgnHeader {
@@ -40,4 +40,4 @@ struct PgnHeader {
 // last position: "1-0" or "0-1" for a checkmate, "1/2-1/2" for stalemate, the fifty-move rule
 // or a threefold repetition, "*" while it goes on. The game position is left as it was.
 // Empty when the record lost moves (it never does while recordsync sees every turn).
-std::string recordpgn(const PgnHeader& header);
+std::string GameRecordPgn(const PgnHeader& header);

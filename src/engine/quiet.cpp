@@ -5,11 +5,11 @@
 #include "engine/search.h"
 #include "engine/clock.h"
 
-uint64_t enginems() { return steadyclockms(); }
+uint64_t EngineClockMs() { return SteadyClockMs(); }
 
-void scankeys() {}
+void PollForCommand() {}
 // No user will ever answer: a search on the user's time ends when it is done.
-void waitkeys() { skipsearch = 1; }
-int16_t thereIsCommand() { return 0; }
-void searchtalk() {}
-void printiteration() {}
+void WaitForCommand() { stopSearch = 1; }
+int16_t CommandPending() { return 0; }
+void HandleCommandDuringSearch() {}
+void ReportIteration() {}

@@ -10,22 +10,22 @@
 
 // Milliseconds from a clock that never goes back (not the wall clock): every time the engine
 // measures, its search clock and the game clocks, is read from here.
-uint64_t enginems();
+uint64_t EngineClockMs();
 
 // Looks for the user's input without waiting, called after every move the search has tried;
-// a command found is left pending for thereIsCommand.
-void scankeys();
+// a command found is left pending for CommandPending.
+void PollForCommand();
 // Waits for the user's input without spinning; called when a search on the user's time has
 // finished and the engine has nothing left to do but wait.
-void waitkeys();
+void WaitForCommand();
 // 1 while a command is pending.
-int16_t thereIsCommand();
+int16_t CommandPending();
 // Acts on the pending command during a search, with the search line taken off the board (the
-// game position stands): it may set `skipsearch` to stop, or, on the user's time, enter the
+// game position stands): it may set `stopSearch` to stop, or, on the user's time, enter the
 // expected user move and switch to thinking about the engine's own move. It leaves no command
 // pending that it has dealt with.
-void searchtalk();
+void HandleCommandDuringSearch();
 
 // After each iteration of the search (also one cut short): the depth, the value, the line and
-// the nodes stand in `maxdepth`, `mainevalu`, `mainline`, `nodes`.
-void printiteration();
+// the nodes stand in `iterationDepth`, `bestLineValue`, `bestLine`, `nodes`.
+void ReportIteration();

@@ -9,29 +9,29 @@
 #include "engine/report.h"
 #include "engine/game_state.h"
 
-std::array<std::array<ChessMove, 2>, maxply + 1> killingmove{};
-std::array<int16_t, maxply + 2> checktab{};
-std::array<int8_t, maxply + 3> passedpawn{};
-std::array<SearchFrame, maxply + 1> stackVar{};
-SearchInfo startinf{};
-int16_t alphawindow = 0;
-int16_t repeatevalu = 0;
-int16_t skipsearch = 0;
-Line mainline{};
-int16_t mainevalu = 0;
-int16_t maxdepth = 0;
-int16_t legalmoves = 0;
+std::array<std::array<ChessMove, 2>, kMaxPly + 1> killerMoves{};
+std::array<int16_t, kMaxPly + 2> inCheckAtPly{};
+std::array<int8_t, kMaxPly + 3> pawnOnSeventh{};
+std::array<SearchFrame, kMaxPly + 1> searchFrames{};
+SearchInfo rootInfo{};
+int16_t rootAlpha = 0;
+int16_t firstIterationValue = 0;
+int16_t stopSearch = 0;
+MoveLine bestLine{};
+int16_t bestLineValue = 0;
+int16_t iterationDepth = 0;
+int16_t rootLegalMoves = 0;
 NodeCount nodes{};
-int16_t analysis = 0;
-int16_t opan = 0;
-double wantedtime = 0;
-ChessClock chClock{};
-int seldepth = 0;
-uint64_t searchnodecap = 0;
+int16_t thinkingOwnMove = 0;
+int16_t pondering = 0;
+double wantedSeconds = 0;
+ChessClock searchClock{};
+int selectiveDepth = 0;
+uint64_t searchNodeCap = 0;
 
-void initnode(NodeCount& counter) { counter = {0, 0}; }
+void ResetNodes(NodeCount& counter) { counter = {0, 0}; }
 
-void incnode(NodeCount& counter) {
+void AddNode(NodeCount& counter) {
     if (counter.low == 32767) {
         counter.low = 0;
         ++counter.high;
@@ -40,392 +40,392 @@ void incnode(NodeCount& counter) {
     }
 }
 
-uint64_t nodecount(const NodeCount& counter) {
+uint64_t TotalNodes(const NodeCount& counter) {
     return uint64_t{static_cast<uint16_t>(counter.high)} * 32768 + static_cast<uint16_t>(counter.low);
 }
 
 namespace {
-uint32_t randstate = 2463534242u;
+uint32_t randomState = 2463534242u;
 }
 
-void engineseed(uint32_t seed) { randstate = seed ? seed : 2463534242u; }
+void SeedEngineRandom(uint32_t seed) { randomState = seed ? seed : 2463534242u; }
 
-uint16_t enginerand() {
-    randstate ^= randstate << 13;
-    randstate ^= randstate >> 17;
-    randstate ^= randstate << 5;
-    return static_cast<uint16_t>(randstate >> 17);
+uint16_t EngineRandom() {
+    randomState ^= randomState << 13;
+    randomState ^= randomState >> 17;
+    randomState ^= randomState << 5;
+    return static_cast<uint16_t>(randomState >> 17);
 }
 
-int16_t rootnoise(int level, uint16_t r) {
-    if (level < 0 || level >= static_cast<int>(LevelRandTab.size())) return 0;
-    return static_cast<int16_t>(int32_t{LevelRandTab[level]} * (r & 0x7FFF) / 32768);
+int16_t RootNoise(int level, uint16_t r) {
+    if (level < 0 || level >= static_cast<int>(kLevelRandomBonus.size())) return 0;
+    return static_cast<int16_t>(int32_t{kLevelRandomBonus[level]} * (r & 0x7FFF) / 32768);
 }
 
 namespace {
 
 // A stop asked for during the first iteration, which always completes; it takes effect at
 // the iteration's end.
-int16_t stopafterfirst = 0;
+int16_t stopAfterFirstIteration = 0;
 
 // Scoring every root move with a full window (scorerootmoves): the root keeps its window
 // open, records each move's value, and neither the user nor the clock is looked at.
-std::vector<RootScore>* rootscores = nullptr;
+std::vector<RootScore>* rootScores = nullptr;
 
-bool overnodecap() { return searchnodecap && nodecount(nodes) >= searchnodecap; }
+bool OverNodeCap() { return searchNodeCap && TotalNodes(nodes) >= searchNodeCap; }
 
-constexpr int16_t matevalue(int d) { return static_cast<int16_t>(d * 128 - 32000); }
+constexpr int16_t MateValue(int d) { return static_cast<int16_t>(d * 128 - 32000); }
 
 // A line's entry past its last ply reads as no move.
-const ChessMove& linemove(const Line& line, int i) { return i <= maxply ? line[i] : zeromove; }
+const ChessMove& LineMove(const MoveLine& line, int i) { return i <= kMaxPly ? line[i] : kNoMove; }
 
-bool trymove(SearchFrame& F);
-int16_t search(int16_t alpha, int16_t beta, int16_t plies, const SearchInfo& info, Line& line);
+bool TryMove(SearchFrame& frame);
+int16_t SearchNode(int16_t alpha, int16_t beta, int16_t plies, const SearchInfo& info, MoveLine& line);
 
-void initsearch() {
-    for (auto& k : killingmove) k = {zeromove, zeromove};
-    checktab[0] = 0;
-    passedpawn[0] = passedpawn[1] = -1;
+void InitSearch() {
+    for (auto& k : killerMoves) k = {kNoMove, kNoMove};
+    inCheckAtPly[0] = 0;
+    pawnOnSeventh[0] = pawnOnSeventh[1] = -1;
     for (int c = white; c <= black; ++c)
-        for (int s = rank7[c]; s < rank7[c] + 8; ++s)
-            if (board[s].piece == pawn && board[s].color == c) passedpawn[c == player ? 0 : 1] = static_cast<int8_t>(s);
+        for (int s = kSeventhRankStart[c]; s < kSeventhRankStart[c] + 8; ++s)
+            if (board[s].piece == pawn && board[s].color == c) pawnOnSeventh[c == player ? 0 : 1] = static_cast<int8_t>(s);
 }
 
 // Takes the search line off the board, lets the front end act on the command with the game
 // position standing, and puts the line back.
-void searchcommand() {
-    const int o = depth;
+void ActOnCommand() {
+    const int rootDepth = depth;
     while (depth > 0) {
         --depth;
         std::swap(player, opponent);
-        perform(slot(depth), 1);
+        PerformMove(HistorySlot(depth), 1);
     }
     --depth;
-    if (opan) takebackmove(slot(depth));
-    searchtalk();
-    if (opan) makemove(slot(depth + 1));
+    if (pondering) TakeBackMove(HistorySlot(depth));
+    HandleCommandDuringSearch();
+    if (pondering) MakeMove(HistorySlot(depth + 1));
     ++depth;
-    while (depth < o) {
-        perform(slot(depth), 0);
+    while (depth < rootDepth) {
+        PerformMove(HistorySlot(depth), 0);
         std::swap(player, opponent);
         ++depth;
     }
 }
 
-bool timeup() {
-    if (!analysis) return false;
-    stoptime(chClock);
-    return chClock.elapsed >= wantedtime;
+bool TimeIsUp() {
+    if (!thinkingOwnMove) return false;
+    UpdateClock(searchClock);
+    return searchClock.elapsed >= wantedSeconds;
 }
 
-bool alreadytried(const SearchFrame& F) {
+bool AlreadyTried(const SearchFrame& frame) {
     const int d = depth;
-    if (F.stage == 0) return false;
-    if (eqmove(slot(d), (*F.resultline)[d])) return true;
-    return !F.quiescent && F.stage != 2 && (eqmove(slot(d), killingmove[d][0]) || eqmove(slot(d), killingmove[d][1]));
+    if (frame.stage == 0) return false;
+    if (MovesEqual(HistorySlot(d), (*frame.resultLine)[d])) return true;
+    return !frame.quiescent && frame.stage != 2 && (MovesEqual(HistorySlot(d), killerMoves[d][0]) || MovesEqual(HistorySlot(d), killerMoves[d][1]));
 }
 
 // A move whose value cannot reach the window: the node's best takes it and it is dropped.
-bool cutvalue(SearchFrame& F, int16_t v) {
-    if (v > F.lowbound) return false;
-    F.bestvalue = std::max(F.bestvalue, v);
+bool CutBelowWindow(SearchFrame& frame, int16_t v) {
+    if (v > frame.lowBound) return false;
+    frame.bestValue = std::max(frame.bestValue, v);
     return true;
 }
 
 // Scores the move of slot depth and makes it; true when it is rejected (not on the board).
-bool evalmove(SearchFrame& F) {
+bool ScoreAndMakeMove(SearchFrame& frame) {
     const int d = depth;
-    const ChessMove& m = slot(d);
-    incnode(nodes);
-    F.childplies = static_cast<int16_t>(F.plies - 1);
+    const ChessMove& m = HistorySlot(d);
+    AddNode(nodes);
+    frame.childPlies = static_cast<int16_t>(frame.plies - 1);
     // The first iteration's captures at the horizon only win material, or take back.
-    if (maxdepth <= 1 && F.quiescent && d >= 2 && F.stage != 1 && m.captured && m.captured >= board[m.from].piece &&
-        slot(d - 2).to != m.from)
+    if (iterationDepth <= 1 && frame.quiescent && d >= 2 && frame.stage != 1 && m.captured && m.captured >= board[m.from].piece &&
+        HistorySlot(d - 2).to != m.from)
         return true;
-    F.passdown.movevalue = static_cast<int16_t>(statevalu(m) - F.inherited.movevalue);
-    checktab[d + 1] = pieceattacks(m.piece, player, m.to, kingsquare(opponent));
-    if (checktab[d + 1]) F.childplies = F.plies;
-    passedpawn[d + 2] = passedpawn[d];
+    frame.passDown.moveValue = static_cast<int16_t>(MoveGain(m) - frame.inherited.moveValue);
+    inCheckAtPly[d + 1] = PieceAttacksSquare(m.piece, player, m.to, KingSquare(opponent));
+    if (inCheckAtPly[d + 1]) frame.childPlies = frame.plies;
+    pawnOnSeventh[d + 2] = pawnOnSeventh[d];
     if (m.piece == pawn && (m.to < 0x18 || m.to >= 0x60)) {
-        passedpawn[d + 2] = m.to;
-        F.childplies = F.plies;
+        pawnOnSeventh[d + 2] = m.to;
+        frame.childPlies = frame.plies;
     }
-    if (F.childplies <= 0 && !checktab[d + 1] && d > 0 && cutvalue(F, F.passdown.movevalue)) return true;
-    perform(m, 0);
-    if (attacks(opponent, kingsquare(player))) {
-        perform(m, 1);
+    if (frame.childPlies <= 0 && !inCheckAtPly[d + 1] && d > 0 && CutBelowWindow(frame, frame.passDown.moveValue)) return true;
+    PerformMove(m, 0);
+    if (AttacksSquare(opponent, KingSquare(player))) {
+        PerformMove(m, 1);
         return true;
     }
-    const int pp = passedpawn[d + 2];
-    if (pp >= 0 && !(board[pp].piece == pawn && board[pp].color == player)) passedpawn[d + 2] = -1;
+    const int pawnSquare = pawnOnSeventh[d + 2];
+    if (pawnSquare >= 0 && !(board[pawnSquare].piece == pawn && board[pawnSquare].color == player)) pawnOnSeventh[d + 2] = -1;
     if (d == 0) {
-        ++legalmoves;
-        F.passdown.movevalue = static_cast<int16_t>(F.passdown.movevalue + rootnoise(MyLevel, enginerand()));
+        ++rootLegalMoves;
+        frame.passDown.moveValue = static_cast<int16_t>(frame.passDown.moveValue + RootNoise(playingLevel, EngineRandom()));
     }
-    F.passdown.posvalue = F.passdown.movevalue;
+    frame.passDown.positionValue = frame.passDown.moveValue;
     return false;
 }
 
 // After the move is made: true when it ends in a draw and is not searched further.
-bool drawtest(SearchFrame& F) {
+bool IsDrawAfterMove(SearchFrame& frame) {
     const int d = depth;
     if (d == 1) {
-        const int f = fiftymovecnt(), r = repetition(0);
+        const int f = FiftyMoveCount(), r = RepetitionCount(0);
         if (r >= 3) {
-            F.passdown.posvalue = 0;
+            frame.passDown.positionValue = 0;
             return true;
         }
         const int k = f >= 96 ? 3 : r >= 2 ? 2 : f >= 20 ? 1 : 0;
-        const int shift = (repeatevalu / 4) * k;  // ahead at the root: avoid the draw; behind: seek it
-        F.passdown.movevalue = static_cast<int16_t>(F.passdown.movevalue + shift);
-        F.passdown.posvalue = static_cast<int16_t>(F.passdown.posvalue + shift);
-    } else if (d >= 3 && repetition(1) >= 2) {
-        F.passdown.posvalue = 0;
+        const int shift = (firstIterationValue / 4) * k;  // ahead at the root: avoid the draw; behind: seek it
+        frame.passDown.moveValue = static_cast<int16_t>(frame.passDown.moveValue + shift);
+        frame.passDown.positionValue = static_cast<int16_t>(frame.passDown.positionValue + shift);
+    } else if (d >= 3 && RepetitionCount(1) >= 2) {
+        frame.passDown.positionValue = 0;
         return true;
     }
     return false;
 }
 
-void storeline(SearchFrame& F) {
+void StoreLine(SearchFrame& frame) {
     const int d = depth;
-    *F.resultline = F.childline;
-    (*F.resultline)[d] = slot(d);
-    if (d == 0) mainevalu = F.bestvalue;
+    *frame.resultLine = frame.childLine;
+    (*frame.resultLine)[d] = HistorySlot(d);
+    if (d == 0) bestLineValue = frame.bestValue;
 }
 
 // Remembers a move that did well at this ply, unless it took back on the last move's square.
-void storekiller(const ChessMove& m) {
+void StoreKiller(const ChessMove& m) {
     const int d = depth;
-    if (!ismove(m) || m.to == slot(d - 1).to || board[m.from].color != player || board[m.from].piece == 0) return;
-    auto& k = killingmove[d];
-    if (!ismove(k[0]) || eqmove(m, k[1])) {
+    if (!IsMove(m) || m.to == HistorySlot(d - 1).to || board[m.from].color != player || board[m.from].piece == 0) return;
+    auto& k = killerMoves[d];
+    if (!IsMove(k[0]) || MovesEqual(m, k[1])) {
         k[1] = k[0];
         k[0] = m;
-    } else if (!eqmove(m, k[0])) {
+    } else if (!MovesEqual(m, k[0])) {
         k[1] = m;
     }
 }
 
 // Tries the move in slot depth; true for a cut-off or a stop.
-bool trymove(SearchFrame& F) {
+bool TryMove(SearchFrame& frame) {
     const int d = depth;
-    ChessMove& cur = slot(d);
-    if (alreadytried(F)) return false;
-    if (d < maxply) {
-        F.childline[d + 1] = zeromove;
-        if (F.stage == 0) F.childline = *F.resultline;  // the child inherits the rest of the line
+    ChessMove& cur = HistorySlot(d);
+    if (AlreadyTried(frame)) return false;
+    if (d < kMaxPly) {
+        frame.childLine[d + 1] = kNoMove;
+        if (frame.stage == 0) frame.childLine = *frame.resultLine;  // the child inherits the rest of the line
     }
-    F.passdown.onpv = 0;
-    F.nullwindow = 0;
-    if (F.inherited.onpv) {
-        if (F.stage == 0)
-            F.passdown.onpv = ismove(linemove(*F.resultline, d + 1));
+    frame.passDown.onPv = 0;
+    frame.nullWindow = 0;
+    if (frame.inherited.onPv) {
+        if (frame.stage == 0)
+            frame.passDown.onPv = IsMove(LineMove(*frame.resultLine, d + 1));
         else
-            F.nullwindow = F.bestvalue >= F.lowbound;
+            frame.nullWindow = frame.bestValue >= frame.lowBound;
     }
     for (;;) {
-        if (evalmove(F)) return false;
-        if (!drawtest(F) && d < maxply) {
+        if (ScoreAndMakeMove(frame)) return false;
+        if (!IsDrawAfterMove(frame) && d < kMaxPly) {
             std::swap(player, opponent);
             depth = static_cast<int8_t>(d + 1);
-            const int16_t v = F.nullwindow
-                                  ? search(static_cast<int16_t>(-F.lowbound - 1), static_cast<int16_t>(-F.lowbound),
-                                           F.childplies, F.passdown, F.childline)
-                                  : search(static_cast<int16_t>(-F.highbound), static_cast<int16_t>(-F.lowbound),
-                                           F.childplies, F.passdown, F.childline);
-            F.passdown.posvalue = static_cast<int16_t>(-v);
+            const int16_t v = frame.nullWindow
+                                  ? SearchNode(static_cast<int16_t>(-frame.lowBound - 1), static_cast<int16_t>(-frame.lowBound),
+                                           frame.childPlies, frame.passDown, frame.childLine)
+                                  : SearchNode(static_cast<int16_t>(-frame.highBound), static_cast<int16_t>(-frame.lowBound),
+                                           frame.childPlies, frame.passDown, frame.childLine);
+            frame.passDown.positionValue = static_cast<int16_t>(-v);
             depth = static_cast<int8_t>(d);
             std::swap(player, opponent);
         }
-        perform(cur, 1);
-        if (skipsearch) return true;
-        if (rootscores) {
+        PerformMove(cur, 1);
+        if (stopSearch) return true;
+        if (rootScores) {
             if (d == 0) {
-                rootscores->push_back({cur, F.passdown.posvalue});
+                rootScores->push_back({cur, frame.passDown.positionValue});
                 return false;
             }
         } else {
-            const int16_t wasanalysis = analysis;
-            scankeys();
-            if (thereIsCommand()) searchcommand();
-            if (!skipsearch && analysis && (d == 0 || !wasanalysis)) {
-                stoptime(chClock);
+            const int16_t wasThinkingOwnMove = thinkingOwnMove;
+            PollForCommand();
+            if (CommandPending()) ActOnCommand();
+            if (!stopSearch && thinkingOwnMove && (d == 0 || !wasThinkingOwnMove)) {
+                UpdateClock(searchClock);
                 // A search that is failing low goes on until the iteration ends.
-                if (mainevalu > alphawindow) skipsearch = chClock.elapsed >= 1.5 * wantedtime;
+                if (bestLineValue > rootAlpha) stopSearch = searchClock.elapsed >= 1.5 * wantedSeconds;
             }
             // The level's budget of nodes; on the user's time it ends the search only between
             // iterations, so that a finished search still waits for the user.
-            if (!skipsearch && analysis && maxdepth > 1 && overnodecap()) skipsearch = 1;
+            if (!stopSearch && thinkingOwnMove && iterationDepth > 1 && OverNodeCap()) stopSearch = 1;
         }
-        if (analysis && maxdepth <= 1 && skipsearch) {
-            skipsearch = 0;
-            stopafterfirst = 1;
+        if (thinkingOwnMove && iterationDepth <= 1 && stopSearch) {
+            stopSearch = 0;
+            stopAfterFirstIteration = 1;
         }
 
-        F.bestvalue = std::max(F.bestvalue, F.passdown.posvalue);
-        if (eqmove(cur, (*F.resultline)[d])) storeline(F);
-        if (F.bestvalue <= F.lowbound) return skipsearch;
-        storeline(F);
-        if (F.bestvalue >= F.highbound) return true;
+        frame.bestValue = std::max(frame.bestValue, frame.passDown.positionValue);
+        if (MovesEqual(cur, (*frame.resultLine)[d])) StoreLine(frame);
+        if (frame.bestValue <= frame.lowBound) return stopSearch;
+        StoreLine(frame);
+        if (frame.bestValue >= frame.highBound) return true;
         // On the principal line a later move must beat the best by more than 8.
-        if (F.plies >= 2 && F.inherited.onpv && !F.nullwindow)
-            F.bestvalue = std::min(static_cast<int16_t>(F.bestvalue + 8), static_cast<int16_t>(F.highbound - 1));
-        F.lowbound = F.bestvalue;
-        if (!F.nullwindow || skipsearch) return skipsearch;
-        F.nullwindow = 0;  // it beat the one-point window: search it again with the full one
+        if (frame.plies >= 2 && frame.inherited.onPv && !frame.nullWindow)
+            frame.bestValue = std::min(static_cast<int16_t>(frame.bestValue + 8), static_cast<int16_t>(frame.highBound - 1));
+        frame.lowBound = frame.bestValue;
+        if (!frame.nullWindow || stopSearch) return stopSearch;
+        frame.nullWindow = 0;  // it beat the one-point window: search it again with the full one
     }
 }
 
 // The move stages of a node, each ending the node at a cut-off.
-void searchmoves(SearchFrame& F) {
+void SearchMoves(SearchFrame& frame) {
     const int d = depth;
-    ChessMove& cur = slot(d);
-    F.curmove = &cur;
-    auto tryit = [&F] { return trymove(F); };
+    ChessMove& cur = HistorySlot(d);
+    frame.currentMove = &cur;
+    auto tryIt = [&frame] { return TryMove(frame); };
 
-    F.stage = 0;
-    if (ismove((*F.resultline)[d])) {
-        cur = (*F.resultline)[d];
-        if (trymove(F)) return;
+    frame.stage = 0;
+    if (IsMove((*frame.resultLine)[d])) {
+        cur = (*frame.resultLine)[d];
+        if (TryMove(frame)) return;
     }
 
-    F.lastmove = &slot(d - 1);
-    const ChessMove last = *F.lastmove;
-    F.stage = 1;
-    const bool recapture = ismove(last) && last.piece != king && onboard(last.to) && board[last.to].piece &&
+    frame.lastMove = &HistorySlot(d - 1);
+    const ChessMove last = *frame.lastMove;
+    frame.stage = 1;
+    const bool recapture = IsMove(last) && last.piece != king && IsOnBoard(last.to) && board[last.to].piece &&
                            board[last.to].color == opponent;
-    if (recapture && producecaptures(last.to, cur, tryit)) return;
+    if (recapture && ProduceCaptures(last.to, cur, tryIt)) return;
 
-    if (!F.quiescent) {
-        F.stage = 2;
+    if (!frame.quiescent) {
+        frame.stage = 2;
         for (int k = 0; k < 2; ++k) {
-            const ChessMove killer = killingmove[d][k];
-            if (!ismove(killer) || !killmovgen(killer)) continue;
+            const ChessMove killer = killerMoves[d][k];
+            if (!IsMove(killer) || !IsPseudoLegal(killer)) continue;
             cur = killer;
-            if (trymove(F)) return;
+            if (TryMove(frame)) return;
         }
     }
 
-    F.stage = 3;
-    for (int i = 1; i <= pawnno[opponent]; ++i) {
-        const PieceEntry& p = piecetab[opponent][i];
+    frame.stage = 3;
+    for (int i = 1; i <= lastUsedSlot[opponent]; ++i) {
+        const PieceEntry& p = pieceTable[opponent][i];
         if (p.piece == 0 || (recapture && p.square == last.to)) continue;
-        if (producecaptures(p.square, cur, tryit)) return;
+        if (ProduceCaptures(p.square, cur, tryIt)) return;
     }
-    if (F.quiescent) {
-        const int pp = passedpawn[d];
-        if (pp >= 0 && board[pp].piece == pawn && board[pp].color == player && producenoncaptures(pp, cur, tryit)) return;
+    if (frame.quiescent) {
+        const int pawnSquare = pawnOnSeventh[d];
+        if (pawnSquare >= 0 && board[pawnSquare].piece == pawn && board[pawnSquare].color == player && ProduceNonCaptures(pawnSquare, cur, tryIt)) return;
     } else {
-        if (producecastlings(cur, tryit)) return;
-        for (int i = pawnno[player]; i >= 0; --i)
-            if (piecetab[player][i].piece && producenoncaptures(piecetab[player][i].square, cur, tryit)) return;
+        if (ProduceCastlings(cur, tryIt)) return;
+        for (int i = lastUsedSlot[player]; i >= 0; --i)
+            if (pieceTable[player][i].piece && ProduceNonCaptures(pieceTable[player][i].square, cur, tryIt)) return;
     }
-    produceenpassant(cur, tryit);
+    ProduceEnPassant(cur, tryIt);
 }
 
-int16_t search(int16_t alpha, int16_t beta, int16_t plies, const SearchInfo& info, Line& line) {
+int16_t SearchNode(int16_t alpha, int16_t beta, int16_t plies, const SearchInfo& info, MoveLine& line) {
     const int d = depth;
-    seldepth = std::max(seldepth, d);
-    SearchFrame& F = stackVar[d];
-    F.lowbound = alpha;
-    F.highbound = beta;
-    F.plies = plies;
-    F.inherited = info;
-    F.resultline = &line;
-    F.quiescent = plies <= 0 && checktab[d] == 0;
-    if (F.quiescent) {
-        F.bestvalue = static_cast<int16_t>(-F.inherited.posvalue);  // stand pat
-        if (F.bestvalue > F.lowbound) {
-            F.lowbound = F.bestvalue;
-            if (F.bestvalue >= F.highbound) return F.bestvalue;
+    selectiveDepth = std::max(selectiveDepth, d);
+    SearchFrame& frame = searchFrames[d];
+    frame.lowBound = alpha;
+    frame.highBound = beta;
+    frame.plies = plies;
+    frame.inherited = info;
+    frame.resultLine = &line;
+    frame.quiescent = plies <= 0 && inCheckAtPly[d] == 0;
+    if (frame.quiescent) {
+        frame.bestValue = static_cast<int16_t>(-frame.inherited.positionValue);  // stand pat
+        if (frame.bestValue > frame.lowBound) {
+            frame.lowBound = frame.bestValue;
+            if (frame.bestValue >= frame.highBound) return frame.bestValue;
         }
     } else {
-        F.bestvalue = matevalue(d);
+        frame.bestValue = MateValue(d);
     }
-    searchmoves(F);
-    if (skipsearch) return F.bestvalue;
-    if (F.bestvalue == matevalue(d) && !attacks(opponent, kingsquare(player))) return 0;  // stalemate
-    storekiller((*F.resultline)[d]);
-    return F.bestvalue;
+    SearchMoves(frame);
+    if (stopSearch) return frame.bestValue;
+    if (frame.bestValue == MateValue(d) && !AttacksSquare(opponent, KingSquare(player))) return 0;  // stalemate
+    StoreKiller((*frame.resultLine)[d]);
+    return frame.bestValue;
 }
 
-int16_t rootsearch(int16_t alpha, int16_t beta) {
-    startinf.onpv = ismove(mainline[0]);
-    legalmoves = 0;
-    const int16_t v = search(alpha, beta, maxdepth, startinf, mainline);
-    if (legalmoves == 0) mainevalu = v;
+int16_t SearchRoot(int16_t alpha, int16_t beta) {
+    rootInfo.onPv = IsMove(bestLine[0]);
+    rootLegalMoves = 0;
+    const int16_t v = SearchNode(alpha, beta, iterationDepth, rootInfo, bestLine);
+    if (rootLegalMoves == 0) bestLineValue = v;
     return v;
 }
 
 }  // namespace
 
-void findmove(int maxlevel) {
-    inittime(chClock);
-    starttime(chClock);
-    initnode(nodes);
-    skipsearch = 0;
-    stopafterfirst = 0;
-    seldepth = 0;
-    initsearch();
-    calcpvtable();
-    stoptime(chClock);
-    startinf.movevalue = startinf.posvalue = static_cast<int16_t>(-rootvalue);
-    maxdepth = 0;
-    mainline[0] = zeromove;
-    mainevalu = rootvalue;
-    alphawindow = 32767;
+void FindMove(int maxIterations) {
+    ResetClock(searchClock);
+    StartClock(searchClock);
+    ResetNodes(nodes);
+    stopSearch = 0;
+    stopAfterFirstIteration = 0;
+    selectiveDepth = 0;
+    InitSearch();
+    TunePositionalValues();
+    UpdateClock(searchClock);
+    rootInfo.moveValue = rootInfo.positionValue = static_cast<int16_t>(-rootValue);
+    iterationDepth = 0;
+    bestLine[0] = kNoMove;
+    bestLineValue = rootValue;
+    rootAlpha = 32767;
     for (;;) {
-        if (maxdepth <= 1) repeatevalu = mainevalu;
-        alphawindow = std::min(alphawindow, static_cast<int16_t>(mainevalu - 128));
-        ++maxdepth;
-        const int16_t v = rootsearch(alphawindow, 32512);
-        if (v <= alphawindow && !skipsearch && legalmoves > 0) {
+        if (iterationDepth <= 1) firstIterationValue = bestLineValue;
+        rootAlpha = std::min(rootAlpha, static_cast<int16_t>(bestLineValue - 128));
+        ++iterationDepth;
+        const int16_t v = SearchRoot(rootAlpha, 32512);
+        if (v <= rootAlpha && !stopSearch && rootLegalMoves > 0) {
             // The best move failed low: search again with the window below.
-            mainevalu = alphawindow;
-            rootsearch(-32512, static_cast<int16_t>(alphawindow - 16));
-            if (legalmoves != 1) legalmoves = 2;  // a forced move is still played at once
+            bestLineValue = rootAlpha;
+            SearchRoot(-32512, static_cast<int16_t>(rootAlpha - 16));
+            if (rootLegalMoves != 1) rootLegalMoves = 2;  // a forced move is still played at once
         }
-        if (stopafterfirst) skipsearch = 1;
-        printiteration();
-        if (skipsearch || timeup() || maxdepth >= maxlevel || legalmoves <= 1 || std::abs(mainevalu) >= 28800 ||
-            overnodecap())
+        if (stopAfterFirstIteration) stopSearch = 1;
+        ReportIteration();
+        if (stopSearch || TimeIsUp() || iterationDepth >= maxIterations || rootLegalMoves <= 1 || std::abs(bestLineValue) >= 28800 ||
+            OverNodeCap())
             break;
     }
     // A finished search on the user's time waits for the user.
-    while (!analysis && !skipsearch) {
-        waitkeys();
-        if (thereIsCommand()) searchcommand();
+    while (!thinkingOwnMove && !stopSearch) {
+        WaitForCommand();
+        if (CommandPending()) ActOnCommand();
     }
-    stoptime(chClock);
+    UpdateClock(searchClock);
 }
 
-std::vector<RootScore> scorerootmoves(int plies) {
+std::vector<RootScore> ScoreRootMoves(int plies) {
     std::vector<RootScore> scores;
-    const Line line0 = mainline;
-    const int16_t evalu0 = mainevalu, depth0 = maxdepth, alpha0 = alphawindow, repeat0 = repeatevalu,
-                  legal0 = legalmoves, skip0 = skipsearch;
-    const NodeCount nodes0 = nodes;
-    const int seldepth0 = seldepth;
-    initsearch();
-    calcpvtable();
-    startinf = {0, static_cast<int16_t>(-rootvalue), static_cast<int16_t>(-rootvalue)};
-    repeatevalu = evalu0;
-    maxdepth = static_cast<int16_t>(std::max(plies, 2));  // no first-iteration rule for captures
-    alphawindow = -32512;
-    skipsearch = 0;
-    Line line{};
-    line.fill(zeromove);
-    rootscores = &scores;
-    search(-32512, 32512, static_cast<int16_t>(std::max(plies, 1)), startinf, line);
-    rootscores = nullptr;
-    mainline = line0;
-    mainevalu = evalu0;
-    maxdepth = depth0;
-    alphawindow = alpha0;
-    repeatevalu = repeat0;
-    legalmoves = legal0;
-    skipsearch = skip0;
-    nodes = nodes0;
-    seldepth = seldepth0;
+    const MoveLine savedLine = bestLine;
+    const int16_t savedValue = bestLineValue, savedDepth = iterationDepth, savedAlpha = rootAlpha, savedFirstValue = firstIterationValue,
+                  savedLegalMoves = rootLegalMoves, savedStop = stopSearch;
+    const NodeCount savedNodes = nodes;
+    const int savedSelectiveDepth = selectiveDepth;
+    InitSearch();
+    TunePositionalValues();
+    rootInfo = {0, static_cast<int16_t>(-rootValue), static_cast<int16_t>(-rootValue)};
+    firstIterationValue = savedValue;
+    iterationDepth = static_cast<int16_t>(std::max(plies, 2));  // no first-iteration rule for captures
+    rootAlpha = -32512;
+    stopSearch = 0;
+    MoveLine line{};
+    line.fill(kNoMove);
+    rootScores = &scores;
+    SearchNode(-32512, 32512, static_cast<int16_t>(std::max(plies, 1)), rootInfo, line);
+    rootScores = nullptr;
+    bestLine = savedLine;
+    bestLineValue = savedValue;
+    iterationDepth = savedDepth;
+    rootAlpha = savedAlpha;
+    firstIterationValue = savedFirstValue;
+    rootLegalMoves = savedLegalMoves;
+    stopSearch = savedStop;
+    nodes = savedNodes;
+    selectiveDepth = savedSelectiveDepth;
     return scores;
 }

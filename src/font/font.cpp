@@ -6,10 +6,10 @@
 #include "platform/safefile.h"
 #include "font/font.h"
 
-std::array<FontSlot, 4> slots;
-uint8_t* bufseg = nullptr;
-uint8_t OldCl = 0, OldBkCl = 0;
-constexpr std::array<uint8_t, 10> colarr{69, 102, 55, 49, 60, 76, 102, 102, 25, 103};
+std::array<FontSlot, 4> fontSlots;
+uint8_t* textTarget = nullptr;
+uint8_t previousTextColour = 0, previousBackColour = 0;
+constexpr std::array<uint8_t, 10> kTextColours{69, 102, 55, 49, 60, 76, 102, 102, 25, 103};
 
 int GlyphOf(uint8_t ch) {
     if (ch >= '0' && ch <= '9') return ch - '0';
@@ -27,12 +27,12 @@ int GlyphOf(uint8_t ch) {
     }
 }
 
-void textgraf_init() {
-    for (FontSlot& s : slots) {
-        s.color = 0;
-        s.back = 255;
-        s.numrighe = s.numbyte = s.numchar = 0;
-        s.dim = 0;
+void ClearFontSlots() {
+    for (FontSlot& s : fontSlots) {
+        s.textColour = 0;
+        s.backColour = 255;
+        s.glyphRows = s.cellWidth = s.glyphCount = 0;
+        s.cellSize = 0;
     }
 }
 
@@ -40,7 +40,7 @@ namespace {
 constexpr size_t kMaxFontBytes = 64u << 10;  // a whole font of 255 glyphs is under 17 KB
 }  // namespace
 
-int16_t loadtextfont(int16_t slot, const std::string& name, bool proportional) {
+int16_t LoadFont(int16_t slot, const std::string& name, bool proportional) {
     if (slot < 1 || slot > 3) return -1;
     std::vector<uint8_t> file;
     if (ReadRegularFile(FilDataPath(name), kMaxFontBytes, file) != FileRead::Ok || file.size() < 5) return -1;
@@ -61,73 +61,73 @@ int16_t loadtextfont(int16_t slot, const std::string& name, bool proportional) {
     for (int r = 0; r < 8; ++r)
         for (int g = 0; g < n; ++g)
             for (int c = 0; c < 8; ++c) pixels[size_t(r) * kMaxGlyphs * 8 + g * 8 + c] = raw[size_t(r) * n * 8 + g * 8 + c];
-    FontSlot& s = slots[size_t(slot)];
-    s.numrighe = head[0];
-    s.numbyte = head[1];
-    s.numchar = uint8_t(n);
-    s.prop = proportional ? 1 : 0;
+    FontSlot& s = fontSlots[size_t(slot)];
+    s.glyphRows = head[0];
+    s.cellWidth = head[1];
+    s.glyphCount = uint8_t(n);
+    s.isProportional = proportional ? 1 : 0;
     s.font8 = std::move(pixels);
-    s.prop8 = std::move(widths);
-    s.dim = 8;
+    s.glyphWidths = std::move(widths);
+    s.cellSize = 8;
     return 0;
 }
 
-int16_t InitTextVga() {
-    textgraf_init();
-    bufseg = NScreen;
-    const int16_t r = loadtextfont(1, "font8.chv", true);
+int16_t InitFont() {
+    ClearFontSlots();
+    textTarget = screenBuffer;
+    const int16_t r = LoadFont(1, "font8.chv", true);
     if (r != 0) return -1;
-    settextcolorvga(1, 0, 0);
+    SetTextColourNumber(1, 0, 0);
     return 0;
 }
 
-void donetext() {
-    for (FontSlot& s : slots) {
+void FreeFonts() {
+    for (FontSlot& s : fontSlots) {
         s.font8.clear();
-        s.prop8.clear();
-        s.dim = 0;
+        s.glyphWidths.clear();
+        s.cellSize = 0;
     }
 }
 
-void settextcolorvga(uint8_t slot, uint8_t number, uint8_t back) {
-    textcolorvga(slot, colarr[number % colarr.size()], back);
+void SetTextColourNumber(uint8_t slot, uint8_t number, uint8_t backColour) {
+    SetTextColour(slot, kTextColours[number % kTextColours.size()], backColour);
 }
 
-void textcolorvga(uint8_t slot, uint8_t colour, uint8_t back) {
-    FontSlot& s = slots[slot & 3];
-    OldCl = s.color;
-    OldBkCl = s.back;
-    s.color = colour;
-    s.back = back;
+void SetTextColour(uint8_t slot, uint8_t colour, uint8_t backColour) {
+    FontSlot& s = fontSlots[slot & 3];
+    previousTextColour = s.textColour;
+    previousBackColour = s.backColour;
+    s.textColour = colour;
+    s.backColour = backColour;
 }
 
-void BackCol() {
-    slots[1].color = OldCl;
-    slots[1].back = OldBkCl;
+void RestoreTextColour() {
+    fontSlots[1].textColour = previousTextColour;
+    fontSlots[1].backColour = previousBackColour;
 }
 
 namespace {
 // The width of one character: glyph width, or a blank cell; glyphs the font lacks are blank.
 int CharWidth(const FontSlot& s, uint8_t ch, int& glyph) {
     glyph = GlyphOf(ch);
-    if (glyph >= s.numchar) glyph = -1;
-    if (glyph < 0) return s.numbyte;
-    return s.prop ? s.prop8[size_t(glyph)] : s.numbyte;
+    if (glyph >= s.glyphCount) glyph = -1;
+    if (glyph < 0) return s.cellWidth;
+    return s.isProportional ? s.glyphWidths[size_t(glyph)] : s.cellWidth;
 }
 }  // namespace
 
 int16_t TextWidth(const std::string& text) {
-    const FontSlot& s = slots[1];
-    if (!s.dim) return 0;
+    const FontSlot& s = fontSlots[1];
+    if (!s.cellSize) return 0;
     int w = 0, g;
     for (size_t i = 0; i < text.size() && i < 255; ++i) w += CharWidth(s, uint8_t(text[i]), g);
     return int16_t(w);
 }
 
-int16_t _textvga(uint8_t slot, int16_t x, int16_t y, const std::string& text) {
-    const FontSlot& s = slots[slot & 3];
+int16_t DrawTextNoRefresh(uint8_t slot, int16_t x, int16_t y, const std::string& text) {
+    const FontSlot& s = fontSlots[slot & 3];
     const std::string t = text.substr(0, 255);
-    if (t.empty() || !s.dim || !bufseg) return 0;
+    if (t.empty() || !s.cellSize || !textTarget) return 0;
     int width = 0;
     for (int r = 0; r < 8; ++r) {
         uint16_t off = uint16_t(y * 320 + x + r * 320);
@@ -137,7 +137,7 @@ int16_t _textvga(uint8_t slot, int16_t x, int16_t y, const std::string& text) {
             const int w = CharWidth(s, ch, g);
             for (int c = 0; c < w; ++c) {
                 const uint8_t v = g < 0 ? 0 : s.font8[size_t(r) * kMaxGlyphs * 8 + size_t(g) * 8 + size_t(c)];
-                bufseg[off++] = v ? uint8_t(s.color + v) : s.back;
+                textTarget[off++] = v ? uint8_t(s.textColour + v) : s.backColour;
             }
             width += w;
         }
@@ -146,8 +146,8 @@ int16_t _textvga(uint8_t slot, int16_t x, int16_t y, const std::string& text) {
     return int16_t(width);
 }
 
-int16_t textvga(uint8_t slot, int16_t x, int16_t y, const std::string& text) {
-    const int16_t w = _textvga(slot, x, y, text);
-    NRefreshWind(x, int16_t(y - 8), int16_t(x + w + 4), int16_t(y + 8));
+int16_t DrawText(uint8_t slot, int16_t x, int16_t y, const std::string& text) {
+    const int16_t w = DrawTextNoRefresh(slot, x, y, text);
+    RefreshRect(x, int16_t(y - 8), int16_t(x + w + 4), int16_t(y + 8));
     return w;
 }

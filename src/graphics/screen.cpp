@@ -6,42 +6,42 @@
 #include "platform/timer.h"
 #include "platform/video.h"
 
-std::vector<uint8_t> NPoint;
-uint8_t* NScreen = nullptr;
+std::vector<uint8_t> screenBufferBlock;
+uint8_t* screenBuffer = nullptr;
 
-int16_t NInitGraph() {
-    if (!NScreen) {
+int16_t StartGraphics() {
+    if (!screenBuffer) {
         try {
-            NPoint.assign(kBufferBytes, 0);
+            screenBufferBlock.assign(kBufferBytes, 0);
         } catch (...) {
             return -1;
         }
-        NScreen = NPoint.data();
+        screenBuffer = screenBufferBlock.data();
     }
-    for (uint32_t i = 0; i < kScreenBytes; ++i) NScreen[i] = 255;
+    for (uint32_t i = 0; i < kScreenBytes; ++i) screenBuffer[i] = 255;
     TxtLogClear();
     VidGraphMode();
     return 0;
 }
 
-void NOffGraph() {
-    NPoint.clear();
-    NPoint.shrink_to_fit();
-    NScreen = nullptr;
+void StopGraphics() {
+    screenBufferBlock.clear();
+    screenBufferBlock.shrink_to_fit();
+    screenBuffer = nullptr;
     TxtLogClear();
     VidTextMode();
 }
 
-void NRefreshArea(uint16_t start, uint16_t end) {
-    if (!NScreen || start >= kScreenBytes) return;
-    VidShow(NScreen, start, end);
-    TxtLogShown(start, end);
+void RefreshByteRange(uint16_t start, uint16_t end) {
+    if (!screenBuffer || start >= kScreenBytes) return;
+    VidShow(screenBuffer, start, end);
+    TxtLogMarkShown(start, end);
 }
 
-void NRefreshScreen() { NRefreshArea(0, 63999); }
+void RefreshScreen() { RefreshByteRange(0, 63999); }
 
-void NRefreshWind(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
-    if (!NScreen) return;
+void RefreshRect(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+    if (!screenBuffer) return;
     const int w = x2 - x1 + 1;
     if (w <= 0) return;  // a rectangle of no width copies nothing
     uint16_t off = uint16_t(y1 * 320 + x1);
@@ -49,72 +49,72 @@ void NRefreshWind(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
     do {
         // Only bytes below 64,000 are shown; a row that wraps the buffer is shown in pieces.
         if (uint32_t(off) + w - 1 < kScreenBytes) {
-            VidShow(NScreen, off, off + w - 1);
+            VidShow(screenBuffer, off, off + w - 1);
         } else {
             for (int i = 0; i < w; ++i) {
                 const uint16_t o = uint16_t(off + i);
-                if (o < kScreenBytes) VidShow(NScreen, o, o);
+                if (o < kScreenBytes) VidShow(screenBuffer, o, o);
             }
         }
         const uint16_t last = uint16_t(off + w - 1);
-        if (last >= off) TxtLogShown(off, last);
+        if (last >= off) TxtLogMarkShown(off, last);
         off = uint16_t(off + 320);
         ++y;
     } while (y <= y2);
 }
 
-void NFillArea(uint16_t start, uint16_t end, uint8_t colour) {
-    if (!NScreen) return;
+void FillByteRange(uint16_t start, uint16_t end, uint8_t colour) {
+    if (!screenBuffer) return;
     uint16_t o = start;
     for (;;) {
-        NScreen[o] = colour;
+        screenBuffer[o] = colour;
         if (o == end) break;
         ++o;
     }
-    TxtLogCoverArea(start, end);
+    TxtLogCoverByteRange(start, end);
 }
 
-void NFillWind(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint8_t colour) {
-    if (!NScreen) return;
+void FillRect(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint8_t colour) {
+    if (!screenBuffer) return;
     const int w = x2 - x1 + 1;
     if (w <= 0) return;
     uint16_t off = uint16_t(y1 * 320 + x1);
     int y = y1;
     do {
-        for (int i = 0; i < w; ++i) NScreen[uint16_t(off + i)] = colour;
+        for (int i = 0; i < w; ++i) screenBuffer[uint16_t(off + i)] = colour;
         off = uint16_t(off + 320);
         ++y;
     } while (y <= y2);
     TxtLogCover(x1, y1, x2, y2 < y1 ? y1 : y2);
 }
 
-void NRaster() { VidWaitRetrace(); }
+void WaitRetrace() { VidWaitRetrace(); }
 
-void NWritePalette(uint8_t index, uint8_t r, uint8_t g, uint8_t b) { VidWritePalette(index, r, g, b); }
-void NReadPalette(uint8_t index, uint8_t& r, uint8_t& g, uint8_t& b) { VidReadPalette(index, r, g, b); }
+void WritePaletteEntry(uint8_t index, uint8_t r, uint8_t g, uint8_t b) { VidWritePalette(index, r, g, b); }
+void ReadPaletteEntry(uint8_t index, uint8_t& r, uint8_t& g, uint8_t& b) { VidReadPalette(index, r, g, b); }
 
-void NSetPalette() {
-    const uint8_t* pal = NPaletteData();
+void ShowLoadedPalette() {
+    const uint8_t* pal = LoadedPalette();
     if (!pal) return;
     for (int i = 0; i < 256; ++i) VidWritePalette(uint8_t(i), pal[i * 3], pal[i * 3 + 1], pal[i * 3 + 2]);
 }
 
-void NBlackPalette() {
+void ShowBlackPalette() {
     for (int i = 0; i < 256; ++i) VidWritePalette(uint8_t(i), 0, 0, 0);
 }
 
-void NScalePalette(uint8_t level, uint8_t first, uint8_t last) {
-    const uint8_t* pal = NPaletteData();
-    if (!pal || !NScreen) return;
+void ShowScaledPalette(uint8_t level, uint8_t first, uint8_t last) {
+    const uint8_t* pal = LoadedPalette();
+    if (!pal || !screenBuffer) return;
     const uint8_t count = uint8_t(last - first + 1);
     for (int k = 0; k < count; ++k) {
         const uint8_t i = uint8_t(first + k);
         for (int c = 0; c < 3; ++c)
-            NScreen[kPaletteStage + k * 3 + c] = uint8_t(pal[i * 3 + c] * level / 256);
+            screenBuffer[kPaletteStage + k * 3 + c] = uint8_t(pal[i * 3 + c] * level / 256);
     }
-    NRaster();
+    WaitRetrace();
     for (int k = 0; k < count; ++k) {
-        const uint8_t* s = &NScreen[kPaletteStage + k * 3];
+        const uint8_t* s = &screenBuffer[kPaletteStage + k * 3];
         VidWritePalette(uint8_t(first + k), s[0], s[1], s[2]);
     }
 }
@@ -124,14 +124,14 @@ namespace {
 void ScaleInChunks(int level, uint8_t first, uint8_t last) {
     int c = first + 51;  // wider than a byte: the chunk walk must not wrap
     while (last > c) {
-        NScalePalette(uint8_t(level), uint8_t(c - 51), uint8_t(c));
+        ShowScaledPalette(uint8_t(level), uint8_t(c - 51), uint8_t(c));
         c += 52;
     }
-    NScalePalette(uint8_t(level), uint8_t(c - 51), last);
+    ShowScaledPalette(uint8_t(level), uint8_t(c - 51), last);
 }
 }  // namespace
 
-void NFadePaletteIn(uint8_t first, uint8_t last, int16_t step) {
+void FadePaletteIn(uint8_t first, uint8_t last, int16_t step) {
     if (step <= 0) step = 1;
     int level = 0;
     do {
@@ -140,7 +140,7 @@ void NFadePaletteIn(uint8_t first, uint8_t last, int16_t step) {
     } while (level < 256);
 }
 
-void NFadePaletteOut(uint8_t first, uint8_t last, int16_t step) {
+void FadePaletteOut(uint8_t first, uint8_t last, int16_t step) {
     if (step <= 0) step = 1;
     int level = 255;
     do {
@@ -149,10 +149,10 @@ void NFadePaletteOut(uint8_t first, uint8_t last, int16_t step) {
     } while (level > 0);
 }
 
-uint16_t NClock() { return TimTicks(); }
+uint16_t TickCount() { return TimTicks(); }
 
-bool NClockReached(uint16_t target) {
-    if (int16_t(uint16_t(NClock() - target)) >= 0) return true;
+bool TicksReached(uint16_t target) {
+    if (int16_t(uint16_t(TickCount() - target)) >= 0) return true;
     // A loop that waits for the clock idles until then, not a moment longer.
     PlatWakeAt(TimTicksMicros(target));
     return false;

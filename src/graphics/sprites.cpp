@@ -7,8 +7,8 @@
 #include "platform/files.h"
 #include "platform/safefile.h"
 
-std::vector<uint8_t> NSpriteDef;
-std::vector<uint32_t> NSpriteOff;
+std::vector<uint8_t> spriteSetFile;
+std::vector<uint32_t> spriteEntryOffsets;
 
 namespace {
 uint16_t Get16(const std::vector<uint8_t>& b, size_t at) { return uint16_t(b[at] | b[at + 1] << 8); }
@@ -21,18 +21,18 @@ uint32_t Get32(const std::vector<uint8_t>& b, size_t at) {
 // data would leave the file.
 template <class F>
 void WalkRuns(int16_t n, uint16_t start, F&& f) {
-    if (n < 1 || n >= int(NSpriteOff.size())) return;
-    size_t p = size_t(NSpriteOff[size_t(n)]) + 4;
-    const size_t end = NSpriteDef.size();
+    if (n < 1 || n >= int(spriteEntryOffsets.size())) return;
+    size_t p = size_t(spriteEntryOffsets[size_t(n)]) + 4;
+    const size_t end = spriteSetFile.size();
     uint16_t off = start;
     for (;;) {
         if (p + 2 > end) return;
-        const uint32_t sum = uint32_t(off) + Get16(NSpriteDef, p);
+        const uint32_t sum = uint32_t(off) + Get16(spriteSetFile, p);
         p += 2;
         if (sum > 65535) return;
         off = uint16_t(sum);
         if (p + 1 > end) return;
-        const uint8_t len = NSpriteDef[p++];
+        const uint8_t len = spriteSetFile[p++];
         if (p + len > end) return;
         f(off, p, len);
         p += len;
@@ -65,8 +65,8 @@ bool RunsEndInside(const std::vector<uint8_t>& data, size_t p) {
 }
 }  // namespace
 
-int16_t NLoadGraph(const std::string& name) {
-    NUnLoadGraph();
+int16_t LoadSpriteSet(const std::string& name) {
+    UnloadSpriteSet();
     std::vector<uint8_t> data;
     try {
         switch (ReadRegularFile(FilDataPath(name), kMaxSetBytes, data)) {
@@ -88,23 +88,23 @@ int16_t NLoadGraph(const std::string& name) {
         if (size_t(off[i]) + need > data.size()) return -3;
         if (i > 0 && !RunsEndInside(data, size_t(off[i]) + 4)) return -3;
     }
-    NSpriteDef = std::move(data);
-    NSpriteOff = std::move(off);
+    spriteSetFile = std::move(data);
+    spriteEntryOffsets = std::move(off);
     return 0;
 }
 
-void NUnLoadGraph() {
-    NSpriteDef.clear();
-    NSpriteDef.shrink_to_fit();
-    NSpriteOff.clear();
+void UnloadSpriteSet() {
+    spriteSetFile.clear();
+    spriteSetFile.shrink_to_fit();
+    spriteEntryOffsets.clear();
 }
 
-bool NGraphLoaded() { return !NSpriteOff.empty(); }
-int16_t NSpriteCount() { return int16_t(NSpriteOff.size()); }
+bool SpriteSetLoaded() { return !spriteEntryOffsets.empty(); }
+int16_t SpriteCount() { return int16_t(spriteEntryOffsets.size()); }
 
-const uint8_t* NPaletteData() { return NGraphLoaded() ? &NSpriteDef[NSpriteOff[0]] : nullptr; }
+const uint8_t* LoadedPalette() { return SpriteSetLoaded() ? &spriteSetFile[spriteEntryOffsets[0]] : nullptr; }
 
-SpriteBox NSpriteBox(int16_t x, int16_t y, int16_t n) {
+SpriteBox SpriteBoxAt(int16_t x, int16_t y, int16_t n) {
     SpriteBox b{320, 200, -1, -1, 0};
     WalkRuns(n, StartOffset(x, y), [&](uint16_t off, size_t, uint8_t len) {
         if (len == 0) return;
@@ -121,48 +121,48 @@ SpriteBox NSpriteBox(int16_t x, int16_t y, int16_t n) {
 
 namespace {
 void CoverTexts(int16_t x, int16_t y, int16_t n) {
-    const SpriteBox b = NSpriteBox(x, y, n);
+    const SpriteBox b = SpriteBoxAt(x, y, n);
     if (b.pixels) TxtLogCover(b.x1, b.y1, b.x2, b.y2);
 }
 }  // namespace
 
-void NPlotBlob(int16_t x, int16_t y, int16_t n) {
-    if (!NScreen) return;
+void DrawSprite(int16_t x, int16_t y, int16_t n) {
+    if (!screenBuffer) return;
     WalkRuns(n, StartOffset(x, y), [](uint16_t off, size_t p, uint8_t len) {
-        for (int i = 0; i < len; ++i) NScreen[uint16_t(off + i)] = NSpriteDef[p + i];
+        for (int i = 0; i < len; ++i) screenBuffer[uint16_t(off + i)] = spriteSetFile[p + i];
     });
     CoverTexts(x, y, n);
 }
 
-void NClrBlob(int16_t x, int16_t y, int16_t n, uint8_t colour) {
-    if (!NScreen) return;
+void DrawSpriteSilhouette(int16_t x, int16_t y, int16_t n, uint8_t colour) {
+    if (!screenBuffer) return;
     WalkRuns(n, StartOffset(x, y), [colour](uint16_t off, size_t, uint8_t len) {
-        for (int i = 0; i < len; ++i) NScreen[uint16_t(off + i)] = colour;
+        for (int i = 0; i < len; ++i) screenBuffer[uint16_t(off + i)] = colour;
     });
     CoverTexts(x, y, n);
 }
 
-void NPlotSprite(int16_t x, int16_t y, int16_t n, SpriteSave& rec) {
+void DrawSpriteSaving(int16_t x, int16_t y, int16_t n, SpriteSave& rec) {
     rec.offset = StartOffset(x, y);
     rec.sprite = n;
     rec.pixels.clear();
     rec.texts.clear();
-    if (!NScreen) return;
+    if (!screenBuffer) return;
     WalkRuns(n, rec.offset, [&](uint16_t off, size_t, uint8_t len) {
-        for (int i = 0; i < len; ++i) rec.pixels.push_back(NScreen[uint16_t(off + i)]);
+        for (int i = 0; i < len; ++i) rec.pixels.push_back(screenBuffer[uint16_t(off + i)]);
     });
-    const SpriteBox b = NSpriteBox(x, y, n);
+    const SpriteBox b = SpriteBoxAt(x, y, n);
     if (b.pixels) rec.texts = TxtLogTake(b.x1, b.y1, b.x2, b.y2);
-    NPlotBlob(x, y, n);
+    DrawSprite(x, y, n);
 }
 
-void NClrSprite(SpriteSave& rec) {
-    if (!NScreen || rec.sprite < 0) return;
+void EraseSprite(SpriteSave& rec) {
+    if (!screenBuffer || rec.sprite < 0) return;
     size_t k = 0;
     WalkRuns(rec.sprite, rec.offset, [&](uint16_t off, size_t, uint8_t len) {
-        for (int i = 0; i < len && k < rec.pixels.size(); ++i) NScreen[uint16_t(off + i)] = rec.pixels[k++];
+        for (int i = 0; i < len && k < rec.pixels.size(); ++i) screenBuffer[uint16_t(off + i)] = rec.pixels[k++];
     });
-    const SpriteBox b = NSpriteBox(int16_t(rec.offset % 320), int16_t(rec.offset / 320), rec.sprite);
+    const SpriteBox b = SpriteBoxAt(int16_t(rec.offset % 320), int16_t(rec.offset / 320), rec.sprite);
     if (b.pixels) TxtLogPutBack(b.x1, b.y1, b.x2, b.y2, rec.texts);
 }
 

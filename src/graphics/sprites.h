@@ -26,21 +26,21 @@ struct SpriteSave {
 };
 
 
-extern std::vector<uint8_t> NSpriteDef;  // the loaded set's file image; empty while none
-extern std::vector<uint32_t> NSpriteOff; // its entry table
+extern std::vector<uint8_t> spriteSetFile;  // the loaded set's file image; empty while none
+extern std::vector<uint32_t> spriteEntryOffsets; // its entry table
 
 // 0 loaded; −1 no memory; −2 the file cannot be opened; −3 a read failed or the file is damaged.
-int16_t NLoadGraph(const std::string& name);
-void NUnLoadGraph();
-bool NGraphLoaded();
-int16_t NSpriteCount();
+int16_t LoadSpriteSet(const std::string& name);
+void UnloadSpriteSet();
+bool SpriteSetLoaded();
+int16_t SpriteCount();
 // The loaded palette, 768 bytes; null while no set is loaded.
-const uint8_t* NPaletteData();
+const uint8_t* LoadedPalette();
 
-void NPlotBlob(int16_t x, int16_t y, int16_t n);
-void NClrBlob(int16_t x, int16_t y, int16_t n, uint8_t colour);
-void NPlotSprite(int16_t x, int16_t y, int16_t n, SpriteSave& rec);
-void NClrSprite(SpriteSave& rec);
+void DrawSprite(int16_t x, int16_t y, int16_t n);
+void DrawSpriteSilhouette(int16_t x, int16_t y, int16_t n, uint8_t colour);
+void DrawSpriteSaving(int16_t x, int16_t y, int16_t n, SpriteSave& rec);
+void EraseSprite(SpriteSave& rec);
 
 
 // The rectangle a sprite covers when drawn at (x, y), for tests and the text record.
@@ -48,4 +48,4 @@ struct SpriteBox {
     int x1, y1, x2, y2;
     uint32_t pixels;  // opaque pixels
 };
-SpriteBox NSpriteBox(int16_t x, int16_t y, int16_t n);
+SpriteBox SpriteBoxAt(int16_t x, int16_t y, int16_t n);

@@ -23,10 +23,10 @@ void TxtLogCover(int x1, int y1, int x2, int y2) {
     std::erase_if(entries, [&](const TextEntry& e) { return Overlaps(e, x1, y1, x2, y2); });
 }
 
-void TxtLogCoverArea(uint16_t start, uint16_t end) {
+void TxtLogCoverByteRange(uint16_t start, uint16_t end) {
     if (end < start) {
-        TxtLogCoverArea(start, 65535);
-        TxtLogCoverArea(0, end);
+        TxtLogCoverByteRange(start, 65535);
+        TxtLogCoverByteRange(0, end);
         return;
     }
     const int y1 = start / 320, y2 = end / 320;
@@ -36,7 +36,7 @@ void TxtLogCoverArea(uint16_t start, uint16_t end) {
         TxtLogCover(0, y1, 319, y2);
 }
 
-void TxtLogShown(uint16_t start, uint16_t end) {
+void TxtLogMarkShown(uint16_t start, uint16_t end) {
     const int y1 = start / 320, y2 = end / 320;
     const int x1 = y1 == y2 ? start % 320 : 0, x2 = y1 == y2 ? end % 320 : 319;
     for (TextEntry& e : entries)

@@ -17,9 +17,9 @@ void TxtLogAdd(int16_t x, int16_t y, int16_t w, const std::string& text);
 // Something was drawn over the rectangle: texts it touches go.
 void TxtLogCover(int x1, int y1, int x2, int y2);
 // The same for a run of buffer bytes.
-void TxtLogCoverArea(uint16_t start, uint16_t end);
+void TxtLogCoverByteRange(uint16_t start, uint16_t end);
 // A refresh copied these bytes to the screen.
-void TxtLogShown(uint16_t start, uint16_t end);
+void TxtLogMarkShown(uint16_t start, uint16_t end);
 // The texts the rectangle touches, for a save record.
 std::vector<TextEntry> TxtLogTake(int x1, int y1, int x2, int y2);
 // A save record put its rectangle back: what is there now goes, the saved texts return.

@@ -15,8 +15,8 @@
 #include "texts/texts.h"
 #include "font/font.h"
 
-int16_t Sq_Hot = 70, OldSq_Hot = 70;
-uint8_t MenuReq = 0;
+int16_t cursorSquare = 70, hotFrameSquare = 70;
+uint8_t menuRequested = 0;
 
 namespace {
 // An icon: its rectangle (corners included), its code, its pressed sprite drawn at (x1, y1).
@@ -25,8 +25,8 @@ struct Icon {
     int16_t code, sprite;
 };
 constexpr Icon kOK{5, 40, 48, 65, in::kOK, 14};
-constexpr Icon kArrLeft{51, 40, 75, 65, in::kLeft, 15};
-constexpr Icon kArrRight{80, 40, 104, 65, in::kRight, 16};
+constexpr Icon kLeftArrowIcon{51, 40, 75, 65, in::kLeft, 15};
+constexpr Icon kRightArrowIcon{80, 40, 104, 65, in::kRight, 16};
 constexpr Icon kHelpIcon{51, 11, 75, 36, in::kHelp, 17};
 constexpr Icon kAnswerIcon{80, 11, 104, 36, in::kAnswer, 18};
 
@@ -35,12 +35,12 @@ constexpr uint16_t kBlinkTicks = 15;
 
 int16_t Hit(const Icon& icon, int16_t x, int16_t y) {
     if (x < icon.x1 || x > icon.x2 || y < icon.y1 || y > icon.y2) return 0;
-    PremiIcon(icon.x1, icon.y1, icon.sprite);
+    ShowIconPressed(icon.x1, icon.y1, icon.sprite);
     return 1;
 }
 
-int16_t Press(const Icon& icon) {
-    PremiIcon(icon.x1, icon.y1, icon.sprite);
+int16_t PressIcon(const Icon& icon) {
+    ShowIconPressed(icon.x1, icon.y1, icon.sprite);
     return icon.code;
 }
 
@@ -55,8 +55,8 @@ bool Clicked(int16_t& x, int16_t& y) {
 int16_t YesNoKey(int16_t code) {
     if (code <= 0 || code > 255) return 0;
     const int c = std::toupper(code);
-    if (c == std::toupper(uint8_t(YL[size_t(Lang)][0]))) return in::kYes;
-    if (c == std::toupper(uint8_t(NL[size_t(Lang)][0]))) return in::kNo;
+    if (c == std::toupper(uint8_t(kYesLabel[size_t(currentLanguage)][0]))) return in::kYes;
+    if (c == std::toupper(uint8_t(kNoLabel[size_t(currentLanguage)][0]))) return in::kNo;
     return 0;
 }
 
@@ -73,21 +73,21 @@ int16_t YesNoClick(int16_t x, int16_t y) {
 // Shows the buttons, runs `poll` until it answers, puts the strip back.
 template <typename Poll>
 int16_t YesNo(Poll poll) {
-    WindowSave saved;
-    NSaveWind(kStripX1, kStripY1, kStripX2, kStripY2, saved);
-    NFillWind(9, 69, 51, 79, 115);
-    NFillWind(10, 70, 50, 78, 105);
-    NFillWind(59, 69, 102, 79, 115);
-    NFillWind(60, 70, 101, 78, 105);
-    settextcolorvga(1, 1, 105);
-    _textvga(1, 11, 71, YL[size_t(Lang)]);
-    _textvga(1, 62, 71, NL[size_t(Lang)]);
-    settextcolorvga(1, 0, 0);
-    NRefreshScreen();
+    RectSave saved;
+    SaveRect(kStripX1, kStripY1, kStripX2, kStripY2, saved);
+    FillRect(9, 69, 51, 79, 115);
+    FillRect(10, 70, 50, 78, 105);
+    FillRect(59, 69, 102, 79, 115);
+    FillRect(60, 70, 101, 78, 105);
+    SetTextColourNumber(1, 1, 105);
+    DrawTextNoRefresh(1, 11, 71, kYesLabel[size_t(currentLanguage)]);
+    DrawTextNoRefresh(1, 62, 71, kNoLabel[size_t(currentLanguage)]);
+    SetTextColourNumber(1, 0, 0);
+    RefreshScreen();
     int16_t r = 0;
     while ((r = poll()) == 0) PlatIdle();
-    NBackWind(saved);
-    NRefreshScreen();
+    RestoreRect(saved);
+    RefreshScreen();
     return r;
 }
 
@@ -97,137 +97,137 @@ bool SquareNameChar(int16_t code) {
 }
 }  // namespace
 
-int16_t getKey(uint8_t wait) {
-    MenuReq = 0;
+int16_t ReadKey(uint8_t wait) {
+    menuRequested = 0;
     if (!wait && !KbdHit()) return 0;
     while (!KbdHit()) PlatIdle();
     const uint8_t c = KbdGet();
     const int16_t code = c == 0 ? int16_t(KbdGet() << 8) : int16_t(int8_t(c));
     if (code == key::kEnd) {
         if (KbdHit()) KbdGet();
-        myexit(0);
+        ExitProgram(0);
     }
-    if (code == key::kAltM) MenuReq = 1;
+    if (code == key::kAltM) menuRequested = 1;
     return code;
 }
 
-int16_t KeyPress() {
-    if (MousePress()) return 1;
+int16_t TakeKeyOrClick() {
+    if (TakeMousePresses()) return 1;
     if (!KbdHit()) return 0;
-    getKey(0);
+    ReadKey(0);
     return 1;
 }
 
-int16_t MenuR() {
-    if (MenuReq == 0) getKey(0);
-    return MenuReq;
+int16_t CheckMenuRequest() {
+    if (menuRequested == 0) ReadKey(0);
+    return menuRequested;
 }
 
 int16_t IsIcon(int16_t code) { return (code >= in::kOK && code <= in::kAnswer) || code == in::kMenu ? 1 : 0; }
 
-void PremiIcon(int16_t x, int16_t y, int16_t sprite) {
+void ShowIconPressed(int16_t x, int16_t y, int16_t sprite) {
     SpriteSave rec;
-    NPlotSprite(x, y, sprite, rec);
-    NRefreshWind(0, 0, 114, 75);
+    DrawSpriteSaving(x, y, sprite, rec);
+    RefreshRect(0, 0, 114, 75);
     TimDelay(kPressedLook);
-    NClrSprite(rec);
-    NRefreshWind(0, 0, 114, 75);
+    EraseSprite(rec);
+    RefreshRect(0, 0, 114, 75);
 }
 
-int16_t TestOK(int16_t x, int16_t y) { return Hit(kOK, x, y); }
-int16_t TestARRSX(int16_t x, int16_t y) { return Hit(kArrLeft, x, y); }
-int16_t TestARRDX(int16_t x, int16_t y) { return Hit(kArrRight, x, y); }
-int16_t TestRISP(int16_t x, int16_t y) { return Hit(kAnswerIcon, x, y); }
-int16_t TestHELP(int16_t x, int16_t y) { return Hit(kHelpIcon, x, y); }
+int16_t HitOkIcon(int16_t x, int16_t y) { return Hit(kOK, x, y); }
+int16_t HitLeftArrowIcon(int16_t x, int16_t y) { return Hit(kLeftArrowIcon, x, y); }
+int16_t HitRightArrowIcon(int16_t x, int16_t y) { return Hit(kRightArrowIcon, x, y); }
+int16_t HitAnswerIcon(int16_t x, int16_t y) { return Hit(kAnswerIcon, x, y); }
+int16_t HitHelpIcon(int16_t x, int16_t y) { return Hit(kHelpIcon, x, y); }
 
-int16_t TestIcons(int16_t x, int16_t y) {
-    if (TestOK(x, y)) return in::kOK;
-    if (TestARRSX(x, y)) return in::kLeft;
-    if (TestARRDX(x, y)) return in::kRight;
-    if (TestRISP(x, y)) return in::kAnswer;
-    if (TestHELP(x, y)) return in::kHelp;
+int16_t IconAt(int16_t x, int16_t y) {
+    if (HitOkIcon(x, y)) return in::kOK;
+    if (HitLeftArrowIcon(x, y)) return in::kLeft;
+    if (HitRightArrowIcon(x, y)) return in::kRight;
+    if (HitAnswerIcon(x, y)) return in::kAnswer;
+    if (HitHelpIcon(x, y)) return in::kHelp;
     return in::kNothing;
 }
 
 int16_t KeyToIcon(int16_t code) {
     switch (code) {
-        case key::kCtrlEnter: return Press(kOK);
-        case key::kAnswer: return Press(kAnswerIcon);
-        case key::kHelp: return Press(kHelpIcon);
+        case key::kCtrlEnter: return PressIcon(kOK);
+        case key::kAnswer: return PressIcon(kAnswerIcon);
+        case key::kHelp: return PressIcon(kHelpIcon);
         case key::kAltM: return in::kMenu;
-        case key::kCtrlLeft: return Press(kArrLeft);
-        case key::kCtrlRight: return Press(kArrRight);
+        case key::kCtrlLeft: return PressIcon(kLeftArrowIcon);
+        case key::kCtrlRight: return PressIcon(kRightArrowIcon);
         default: return 0;
     }
 }
 
-int16_t getMouseIcon() {
-    KeyPress();
+int16_t WaitForIcon() {
+    TakeKeyOrClick();
     for (;;) {
         int16_t x = 0, y = 0;
         if (Clicked(x, y)) {
-            const int16_t r = TestIcons(x, y);
+            const int16_t r = IconAt(x, y);
             if (r != in::kNothing) return r;
-        } else if (const int16_t r = KeyToIcon(getKey(0))) {
+        } else if (const int16_t r = KeyToIcon(ReadKey(0))) {
             return r;
         }
         PlatIdle();
     }
 }
 
-int16_t __getMouseIcon() {
+int16_t PollIconOrKey() {
     int16_t x = 0, y = 0;
-    if (Clicked(x, y)) return TestIcons(x, y);
+    if (Clicked(x, y)) return IconAt(x, y);
     if (!KbdHit()) return in::kNone;
-    const int16_t r = KeyToIcon(getKey(0));
+    const int16_t r = KeyToIcon(ReadKey(0));
     return r ? r : in::kNothing;
 }
 
-int16_t _getMouseIcon() {
+int16_t PollIconClick() {
     int16_t x = 0, y = 0;
-    return Clicked(x, y) ? TestIcons(x, y) : in::kNothing;
+    return Clicked(x, y) ? IconAt(x, y) : in::kNothing;
 }
 
-int16_t getContinueSosp() {
-    uint16_t blink = uint16_t(NClock() + kBlinkTicks);
-    KeyPress();
-    DelLine(13);
-    TextContinue();
+int16_t WaitBlinkingPressAnyKey() {
+    uint16_t blink = uint16_t(TickCount() + kBlinkTicks);
+    TakeKeyOrClick();
+    ClearPanelLine(13);
+    ShowPressAnyKey();
     bool shown = true;
     int16_t r;
     for (;;) {
-        if (NClockReached(uint16_t(blink + 1))) {
-            DelLine(13);
-            if (!shown) TextContinue();
+        if (TicksReached(uint16_t(blink + 1))) {
+            ClearPanelLine(13);
+            if (!shown) ShowPressAnyKey();
             shown = !shown;
-            blink = uint16_t(NClock() + kBlinkTicks);
+            blink = uint16_t(TickCount() + kBlinkTicks);
         }
-        r = __getMouseIcon();
+        r = PollIconOrKey();
         if (r != in::kNone) break;
         PlatIdle();
     }
-    DelLine(13);
+    ClearPanelLine(13);
     return r;
 }
 
-int16_t gened(std::string& text, int16_t length, int16_t x, int16_t y, uint8_t colour, uint8_t back) {
+int16_t EditSquareName(std::string& text, int16_t length, int16_t x, int16_t y, uint8_t colour, uint8_t back) {
     if (length < 0) length = 0;
     const size_t n = size_t(length);
     const int16_t fx2 = int16_t(x + 8 * length + 2);
-    settextcolorvga(1, colour, back);
-    NFillWind(int16_t(x - 2), int16_t(y - 2), fx2, int16_t(y + 9), colarr[colour % colarr.size()]);
-    NFillWind(int16_t(x - 1), int16_t(y - 1), int16_t(x + 8 * length + 1), int16_t(y + 8), back);
-    NRefreshWind(int16_t(x - 2), int16_t(y - 2), fx2, int16_t(y + 10));
+    SetTextColourNumber(1, colour, back);
+    FillRect(int16_t(x - 2), int16_t(y - 2), fx2, int16_t(y + 9), kTextColours[colour % kTextColours.size()]);
+    FillRect(int16_t(x - 1), int16_t(y - 1), int16_t(x + 8 * length + 1), int16_t(y + 8), back);
+    RefreshRect(int16_t(x - 2), int16_t(y - 2), fx2, int16_t(y + 10));
     std::vector<char> buf(n + 1, 0);
     size_t pos = 0;
     bool insert = false;
     int16_t result = -1;
     while (result < 0) {
         buf[n] = 0;
-        NFillWind(int16_t(x - 1), int16_t(y - 1), int16_t(x + 8 * length + 1), int16_t(y + 8), back);
-        _textvga(1, x, y, buf.data());
-        NRefreshWind(int16_t(x - 2), int16_t(y - 2), fx2, int16_t(y + 10));
-        const int16_t k = getKey(0);
+        FillRect(int16_t(x - 1), int16_t(y - 1), int16_t(x + 8 * length + 1), int16_t(y + 8), back);
+        DrawTextNoRefresh(1, x, y, buf.data());
+        RefreshRect(int16_t(x - 2), int16_t(y - 2), fx2, int16_t(y + 10));
+        const int16_t k = ReadKey(0);
         if (SquareNameChar(k)) {
             if (pos < n) {
                 if (insert)
@@ -237,7 +237,7 @@ int16_t gened(std::string& text, int16_t length, int16_t x, int16_t y, uint8_t c
         } else {
             switch (k) {
                 case 0: {
-                    const int16_t r = _getMouseIcon();
+                    const int16_t r = PollIconClick();
                     if (r != in::kNothing && (r != in::kOK || pos == n)) result = r;
                     break;
                 }
@@ -251,14 +251,14 @@ int16_t gened(std::string& text, int16_t length, int16_t x, int16_t y, uint8_t c
                     break;
                 case key::kEnter:
                 case key::kCtrlEnter:
-                    if (pos == n) result = Press(kOK);
+                    if (pos == n) result = PressIcon(kOK);
                     break;
                 case key::kEsc:
                     std::fill(buf.begin(), buf.end(), 0);
                     pos = 0;
                     break;
-                case key::kAnswer: result = Press(kAnswerIcon); break;
-                case key::kHelp: result = Press(kHelpIcon); break;
+                case key::kAnswer: result = PressIcon(kAnswerIcon); break;
+                case key::kHelp: result = PressIcon(kHelpIcon); break;
                 case key::kAltM: result = in::kMenu; break;
                 case key::kInsert: insert = !insert; break;
                 case key::kDelete:
@@ -267,38 +267,38 @@ int16_t gened(std::string& text, int16_t length, int16_t x, int16_t y, uint8_t c
                         buf[n - 1] = 0;
                     }
                     break;
-                case key::kCtrlLeft: result = Press(kArrLeft); break;
-                case key::kCtrlRight: result = Press(kArrRight); break;
+                case key::kCtrlLeft: result = PressIcon(kLeftArrowIcon); break;
+                case key::kCtrlRight: result = PressIcon(kRightArrowIcon); break;
                 default: break;
             }
         }
         if (result < 0) PlatIdle();
     }
-    settextcolorvga(1, 0, 0);
+    SetTextColourNumber(1, 0, 0);
     text = buf.data();
     return result;
 }
 
-int16_t getYN() {
+int16_t AskYesNoOrIcon() {
     return YesNo([] {
         int16_t x = 0, y = 0;
         if (Clicked(x, y)) {
-            const int16_t r = TestIcons(x, y);
+            const int16_t r = IconAt(x, y);
             return r != in::kNothing ? r : YesNoClick(x, y);
         }
         if (!KbdHit()) return int16_t(0);
-        const int16_t k = getKey(0);
+        const int16_t k = ReadKey(0);
         if (const int16_t r = KeyToIcon(k)) return r;
         return YesNoKey(k);
     });
 }
 
-int16_t getYNSosp() {
+int16_t AskYesNo() {
     return YesNo([] {
         int16_t x = 0, y = 0;
         if (Clicked(x, y)) return YesNoClick(x, y);
         if (!KbdHit()) return int16_t(0);
-        const int16_t k = getKey(0);
+        const int16_t k = ReadKey(0);
         if (k == key::kAltM) return in::kMenu;
         return YesNoKey(k);
     });

@@ -23,45 +23,45 @@ constexpr int16_t kOK = 64, kLeft = 65, kRight = 66, kHelp = 67, kAnswer = 68, k
                   kYes = 120, kMove = 120, kNo = 130, kNone = 200;
 }  // namespace in
 
-extern int16_t Sq_Hot, OldSq_Hot;  // the keyboard square cursor, 70 for none
-extern uint8_t MenuReq;            // 1 when the last key read by getKey was Alt+M
+extern int16_t cursorSquare, hotFrameSquare;  // the keyboard square cursor, 70 for none
+extern uint8_t menuRequested;            // 1 when the last key read by ReadKey was Alt+M
 
 // Reads one key; with wait 0 returns 0 at once when none waits. End asks the quit question
-// (and comes back as End when the user declines); Alt+M sets MenuReq.
-int16_t getKey(uint8_t wait);
+// (and comes back as End when the user declines); Alt+M sets menuRequested.
+int16_t ReadKey(uint8_t wait);
 // 1 when a click or a key was waiting (and takes it), else 0.
-int16_t KeyPress();
-// MenuReq; when it is 0, first reads (and so drops) a waiting key.
-int16_t MenuR();
+int16_t TakeKeyOrClick();
+// menuRequested; when it is 0, first reads (and so drops) a waiting key.
+int16_t CheckMenuRequest();
 // 1 for the icon codes 64..68 and the menu request 110.
 int16_t IsIcon(int16_t code);
 
 // The pressed look of an icon: its sprite over the icon panel for 250 ms.
-void PremiIcon(int16_t x, int16_t y, int16_t sprite);
+void ShowIconPressed(int16_t x, int16_t y, int16_t sprite);
 // 1 and the pressed look when (x, y) lies on that icon, else 0.
-int16_t TestOK(int16_t x, int16_t y);
-int16_t TestARRSX(int16_t x, int16_t y);
-int16_t TestARRDX(int16_t x, int16_t y);
-int16_t TestRISP(int16_t x, int16_t y);
-int16_t TestHELP(int16_t x, int16_t y);
+int16_t HitOkIcon(int16_t x, int16_t y);
+int16_t HitLeftArrowIcon(int16_t x, int16_t y);
+int16_t HitRightArrowIcon(int16_t x, int16_t y);
+int16_t HitAnswerIcon(int16_t x, int16_t y);
+int16_t HitHelpIcon(int16_t x, int16_t y);
 // The icon under a click, tested in the order OK, left, right, answer, help, pressed; or 70.
-int16_t TestIcons(int16_t x, int16_t y);
+int16_t IconAt(int16_t x, int16_t y);
 // The icon a key stands for (Ctrl+Enter, "!", "?", Alt+M, Ctrl+Left, Ctrl+Right), pressed
 // (Alt+M has no icon: 110 at once); 0 for any other key.
 int16_t KeyToIcon(int16_t code);
 
 // Waits for an icon, by click or key.
-int16_t getMouseIcon();
+int16_t WaitForIcon();
 // One look at mouse and keyboard: an icon code, 70 for another click or key, 200 for none.
-int16_t __getMouseIcon();
+int16_t PollIconOrKey();
 // One look at the mouse only: an icon code, or 70.
-int16_t _getMouseIcon();
+int16_t PollIconClick();
 // Blinks "press any key" on panel line 13 until a click or key: its icon code, 110, or 70.
-int16_t getContinueSosp();
+int16_t WaitBlinkingPressAnyKey();
 // The answer field for a square name: `length` characters a-h and 1-8, shown in capitals,
 // framed at (x, y) in text colour number `colour` on `back`. Returns 64 once the field is full
 // and OK or Enter comes, or another icon code, or 110; the typed text is left in `text`.
-int16_t gened(std::string& text, int16_t length, int16_t x, int16_t y, uint8_t colour, uint8_t back);
-// Yes/no buttons over the top of the panel: 120 yes, 130 no; getYN also takes the icons.
-int16_t getYN();
-int16_t getYNSosp();
+int16_t EditSquareName(std::string& text, int16_t length, int16_t x, int16_t y, uint8_t colour, uint8_t back);
+// Yes/no buttons over the top of the panel: 120 yes, 130 no; AskYesNoOrIcon also takes the icons.
+int16_t AskYesNoOrIcon();
+int16_t AskYesNo();

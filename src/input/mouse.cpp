@@ -7,56 +7,56 @@
 #include "platform/timer.h"
 #include "platform/video.h"
 
-int16_t MousePresent = -1;
-int16_t MSi = -1;
-int16_t MAct = -1;
-int16_t MxL = 100, MyL = 50;
-int16_t xLb = 0, xRb = 311;
-int16_t yTb = 0, yBb = 191;
-SpriteSave MBuff;
-uint8_t Release = 1;
-uint8_t MMoved = 0;
+int16_t mouseButtons = -1;
+int16_t pointerSprite = -1;
+int16_t pointerDrawn = -1;
+int16_t pointerX = 100, pointerY = 50;
+int16_t pointerMinX = 0, pointerMaxX = 311;
+int16_t pointerMinY = 0, pointerMaxY = 191;
+SpriteSave underPointer;
+uint8_t buttonReleased = 1;
+uint8_t pointerMoved = 0;
 
 namespace {
-constexpr int16_t kHalf = 4;  // the pointer's middle, from its corner
+constexpr int16_t kPointerHalf = 4;  // the pointer's middle, from its corner
 constexpr uint32_t kPointerPause = 20;
 
-// Where the last poll found the pointer's corner (the pointer drawn between polls moves MxL).
+// Where the last poll found the pointer's corner (the pointer drawn between polls moves pointerX).
 int16_t polledX = 100, polledY = 50;
 
-bool Drawn() { return MousePresent != -1 && MSi != -1; }
+bool PointerShown() { return mouseButtons != -1 && pointerSprite != -1; }
 
-void RefreshPointer(int16_t x, int16_t y) { NRefreshWind(x, y, int16_t(x + 8), int16_t(y + 8)); }
+void RefreshPointer(int16_t x, int16_t y) { RefreshRect(x, y, int16_t(x + 8), int16_t(y + 8)); }
 }  // namespace
 
 int16_t StartMouse() {
-    MxL = polledX = 100;
-    MyL = polledY = 50;
-    MAct = -1;
+    pointerX = polledX = 100;
+    pointerY = polledY = 50;
+    pointerDrawn = -1;
     int16_t buttons = 0;
     const bool present = MouReset(buttons);
-    Release = 1;  // the reset forgot every press and release
-    MSi = -1;
+    buttonReleased = 1;  // the reset forgot every press and release
+    pointerSprite = -1;
     // The old drivers said 0xFFFF for two buttons.
-    MousePresent = !present ? -1 : buttons == -1 ? 2 : buttons;
+    mouseButtons = !present ? -1 : buttons == -1 ? 2 : buttons;
     SetMouseBound(0, 319, 0, 199);
     SetMousePos(100, 50);
-    return MousePresent;
+    return mouseButtons;
 }
 
 void SetMousePos(int16_t x, int16_t y) {
-    if (MousePresent == -1) return;
-    MouSetPosition(int16_t(x + kHalf), int16_t(y + kHalf));
+    if (mouseButtons == -1) return;
+    MouSetPosition(int16_t(x + kPointerHalf), int16_t(y + kPointerHalf));
 }
 
 void SetMouseXBound(int16_t x1, int16_t x2) {
-    xLb = std::max<int16_t>(int16_t(x1 - kHalf), 0);
-    xRb = std::min<int16_t>(int16_t(x2 - kHalf), 311);
+    pointerMinX = std::max<int16_t>(int16_t(x1 - kPointerHalf), 0);
+    pointerMaxX = std::min<int16_t>(int16_t(x2 - kPointerHalf), 311);
 }
 
 void SetMouseYBound(int16_t y1, int16_t y2) {
-    yTb = std::max<int16_t>(int16_t(y1 - kHalf), 0);
-    yBb = std::min<int16_t>(int16_t(y2 - kHalf), 191);
+    pointerMinY = std::max<int16_t>(int16_t(y1 - kPointerHalf), 0);
+    pointerMaxY = std::min<int16_t>(int16_t(y2 - kPointerHalf), 191);
 }
 
 void SetMouseBound(int16_t x1, int16_t x2, int16_t y1, int16_t y2) {
@@ -64,80 +64,80 @@ void SetMouseBound(int16_t x1, int16_t x2, int16_t y1, int16_t y2) {
     SetMouseXBound(x1, x2);
 }
 
-void ActMs() {
-    if (!Drawn() || MAct != -1) return;
-    NPlotSprite(MxL, MyL, MSi, MBuff);
-    RefreshPointer(MxL, MyL);
-    MAct = 1;
+void ShowPointer() {
+    if (!PointerShown() || pointerDrawn != -1) return;
+    DrawSpriteSaving(pointerX, pointerY, pointerSprite, underPointer);
+    RefreshPointer(pointerX, pointerY);
+    pointerDrawn = 1;
     TimPointerPause(kPointerPause);
 }
 
-void StopMs() {
-    if (!Drawn() || MAct == -1) return;
+void HidePointer() {
+    if (!PointerShown() || pointerDrawn == -1) return;
     TimPointerPause(kPointerPause);
     // The pointer leaves the buffer, so that what the program draws meanwhile finds its own
     // pixels; the screen keeps showing it until the next poll draws it again (showing the
     // gap would only make it flicker and wake the window for nothing).
-    NClrSprite(MBuff);
-    MAct = -1;
+    EraseSprite(underPointer);
+    pointerDrawn = -1;
 }
 
 void GetMousePress(int16_t button, int16_t& status, int16_t& count, int16_t& x, int16_t& y) {
-    if (MousePresent == -1) {
+    if (mouseButtons == -1) {
         count = 0;
         status = 1;
-        MMoved = 0;
+        pointerMoved = 0;
         return;
     }
-    ActMs();
+    ShowPointer();
     int16_t dx = 0, dy = 0;
     uint16_t buttons = 0;
     MouPosition(dx, dy, buttons);
-    int16_t px = int16_t(dx - kHalf), py = int16_t(dy - kHalf);
+    int16_t px = int16_t(dx - kPointerHalf), py = int16_t(dy - kPointerHalf);
     // Pulled into the range in one step, and the driver told once: stepping towards the
     // range and reading back could go on for ever where the pointer cannot be placed exactly.
-    const int16_t cx = px > xRb ? xRb : px < xLb ? xLb : px;
-    const int16_t cy = py > yBb ? yBb : py < yTb ? yTb : py;
-    if (cx != px || cy != py) MouSetPosition(int16_t(cx + kHalf), int16_t(cy + kHalf));
+    const int16_t cx = px > pointerMaxX ? pointerMaxX : px < pointerMinX ? pointerMinX : px;
+    const int16_t cy = py > pointerMaxY ? pointerMaxY : py < pointerMinY ? pointerMinY : py;
+    if (cx != px || cy != py) MouSetPosition(int16_t(cx + kPointerHalf), int16_t(cy + kPointerHalf));
     px = cx;
     py = cy;
-    if (MSi != -1 && MAct != -1) {
-        NClrSprite(MBuff);
-        NPlotSprite(px, py, MSi, MBuff);
+    if (pointerSprite != -1 && pointerDrawn != -1) {
+        EraseSprite(underPointer);
+        DrawSpriteSaving(px, py, pointerSprite, underPointer);
         RefreshPointer(px, py);
-        RefreshPointer(MxL, MyL);
+        RefreshPointer(pointerX, pointerY);
     }
     uint16_t state = 0, n = 0;
     int16_t ix = 0, iy = 0;
-    if (Release == 0) {
+    if (buttonReleased == 0) {
         MouReleases(button, state, n, ix, iy);
         if (n > 0)
-            Release = 1;
+            buttonReleased = 1;
         else
             MouPresses(button, state, n, ix, iy);  // held down: presses in between do not count
     }
     count = 0;
-    if (Release == 1) {
+    if (buttonReleased == 1) {
         MouPresses(button, state, n, ix, iy);
         status = int16_t(state);
         count = int16_t(n);
-        if (count > 0) Release = 0;
+        if (count > 0) buttonReleased = 0;
     }
-    MMoved = px != polledX || py != polledY ? 1 : 0;
+    pointerMoved = px != polledX || py != polledY ? 1 : 0;
     polledX = px;
     polledY = py;
-    MxL = px;
-    MyL = py;
-    x = int16_t(px + kHalf);
-    y = int16_t(py + kHalf);
-    StopMs();
+    pointerX = px;
+    pointerY = py;
+    x = int16_t(px + kPointerHalf);
+    y = int16_t(py + kPointerHalf);
+    HidePointer();
 }
 
-int16_t MousePress() {
-    if (MousePresent == -1) return 0;
+int16_t TakeMousePresses() {
+    if (mouseButtons == -1) return 0;
     uint16_t state = 0, count = 0;
     int16_t x = 0, y = 0;
     MouPresses(0, state, count, x, y);
-    if (count) Release = 0;
+    if (count) buttonReleased = 0;
     return int16_t(count);
 }

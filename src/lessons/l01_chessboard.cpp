@@ -35,318 +35,318 @@ constexpr uint8_t kFieldColour = 6, kFieldBack = 105;
 constexpr uint32_t kFramePause = 1500;  // ms a file or rank stays framed
 constexpr int16_t kNoneLeft = -1;
 
-const char* L(const LangText& t) { return t[size_t(Lang)]; }
+const char* InLanguage(const LangText& t) { return t[size_t(currentLanguage)]; }
 
 void Load(const char* set, int16_t pointer) {
-    MSi = pointer;
-    if (const int16_t r = MyLoadGraph(set); r != 0) myexit(r);
+    pointerSprite = pointer;
+    if (const int16_t r = LoadScreenSet(set); r != 0) ExitProgram(r);
 }
-void LoadLesson() { Load(".\\spr\\_l1.spr", kLessonPointer); }
+void LoadLessonSet() { Load(".\\spr\\_l1.spr", kLessonPointer); }
 // The named board keeps the lesson's pointer: its set draws the same one.
-void LoadNamed() {
-    if (const int16_t r = MyLoadGraph(".\\spr\\_nomi.spr"); r != 0) myexit(r);
+void LoadNamedBoardSet() {
+    if (const int16_t r = LoadScreenSet(".\\spr\\_nomi.spr"); r != 0) ExitProgram(r);
 }
 
 // Each file (or rank) framed in turn with its letter (or digit) under the word on line 7,
 // until a key or a click; then lines 7 and 8 are cleared.
 void FrameLines(void (*light)(int16_t), void (*unlight)(int16_t), const LangText& word, char first) {
-    for (int16_t k = 1; k <= 8 && !KeyPress(); ++k) {
-        settextcolorvga(1, 1, 0);
-        _DelLine(7);
+    for (int16_t k = 1; k <= 8 && !TakeKeyOrClick(); ++k) {
+        SetTextColourNumber(1, 1, 0);
+        ClearPanelLineNoRefresh(7);
         light(k);
-        WrTxt(7, L(word));
-        textvga(1, 10, PanelLineY(8), std::string(1, char(first + k - 1)));
+        WritePanelLine(7, InLanguage(word));
+        DrawText(1, 10, PanelLineY(8), std::string(1, char(first + k - 1)));
         TimDelay(kFramePause);
         unlight(k);
     }
-    DelLine(7);
-    DelLine(8);
+    ClearPanelLine(7);
+    ClearPanelLine(8);
 }
 
 // The scoring of lesson 1's exercises, as every series scores.
-void Right(ExLess1& e, int16_t& total, int16_t& lost, int16_t& percentage) {
+void CountRightAnswer(SquareNameExercise& e, int16_t& total, int16_t& lost, int16_t& percentage) {
     total = int16_t(total + e.value);
     e.value = 0;
-    ScoreUtil(total, lost, percentage);
+    UpdatePercentage(total, lost, percentage);
 }
-void Penalty(ExLess1& e, int16_t& total, int16_t& lost, int16_t& percentage) {
+void CountPenalty(SquareNameExercise& e, int16_t& total, int16_t& lost, int16_t& percentage) {
     if (e.value > 0) {
         --e.value;
         ++lost;
     }
-    ScoreUtil(total, lost, percentage);
+    UpdatePercentage(total, lost, percentage);
 }
-void Shown(ExLess1& e, int16_t& total, int16_t& lost, int16_t& percentage) {
+void CountShownAnswer(SquareNameExercise& e, int16_t& total, int16_t& lost, int16_t& percentage) {
     lost = int16_t(lost + e.value);
     e.value = 0;
-    ScoreUtil(total, lost, percentage);
+    UpdatePercentage(total, lost, percentage);
 }
 
 // The answer field as it stands before anything is typed.
-void _EmptyField() {
-    NFillWind(int16_t(kFieldX - 2), int16_t(kFieldY - 2), int16_t(kFieldX + 8 * kFieldLength + 2),
-              int16_t(kFieldY + 9), colarr[kFieldColour]);
-    NFillWind(int16_t(kFieldX - 1), int16_t(kFieldY - 1), int16_t(kFieldX + 8 * kFieldLength + 1),
+void DrawEmptyAnswerField() {
+    FillRect(int16_t(kFieldX - 2), int16_t(kFieldY - 2), int16_t(kFieldX + 8 * kFieldLength + 2),
+              int16_t(kFieldY + 9), kTextColours[kFieldColour]);
+    FillRect(int16_t(kFieldX - 1), int16_t(kFieldY - 1), int16_t(kFieldX + 8 * kFieldLength + 1),
               int16_t(kFieldY + 8), kFieldBack);
 }
-void _FieldText(const std::string& text) {
-    settextcolorvga(1, kFieldColour, kFieldBack);
-    _textvga(1, kFieldX, kFieldY, text);
-    settextcolorvga(1, 1, 0);
+void DrawAnswerFieldText(const std::string& text) {
+    SetTextColourNumber(1, kFieldColour, kFieldBack);
+    DrawTextNoRefresh(1, kFieldX, kFieldY, text);
+    SetTextColourNumber(1, 1, 0);
 }
-void _Sprite(int16_t sprite, int16_t sq) { NPlotBlob(getX(sq), getY(sq), sprite); }
+void DrawSpriteOnSquare(int16_t sprite, int16_t sq) { DrawSprite(SquareLeft(sq), SquareTop(sq), sprite); }
 
-bool FirstOpen() { return SelectNumEx(ex11) != kNoneLeft; }
-void FirstRun() { ExerciseLess1(ex11, ScoreTot1, ScoreLost1, ScorePerCent1); }
-bool SecondOpen() { return SelectNumEx(ex12) != kNoneLeft; }
-void SecondRun() {
-    NumEx = 0;
-    ExerciseLess1(ex12, ScoreTot2, ScoreLost2, ScorePerCent2);
+bool FirstSeriesOpen() { return SelectNextLesson1Exercise(lesson1FirstSeries) != kNoneLeft; }
+void RunFirstSeries() { RunLesson1Series(lesson1FirstSeries, lesson1FirstTotal, lesson1FirstLost, lesson1FirstPercentage); }
+bool SecondSeriesOpen() { return SelectNextLesson1Exercise(lesson1SecondSeries) != kNoneLeft; }
+void RunSecondSeries() {
+    lesson1CurrentExercise = 0;
+    RunLesson1Series(lesson1SecondSeries, lesson1SecondTotal, lesson1SecondLost, lesson1SecondPercentage);
 }
 }  // namespace
 
-std::array<ExLess1, kLess1Count> ex11{{{Sq("e5"), {'E', '5'}, 2},
+std::array<SquareNameExercise, kLesson1SeriesLength> lesson1FirstSeries{{{Sq("e5"), {'E', '5'}, 2},
                                        {Sq("g3"), {'G', '3'}, 2},
                                        {Sq("b7"), {'B', '7'}, 2},
                                        {Sq("d6"), {'D', '6'}, 2},
                                        {Sq("h4"), {'H', '4'}, 2}}};
-std::array<ExLess1, kLess1Count> ex12{{{Sq("d8"), {'D', '8'}, 2},
+std::array<SquareNameExercise, kLesson1SeriesLength> lesson1SecondSeries{{{Sq("d8"), {'D', '8'}, 2},
                                        {Sq("e4"), {'E', '4'}, 2},
                                        {Sq("c3"), {'C', '3'}, 2},
                                        {Sq("f7"), {'F', '7'}, 2},
                                        {Sq("b4"), {'B', '4'}, 2}}};
-int16_t NumEx = 0;
-int16_t ScoreTot1 = 0, ScoreLost1 = 0, ScorePerCent1 = 0;
-int16_t ScoreTot2 = 0, ScoreLost2 = 0, ScorePerCent2 = 0;
+int16_t lesson1CurrentExercise = 0;
+int16_t lesson1FirstTotal = 0, lesson1FirstLost = 0, lesson1FirstPercentage = 0;
+int16_t lesson1SecondTotal = 0, lesson1SecondLost = 0, lesson1SecondPercentage = 0;
 
-int16_t SelectNumEx(std::array<ExLess1, kLess1Count>& series) {
-    if (NumEx < 0) NumEx = kLess1Count - 1;
-    if (NumEx > kLess1Count - 1) NumEx = 0;
-    for (int16_t k = 0; k < kLess1Count; ++k) {
-        const auto i = int16_t((NumEx + k) % kLess1Count);
+int16_t SelectNextLesson1Exercise(std::array<SquareNameExercise, kLesson1SeriesLength>& series) {
+    if (lesson1CurrentExercise < 0) lesson1CurrentExercise = kLesson1SeriesLength - 1;
+    if (lesson1CurrentExercise > kLesson1SeriesLength - 1) lesson1CurrentExercise = 0;
+    for (int16_t k = 0; k < kLesson1SeriesLength; ++k) {
+        const auto i = int16_t((lesson1CurrentExercise + k) % kLesson1SeriesLength);
         if (series[size_t(i)].value != 0) {
-            NumEx = i;
+            lesson1CurrentExercise = i;
             return i;
         }
     }
-    NumEx = kNoneLeft;
+    lesson1CurrentExercise = kNoneLeft;
     return kNoneLeft;
 }
 
-void ResetLess1() {
-    for (ExLess1& e : ex11) e.value = 2;
-    for (ExLess1& e : ex12) e.value = 2;
-    ScoreTot1 = ScoreLost1 = ScorePerCent1 = 0;
-    ScoreTot2 = ScoreLost2 = ScorePerCent2 = 0;
-    NumEx = 0;
+void ResetLesson1() {
+    for (SquareNameExercise& e : lesson1FirstSeries) e.value = 2;
+    for (SquareNameExercise& e : lesson1SecondSeries) e.value = 2;
+    lesson1FirstTotal = lesson1FirstLost = lesson1FirstPercentage = 0;
+    lesson1SecondTotal = lesson1SecondLost = lesson1SecondPercentage = 0;
+    lesson1CurrentExercise = 0;
 }
 
-void Less1Present() {
+void PresentLesson1() {
     // The titles beside the empty board side.
-    NFillWind(0, 0, 319, 199, 0);
-    NUMyLoadGraph();
-    LoadLesson();
-    NPlotBlob(0, 0, kLessonPicture);
-    NFillWind(115, 0, 319, 199, 0);
-    _ClearTable();
-    settextcolorvga(1, 1, 0);
-    _MyTxt(3, L(t01000));
-    _MyTxt(5, L(t01001));
-    settextcolorvga(1, 0, 0);
+    FillRect(0, 0, 319, 199, 0);
+    UnloadScreenSet();
+    LoadLessonSet();
+    DrawSprite(0, 0, kLessonPicture);
+    FillRect(115, 0, 319, 199, 0);
+    ClearPanelNoRefresh();
+    SetTextColourNumber(1, 1, 0);
+    WriteWrappedTextNoRefresh(3, InLanguage(kLesson1Label));
+    WriteWrappedTextNoRefresh(5, InLanguage(kLesson1Title));
+    SetTextColourNumber(1, 0, 0);
     Refresh();
-    NFadePaletteIn(0, 255, 6);
-    if (StopWait()) return;
+    FadePaletteIn(0, 255, 6);
+    if (WaitEndsDemonstration()) return;
 
     // The two players, the squares.
-    PanelText(t0101);
-    if (StopWait()) return;
-    PanelText(t0109);
-    if (StopWait()) return;
+    ClearPanelAndWrite(kLesson1ChessIsABattleBetweenTwoPlayers);
+    if (WaitEndsDemonstration()) return;
+    ClearPanelAndWrite(kLesson1BoardOf64Squares);
+    if (WaitEndsDemonstration()) return;
 
     // The board alone, without its letters and numbers.
-    SaveTable();
-    NUMyLoadGraph();
+    SavePanelArea();
+    UnloadScreenSet();
     Load(".\\spr\\_nob.spr", kPlainBoardPointer);
-    NPlotBlob(110, 0, kPlainBoard);
-    NUMyLoadGraph();
-    LoadLesson();
-    _RestoreBackGrd(Sq("b6"));
-    _RestoreBackGrd(Sq("d8"));
-    _RestoreTable();
+    DrawSprite(110, 0, kPlainBoard);
+    UnloadScreenSet();
+    LoadLessonSet();
+    RestoreEmptyCellNoRefresh(Sq("b6"));
+    RestoreEmptyCellNoRefresh(Sq("d8"));
+    RestorePanelAreaNoRefresh();
     Refresh();
-    if (StopWait()) return;
+    if (WaitEndsDemonstration()) return;
 
-    PanelText(t0115);
-    if (StopWait()) return;
+    ClearPanelAndWrite(kLesson1EachSquareHasLetterAndNumber);
+    if (WaitEndsDemonstration()) return;
     // The board with its letters and numbers; the lesson picture covers the panel too.
-    SaveTable();
-    NPlotBlob(0, 0, kLessonPicture);
-    _RestoreTable();
+    SavePanelArea();
+    DrawSprite(0, 0, kLessonPicture);
+    RestorePanelAreaNoRefresh();
     Refresh();
-    if (StopWait()) return;
+    if (WaitEndsDemonstration()) return;
 
-    _ClearTable();
-    _MyTxt(1, L(t0119));
+    ClearPanelNoRefresh();
+    WriteWrappedTextNoRefresh(1, InLanguage(kLesson1LettersVerticalNumbersHorizontal));
     Refresh();
-    if (StopWait()) return;
+    if (WaitEndsDemonstration()) return;
     // Alt+M that cuts the framing short leaves at once.
-    FrameLines(LightColonna, DelLightColonna, t0132, 'A');
-    if (MenuReq || StopWait()) return;
-    FrameLines(LightTraversa, DelLightTraversa, t0135, '1');
-    settextcolorvga(1, 0, 0);
-    if (MenuReq || StopWait()) return;
+    FrameLines(LightFile, UnlightFile, kLesson1VerticalLabel, 'A');
+    if (menuRequested || WaitEndsDemonstration()) return;
+    FrameLines(LightRank, UnlightRank, kLesson1HorizontalLabel, '1');
+    SetTextColourNumber(1, 0, 0);
+    if (menuRequested || WaitEndsDemonstration()) return;
 
-    PanelText(t01241);
-    if (StopWait()) return;
+    ClearPanelAndWrite(kLesson1SquareNamedByCoordinates);
+    if (WaitEndsDemonstration()) return;
 
     // Every square's name on the board.
-    NUMyLoadGraph();
-    LoadNamed();
-    SaveTable();
-    NPlotBlob(kBoardLeft, kBoardTop, kNamedBoard);
-    _RestoreTable();
+    UnloadScreenSet();
+    LoadNamedBoardSet();
+    SavePanelArea();
+    DrawSprite(kBoardLeft, kBoardTop, kNamedBoard);
+    RestorePanelAreaNoRefresh();
     Refresh();
-    NUMyLoadGraph();
-    LoadLesson();
-    getContinueSosp();
-    NPlotBlob(0, 0, kLessonPicture);
+    UnloadScreenSet();
+    LoadLessonSet();
+    WaitBlinkingPressAnyKey();
+    DrawSprite(0, 0, kLessonPicture);
     Refresh();
-    ClearTable();
+    ClearPanel();
 }
 
-void ViewHelpLess1() {
-    NUMyLoadGraph();
-    LoadNamed();
-    SaveTable();
-    _ClearTable();
-    _MyTxt(5, L(t0136));
-    NPlotBlob(kBoardLeft, kBoardTop, kNamedBoard);
+void ShowNamedBoardHelp() {
+    UnloadScreenSet();
+    LoadNamedBoardSet();
+    SavePanelArea();
+    ClearPanelNoRefresh();
+    WriteWrappedTextNoRefresh(5, InLanguage(kLesson1TheseAreTheSquaresNames));
+    DrawSprite(kBoardLeft, kBoardTop, kNamedBoard);
     Refresh();
-    getContinueSosp();
+    WaitBlinkingPressAnyKey();
     ClearBoard();
-    RestoreTable();
-    NUMyLoadGraph();
-    LoadLesson();
+    RestorePanelArea();
+    UnloadScreenSet();
+    LoadLessonSet();
 }
 
-void DrawRipEsattaLess1(int16_t square) {
-    SaveTable();
-    _ClearTable();
+void ShowSquareNameAnswer(int16_t square) {
+    SavePanelArea();
+    ClearPanelNoRefresh();
     SaveBoard();
-    _ClearBoard();
-    _MarkSquare(square);
+    ClearBoardNoRefresh();
+    MarkSquareNoRefresh(square);
     char name[3];
-    getNameSquare(square, name);
+    WriteSquareName(square, name);
     const int16_t file = int16_t(square % 8), rank = int16_t(square / 8);
 
     // Up the file to the square: the letter.
-    _MyTxt(1, L(t0150));
-    _EmptyField();
-    for (int16_t r = 0; r < rank - 1; ++r) _Sprite(kShaftUp, int16_t(8 * r + file));
-    _Sprite(kHeadUp, int16_t(square - 8));
-    _FieldText(std::string(1, name[0]));
+    WriteWrappedTextNoRefresh(1, InLanguage(kLesson1FirstFindTheLetter));
+    DrawEmptyAnswerField();
+    for (int16_t r = 0; r < rank - 1; ++r) DrawSpriteOnSquare(kShaftUp, int16_t(8 * r + file));
+    DrawSpriteOnSquare(kHeadUp, int16_t(square - 8));
+    DrawAnswerFieldText(std::string(1, name[0]));
     Refresh();
     // A menu request there skips the rest of the display.
-    if (getContinueSosp() != in::kMenu) {
+    if (WaitBlinkingPressAnyKey() != in::kMenu) {
         // Along the rank to the square: the number.
-        for (int16_t f = 0; f < file - 1; ++f) _Sprite(kShaftRight, int16_t(8 * rank + f));
-        _Sprite(kHeadRight, int16_t(square - 1));
-        _MyTxt(3, L(t0152));
-        _FieldText(std::string(name, 2));
+        for (int16_t f = 0; f < file - 1; ++f) DrawSpriteOnSquare(kShaftRight, int16_t(8 * rank + f));
+        DrawSpriteOnSquare(kHeadRight, int16_t(square - 1));
+        WriteWrappedTextNoRefresh(3, InLanguage(kLesson1ThenTheNumber));
+        DrawAnswerFieldText(std::string(name, 2));
         Refresh();
-        getContinueSosp();
+        WaitBlinkingPressAnyKey();
     }
-    for (int16_t s = 0; s < 64; ++s) _RestoreBackGrd(s);
-    _RestoreTable();
-    _RestoreBoard();
-    settextcolorvga(1, 0, 0);
+    for (int16_t s = 0; s < 64; ++s) RestoreEmptyCellNoRefresh(s);
+    RestorePanelAreaNoRefresh();
+    RestoreBoardNoRefresh();
+    SetTextColourNumber(1, 0, 0);
     Refresh();
 }
 
-void ExerciseLess1(std::array<ExLess1, kLess1Count>& series, int16_t& total, int16_t& lost, int16_t& percentage) {
-    ClearTable();
-    settextcolorvga(1, 1, 0);
-    _MyTxt(1, L(L_ESERCIZI));
-    _MyTxt(3, L(t01000));
-    settextcolorvga(1, 0, 0);
+void RunLesson1Series(std::array<SquareNameExercise, kLesson1SeriesLength>& series, int16_t& total, int16_t& lost, int16_t& percentage) {
+    ClearPanel();
+    SetTextColourNumber(1, 1, 0);
+    WriteWrappedTextNoRefresh(1, InLanguage(kExercisesHeading));
+    WriteWrappedTextNoRefresh(3, InLanguage(kLesson1Label));
+    SetTextColourNumber(1, 0, 0);
     Refresh();
-    getContinueSosp();
-    if (MenuR()) return;
-    _MyTxt(2, L(t0139));
+    WaitBlinkingPressAnyKey();
+    if (CheckMenuRequest()) return;
+    WriteWrappedTextNoRefresh(2, InLanguage(kLesson1WriteTheNameOfTheSquare));
     Refresh();
 
     for (;;) {
-        if (MenuR()) return;
-        if (SelectNumEx(series) == kNoneLeft) return;
-        ExLess1& e = series[size_t(NumEx)];
-        WriteExXdiY(int16_t(NumEx + 1), kLess1Count);
-        ScoreUtil(total, lost, percentage);
+        if (CheckMenuRequest()) return;
+        if (SelectNextLesson1Exercise(series) == kNoneLeft) return;
+        SquareNameExercise& e = series[size_t(lesson1CurrentExercise)];
+        WriteExerciseCounter(int16_t(lesson1CurrentExercise + 1), kLesson1SeriesLength);
+        UpdatePercentage(total, lost, percentage);
         WriteScore(e.value, total, percentage);
         MarkSquare(e.square);
         for (bool again = true; again;) {
             std::string typed;
-            switch (gened(typed, kFieldLength, kFieldX, kFieldY, kFieldColour, kFieldBack)) {
+            switch (EditSquareName(typed, kFieldLength, kFieldX, kFieldY, kFieldColour, kFieldBack)) {
                 case in::kOK:
                     if (typed.size() == 2 && typed[0] == e.name[0] && typed[1] == e.name[1]) {
-                        RispOk();
+                        BlinkRightAnswer();
                         const int16_t won = e.value;
-                        Right(e, total, lost, percentage);
+                        CountRightAnswer(e, total, lost, percentage);
                         WriteScore(won, total, percentage);
                         again = false;
                     } else {
-                        RispWrong();
-                        Penalty(e, total, lost, percentage);
+                        BlinkWrongAnswer();
+                        CountPenalty(e, total, lost, percentage);
                         WriteScore(e.value, total, percentage);
                         // With nothing left to win there is no "Try again".
-                        if (e.value > 0) Riprova();
+                        if (e.value > 0) ShowTryAgain();
                     }
                     break;
                 case in::kLeft:
-                    do --NumEx;
-                    while (NumEx >= 0 && series[size_t(NumEx)].value == 0);
+                    do --lesson1CurrentExercise;
+                    while (lesson1CurrentExercise >= 0 && series[size_t(lesson1CurrentExercise)].value == 0);
                     again = false;
                     break;
                 case in::kRight:
-                    ++NumEx;
+                    ++lesson1CurrentExercise;
                     again = false;
                     break;
                 case in::kHelp:
-                    SMarkSquare(e.square);
-                    ViewHelpLess1();
+                    UnmarkSquare(e.square);
+                    ShowNamedBoardHelp();
                     MarkSquare(e.square);
-                    Penalty(e, total, lost, percentage);
+                    CountPenalty(e, total, lost, percentage);
                     WriteScore(e.value, total, percentage);
                     // The menu asked for at the help's wait is not lost.
-                    if (MenuReq) return;
+                    if (menuRequested) return;
                     break;
                 case in::kAnswer:
-                    DrawRipEsattaLess1(e.square);
-                    Shown(e, total, lost, percentage);
+                    ShowSquareNameAnswer(e.square);
+                    CountShownAnswer(e, total, lost, percentage);
                     WriteScore(e.value, total, percentage);
-                    if (MenuReq) return;
+                    if (menuRequested) return;
                     break;
                 case in::kMenu: return;
                 default: break;
             }
         }
-        SMarkSquare(e.square);
+        UnmarkSquare(e.square);
     }
 }
 
-void Less1() {
-    PresentBoard(L(t01001));
-    LoadLesson();
-    Less1Present();
-    NUMyLoadGraph();
-    LoadLesson();
-    NFillWind(0, 0, 319, 199, 0);
-    NPlotBlob(0, 0, kLessonPicture);
-    _ClearTable();
-    _ClearBoard();
+void RunLesson1Chessboard() {
+    ShowChessboardOpening(InLanguage(kLesson1Title));
+    LoadLessonSet();
+    PresentLesson1();
+    UnloadScreenSet();
+    LoadLessonSet();
+    FillRect(0, 0, 319, 199, 0);
+    DrawSprite(0, 0, kLessonPicture);
+    ClearPanelNoRefresh();
+    ClearBoardNoRefresh();
     Refresh();
-    if (MenuR()) return;
-    TwoSeries({{FirstOpen, FirstRun, &ScoreTot1, &ScorePerCent1},
-               {SecondOpen, SecondRun, &ScoreTot2, &ScorePerCent2},
-               ResetLess1,
+    if (CheckMenuRequest()) return;
+    RunTwoSeries({{FirstSeriesOpen, RunFirstSeries, &lesson1FirstTotal, &lesson1FirstPercentage},
+               {SecondSeriesOpen, RunSecondSeries, &lesson1SecondTotal, &lesson1SecondPercentage},
+               ResetLesson1,
                true});
 }

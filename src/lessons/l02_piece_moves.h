@@ -24,22 +24,22 @@ struct PieceLesson {
     const LangText* label;     // "LESSON 2.b" ...
     const LangText* title;     // under the label
     void (*demo)();            // the piece sliding over the board
-    std::span<ExSeries> first, second;
-    SeriesScore score1, score2;
-    ExSeries* help;
+    std::span<SeriesEntry> first, second;
+    SeriesScore firstScore, secondScore;
+    SeriesEntry* help;
     void (*reset)();           // both series and their six counters back to the start
 };
 
-extern const PieceLesson LessonKing, LessonRook, LessonBishop, LessonQueen, LessonKnight, LessonPawn;
+extern const PieceLesson kKingLesson, kRookLesson, kBishopLesson, kQueenLesson, kKnightLesson, kPawnLesson;
 // The six in menu order (king, rook, bishop, queen, knight, pawn).
-extern const std::array<const PieceLesson*, 6> PieceLessons;
+extern const std::array<const PieceLesson*, 6> kPieceLessons;
 
 // The help entries: the white piece on d4 and every square it reaches.
-extern ExSeries HelpKing, HelpRook, HelpBish, HelpQueen, HelpKnight, HelpPawn;
+extern SeriesEntry kingHelp, rookHelp, bishopHelp, queenHelp, knightHelp, pawnHelp;
 
-void ResetKing();
-void ResetRook();
-void ResestBhp();
-void ResetQuen();
-void ResetKngt();
-void ResetPawn();
+void ResetKingLesson();
+void ResetRookLesson();
+void ResetBishopLesson();
+void ResetQueenLesson();
+void ResetKnightLesson();
+void ResetPawnLesson();

@@ -21,135 +21,135 @@ namespace {
 constexpr int16_t kWrong = 100;
 constexpr int16_t kNoneLeft = -1;
 constexpr uint32_t kBlinkPause = 400;       // ms on and off of a group shown in the demonstration
-constexpr int16_t kAskX = 19, kAskY = 114;  // where the piece to place is shown in the panel
-constexpr int16_t kAskSize = 22;
+constexpr int16_t kPieceToPlaceX = 19, kPieceToPlaceY = 114;  // where the piece to place is shown in the panel
+constexpr int16_t kPieceToPlaceSize = 22;
 
-const char* L(const LangText& t) { return t[size_t(Lang)]; }
+const char* InLanguage(const LangText& t) { return t[size_t(currentLanguage)]; }
 
 // ---- The item lists ----
 
-std::array<PlaceItem, 4> T1{{{wR}, {wR}, {bR}, {bR}}}, T2{{{wR}, {wR}, {bR}, {bR}}};
-std::array<PlaceItem, 4> CC1{{{wN}, {wN}, {bN}, {bN}}}, CC2{{{wN}, {wN}, {bN}, {bN}}};
-std::array<PlaceItem, 4> A1{{{wB}, {wB}, {bB}, {bB}}}, A2{{{wB}, {wB}, {bB}, {bB}}};
-std::array<PlaceItem, 4> R1{{{wK}, {wQ}, {bK}, {bQ}}}, R2{{{wK}, {wQ}, {bK}, {bQ}}};
-std::array<PlaceItem, 32> ALL{{{wR}, {wR}, {wN}, {wN}, {wB}, {wB}, {wK}, {wQ},
+std::array<PlaceItem, 4> firstSeriesRooks{{{wR}, {wR}, {bR}, {bR}}}, secondSeriesRooks{{{wR}, {wR}, {bR}, {bR}}};
+std::array<PlaceItem, 4> firstSeriesKnights{{{wN}, {wN}, {bN}, {bN}}}, secondSeriesKnights{{{wN}, {wN}, {bN}, {bN}}};
+std::array<PlaceItem, 4> firstSeriesBishops{{{wB}, {wB}, {bB}, {bB}}}, secondSeriesBishops{{{wB}, {wB}, {bB}, {bB}}};
+std::array<PlaceItem, 4> firstSeriesKingAndQueen{{{wK}, {wQ}, {bK}, {bQ}}}, secondSeriesKingAndQueen{{{wK}, {wQ}, {bK}, {bQ}}};
+std::array<PlaceItem, 32> firstSeriesAllPieces{{{wR}, {wR}, {wN}, {wN}, {wB}, {wB}, {wK}, {wQ},
                                {wP}, {wP}, {wP}, {wP}, {wP}, {wP}, {wP}, {wP},
                                {bR}, {bR}, {bN}, {bN}, {bB}, {bB}, {bK}, {bQ},
                                {bP}, {bP}, {bP}, {bP}, {bP}, {bP}, {bP}, {bP}}};
-std::array<PlaceItem, 16> P{{{wP}, {wP}, {wP}, {wP}, {wP}, {wP}, {wP}, {wP},
+std::array<PlaceItem, 16> secondSeriesPawns{{{wP}, {wP}, {wP}, {wP}, {wP}, {wP}, {wP}, {wP},
                              {bP}, {bP}, {bP}, {bP}, {bP}, {bP}, {bP}, {bP}}};
 
 // ---- The demonstration ----
 
 // The groups on their starting squares, each with its name on its own panel line.
-constexpr ExPiece kRooks[] = {{wR, "a1"}, {wR, "h1"}, {bR, "a8"}, {bR, "h8"}};
-constexpr ExPiece kKnights[] = {{wN, "b1"}, {wN, "g1"}, {bN, "b8"}, {bN, "g8"}};
-constexpr ExPiece kBishops[] = {{wB, "c1"}, {wB, "f1"}, {bB, "c8"}, {bB, "f8"}};
-constexpr ExPiece kKingsQueens[] = {{wK, "e1"}, {wQ, "d1"}, {bK, "e8"}, {bQ, "d8"}};
-constexpr ExPiece kPawns[] = {{wP, "a2"}, {wP, "b2"}, {wP, "c2"}, {wP, "d2"}, {wP, "e2"}, {wP, "f2"},
+constexpr ExercisePiece kRooks[] = {{wR, "a1"}, {wR, "h1"}, {bR, "a8"}, {bR, "h8"}};
+constexpr ExercisePiece kKnights[] = {{wN, "b1"}, {wN, "g1"}, {bN, "b8"}, {bN, "g8"}};
+constexpr ExercisePiece kBishops[] = {{wB, "c1"}, {wB, "f1"}, {bB, "c8"}, {bB, "f8"}};
+constexpr ExercisePiece kKingsQueens[] = {{wK, "e1"}, {wQ, "d1"}, {bK, "e8"}, {bQ, "d8"}};
+constexpr ExercisePiece kPawns[] = {{wP, "a2"}, {wP, "b2"}, {wP, "c2"}, {wP, "d2"}, {wP, "e2"}, {wP, "f2"},
                               {wP, "g2"}, {wP, "h2"}, {bP, "a7"}, {bP, "b7"}, {bP, "c7"}, {bP, "d7"},
                               {bP, "e7"}, {bP, "f7"}, {bP, "g7"}, {bP, "h7"}};
 
 // The pieces and the name blink three times and stay shown.
-void PresentGroup(int16_t line, const LangText& text, std::span<const ExPiece> pieces) {
-    settextcolorvga(1, 1, 0);
+void PresentGroup(int16_t line, const LangText& text, std::span<const ExercisePiece> pieces) {
+    SetTextColourNumber(1, 1, 0);
     for (int i = 0; i < 3; ++i) {
-        _DelLine(line);
-        for (const ExPiece& p : pieces) _ClearPiece(NameToSquare(p.square));
+        ClearPanelLineNoRefresh(line);
+        for (const ExercisePiece& p : pieces) ClearPieceNoRefresh(NameToSquare(p.square));
         Refresh();
         TimDelay(kBlinkPause);
-        _MyTxt(line, L(text));
-        PrintConf(pieces);
+        WriteWrappedTextNoRefresh(line, InLanguage(text));
+        DrawExercisePieces(pieces);
         Refresh();
         TimDelay(kBlinkPause);
     }
-    settextcolorvga(1, 0, 0);
+    SetTextColourNumber(1, 0, 0);
 }
 
-void PresentRook() { PresentGroup(4, ta2020, kRooks); }
-void PresentKnight() { PresentGroup(5, ta2030, kKnights); }
-void PresentBishop() { PresentGroup(6, ta2040, kBishops); }
-void PresentKing() { PresentGroup(7, ta2050, kKingsQueens); }
-void PresentPawn() { PresentGroup(8, ta2060, kPawns); }
+void PresentRook() { PresentGroup(4, kLesson2aRooks, kRooks); }
+void PresentKnight() { PresentGroup(5, kLesson2aKnights, kKnights); }
+void PresentBishop() { PresentGroup(6, kLesson2aBishops, kBishops); }
+void PresentKing() { PresentGroup(7, kLesson2aKingAndQueen, kKingsQueens); }
+void PresentPawn() { PresentGroup(8, kLesson2aPawns, kPawns); }
 
-void Less2_aPresent() {
-    _ClearTable();
-    _MyTxt(1, L(ta2010));
-    MyRefTable();
-    if (StopWait()) return;
+void PresentLesson2a() {
+    ClearPanelNoRefresh();
+    WriteWrappedTextNoRefresh(1, InLanguage(kLesson2aPlacementOfThePieces));
+    RefreshPanel();
+    if (WaitEndsDemonstration()) return;
     for (void (*group)() : {PresentRook, PresentKnight, PresentBishop, PresentKing}) {
         group();
-        if (StopWait()) return;
+        if (WaitEndsDemonstration()) return;
     }
     PresentPawn();
-    if (getContinueSosp() != in::kRight && !MenuR()) ClearBoard();
+    if (WaitBlinkingPressAnyKey() != in::kRight && !CheckMenuRequest()) ClearBoard();
 }
 
 // ---- The exercises ----
 
 // The piece to place, shown in the panel.
-void PosPiece(int16_t piece, SpriteSave& shown) {
-    NPlotSprite(kAskX, kAskY, piece, shown);
-    NRefreshWind(kAskX, kAskY, kAskX + kAskSize, kAskY + kAskSize);
+void ShowPieceToPlace(int16_t piece, SpriteSave& shown) {
+    DrawSpriteSaving(kPieceToPlaceX, kPieceToPlaceY, piece, shown);
+    RefreshRect(kPieceToPlaceX, kPieceToPlaceY, kPieceToPlaceX + kPieceToPlaceSize, kPieceToPlaceY + kPieceToPlaceSize);
 }
 
-void TakeOffAsked(SpriteSave& shown) {
-    NClrSprite(shown);
+void HidePieceToPlace(SpriteSave& shown) {
+    EraseSprite(shown);
     shown = SpriteSave{};
     Refresh();
 }
 
 // The scoring events on an exercise, each followed by the score lines.
-void Right(ExPlacement& ex, int16_t& total, int16_t& lost, int16_t& percentage) {
+void CountRightAnswer(PlacementExercise& ex, int16_t& total, int16_t& lost, int16_t& percentage) {
     total = int16_t(total + ex.value);
-    ScoreUtil(total, lost, percentage);
+    UpdatePercentage(total, lost, percentage);
     WriteScore(ex.value, total, percentage);
     ex.value = 0;
 }
 
-void Penalty(ExPlacement& ex, int16_t& total, int16_t& lost, int16_t& percentage) {
+void CountPenalty(PlacementExercise& ex, int16_t& total, int16_t& lost, int16_t& percentage) {
     if (ex.value > 0) {
         --ex.value;
         ++lost;
     }
-    ScoreUtil(total, lost, percentage);
+    UpdatePercentage(total, lost, percentage);
     WriteScore(ex.value, total, percentage);
 }
 
 // The starting position as help, until a key. False on a menu request.
-bool ShowStart() {
-    SaveTable();
+bool ShowStartingPosition() {
+    SavePanelArea();
     SaveBoard();
-    _ClearTable();
-    _MyTxt(4, L(ta2160));
-    MyRefTable();
+    ClearPanelNoRefresh();
+    WriteWrappedTextNoRefresh(4, InLanguage(kLesson2aCorrectPlacement));
+    RefreshPanel();
     DrawStartBoard();
-    if (getContinueSosp() == in::kMenu || MenuR()) return false;
-    _RestoreBoard();
-    _RestoreTable();
+    if (WaitBlinkingPressAnyKey() == in::kMenu || CheckMenuRequest()) return false;
+    RestoreBoardNoRefresh();
+    RestorePanelAreaNoRefresh();
     Refresh();
     return true;
 }
 }  // namespace
 
-std::array<ExPlacement, 5> Ess1{{{T1, 2, &ta2020}, {CC1, 2, &ta2030}, {A1, 2, &ta2040}, {R1, 2, &ta2050},
-                                 {ALL, 2, &ta2210}}};
-std::array<ExPlacement, 5> Ess2{{{A2, 2, &ta2040}, {CC2, 2, &ta2030}, {T2, 2, &ta2020}, {R2, 2, &ta2050},
-                                 {P, 2, &ta2060}}};
-int16_t ScoreTot2_a = 0, ScoreLost2_a = 0, ScorePerCent2_a = 0;
-int16_t ScoreTot2_aa = 0, ScoreLost2_aa = 0, ScorePerCent2_aa = 0;
+std::array<PlacementExercise, 5> lesson2aFirstSeries{{{firstSeriesRooks, 2, &kLesson2aRooks}, {firstSeriesKnights, 2, &kLesson2aKnights}, {firstSeriesBishops, 2, &kLesson2aBishops}, {firstSeriesKingAndQueen, 2, &kLesson2aKingAndQueen},
+                                 {firstSeriesAllPieces, 2, &kLesson2aAllThePieces}}};
+std::array<PlacementExercise, 5> lesson2aSecondSeries{{{secondSeriesBishops, 2, &kLesson2aBishops}, {secondSeriesKnights, 2, &kLesson2aKnights}, {secondSeriesRooks, 2, &kLesson2aRooks}, {secondSeriesKingAndQueen, 2, &kLesson2aKingAndQueen},
+                                 {secondSeriesPawns, 2, &kLesson2aPawns}}};
+int16_t lesson2aFirstTotal = 0, lesson2aFirstLost = 0, lesson2aFirstPercentage = 0;
+int16_t lesson2aSecondTotal = 0, lesson2aSecondLost = 0, lesson2aSecondPercentage = 0;
 
-void Reset2_a() {
-    for (auto* series : {&Ess1, &Ess2})
-        for (ExPlacement& ex : *series) {
+void ResetLesson2a() {
+    for (auto* series : {&lesson2aFirstSeries, &lesson2aSecondSeries})
+        for (PlacementExercise& ex : *series) {
             ex.value = 2;
             for (PlaceItem& item : ex.items) item = PlaceItem{item.piece};
         }
-    ScoreTot2_a = ScoreLost2_a = ScorePerCent2_a = 0;
-    ScoreTot2_aa = ScoreLost2_aa = ScorePerCent2_aa = 0;
+    lesson2aFirstTotal = lesson2aFirstLost = lesson2aFirstPercentage = 0;
+    lesson2aSecondTotal = lesson2aSecondLost = lesson2aSecondPercentage = 0;
 }
 
-int16_t SelNum(std::span<const ExPlacement> series, int16_t start) {
+int16_t NextOpenPlacementExercise(std::span<const PlacementExercise> series, int16_t start) {
     const auto count = int16_t(series.size());
     if (count == 0) return kNoneLeft;
     if (start < 0) start = int16_t(count - 1);
@@ -161,44 +161,44 @@ int16_t SelNum(std::span<const ExPlacement> series, int16_t start) {
     return kNoneLeft;
 }
 
-int16_t TestPos(int16_t square, int16_t piece, const ExPlacement& ex) {
+int16_t MayBePlacedOn(int16_t square, int16_t piece, const PlacementExercise& ex) {
     for (const PlaceItem& item : ex.items)
         if (item.placed == 1 && item.square == square) return 0;
-    return InitPos[size_t(square)] == piece ? 1 : 0;
+    return kStartPosition[size_t(square)] == piece ? 1 : 0;
 }
 
-int16_t Pos(ExPlacement& ex) {
-    _ClearBoard();
-    _DelLine(1);
-    settextcolorvga(1, 1, 0);
-    _MyTxt(1, L(*ex.title));
-    BackCol();
-    NRefreshScreen();
+int16_t AttemptPlacement(PlacementExercise& ex) {
+    ClearBoardNoRefresh();
+    ClearPanelLineNoRefresh(1);
+    SetTextColourNumber(1, 1, 0);
+    WriteWrappedTextNoRefresh(1, InLanguage(*ex.title));
+    RestoreTextColour();
+    RefreshScreen();
     for (const PlaceItem& item : ex.items)
-        if (item.placed == 1) _PrintPiece(item.piece, item.square);
-    NRefreshScreen();
+        if (item.placed == 1) DrawPieceNoRefresh(item.piece, item.square);
+    RefreshScreen();
     for (PlaceItem& item : ex.items) {
         if (item.placed == 1) continue;
         SpriteSave shown;
-        PosPiece(item.piece, shown);
+        ShowPieceToPlace(item.piece, shown);
         for (bool asking = true; asking;) {
-            const int16_t r = getMouseSquare();
+            const int16_t r = WaitForSquare();
             if (r >= 0 && r < 64) {
-                if (!TestPos(r, item.piece, ex)) {
-                    TakeOffAsked(shown);
+                if (!MayBePlacedOn(r, item.piece, ex)) {
+                    HidePieceToPlace(shown);
                     return kWrong;
                 }
-                _DelLine(9);
+                ClearPanelLineNoRefresh(9);
                 item.placed = 1;
                 item.square = r;
-                PrintPiece(item.piece, r);
-                TakeOffAsked(shown);
+                DrawPiece(item.piece, r);
+                HidePieceToPlace(shown);
                 asking = false;
-            } else if (r == in::kMenu || MenuReq) {
-                TakeOffAsked(shown);
+            } else if (r == in::kMenu || menuRequested) {
+                HidePieceToPlace(shown);
                 return in::kMenu;
             } else if (r == in::kLeft || r == in::kRight || r == in::kHelp) {
-                TakeOffAsked(shown);
+                HidePieceToPlace(shown);
                 return r;
             }
             // OK, the answer icon and Insert off the board mean nothing here.
@@ -207,38 +207,38 @@ int16_t Pos(ExPlacement& ex) {
     return in::kOK;
 }
 
-void ExerLess2_a(std::span<ExPlacement> series, int16_t& total, int16_t& lost, int16_t& percentage) {
-    _ClearTable();
-    settextcolorvga(1, 1, 0);
-    _MyTxt(1, L(L_ESERCIZI));
-    _MyTxt(2, L(ta2000));
-    settextcolorvga(1, 0, 0);
-    MyRefTable();
-    if (getContinueSosp() == in::kMenu || MenuR()) return;
-    _ClearTable();
-    _MyTxt(2, L(ta2120));
+void RunLesson2aSeries(std::span<PlacementExercise> series, int16_t& total, int16_t& lost, int16_t& percentage) {
+    ClearPanelNoRefresh();
+    SetTextColourNumber(1, 1, 0);
+    WriteWrappedTextNoRefresh(1, InLanguage(kExercisesHeading));
+    WriteWrappedTextNoRefresh(2, InLanguage(kLesson2aLabel));
+    SetTextColourNumber(1, 0, 0);
+    RefreshPanel();
+    if (WaitBlinkingPressAnyKey() == in::kMenu || CheckMenuRequest()) return;
+    ClearPanelNoRefresh();
+    WriteWrappedTextNoRefresh(2, InLanguage(kLesson2aShowThePiecesSquare));
     const auto count = int16_t(series.size());
     int16_t i = 0;
     for (;;) {
-        _DelLine(9);
-        if (MenuR()) return;
-        i = SelNum(series, i);
+        ClearPanelLineNoRefresh(9);
+        if (CheckMenuRequest()) return;
+        i = NextOpenPlacementExercise(series, i);
         if (i == kNoneLeft) return;
-        ExPlacement& ex = series[size_t(i)];
-        WriteExXdiY(int16_t(i + 1), count);
-        ScoreUtil(total, lost, percentage);
+        PlacementExercise& ex = series[size_t(i)];
+        WriteExerciseCounter(int16_t(i + 1), count);
+        UpdatePercentage(total, lost, percentage);
         WriteScore(ex.value, total, percentage);
         for (bool again = true; again;) {
-            switch (Pos(ex)) {
+            switch (AttemptPlacement(ex)) {
                 case in::kOK:
-                    RispOk();
-                    Right(ex, total, lost, percentage);
+                    BlinkRightAnswer();
+                    CountRightAnswer(ex, total, lost, percentage);
                     again = false;
                     break;
                 case kWrong:
-                    RispWrong();
-                    Penalty(ex, total, lost, percentage);
-                    Riprova();
+                    BlinkWrongAnswer();
+                    CountPenalty(ex, total, lost, percentage);
+                    ShowTryAgain();
                     break;
                 case in::kLeft:
                     do --i;
@@ -250,29 +250,29 @@ void ExerLess2_a(std::span<ExPlacement> series, int16_t& total, int16_t& lost, i
                     again = false;
                     break;
                 case in::kHelp:
-                    if (!ShowStart()) return;
-                    Penalty(ex, total, lost, percentage);
+                    if (!ShowStartingPosition()) return;
+                    CountPenalty(ex, total, lost, percentage);
                     break;
                 default:
-                    if (MenuR()) return;
+                    if (CheckMenuRequest()) return;
                     break;
             }
         }
     }
 }
 
-void Less2_a() {
-    if (!L4Opening(ta2000, ta2001, false, Less2_aPresent)) return;
-    TwoSeries({
-        .first = {.open = [] { return SelNum(Ess1, 0) != kNoneLeft; },
-                  .run = [] { ExerLess2_a(Ess1, ScoreTot2_a, ScoreLost2_a, ScorePerCent2_a); },
-                  .total = &ScoreTot2_a,
-                  .percentage = &ScorePerCent2_a},
-        .second = {.open = [] { return SelNum(Ess2, 0) != kNoneLeft; },
-                   .run = [] { ExerLess2_a(Ess2, ScoreTot2_aa, ScoreLost2_aa, ScorePerCent2_aa); },
-                   .total = &ScoreTot2_aa,
-                   .percentage = &ScorePerCent2_aa},
-        .reset = Reset2_a,
+void RunLesson2aPlacement() {
+    if (!OpenWithDemonstration(kLesson2aLabel, kLesson2aTitle, false, PresentLesson2a)) return;
+    RunTwoSeries({
+        .first = {.open = [] { return NextOpenPlacementExercise(lesson2aFirstSeries, 0) != kNoneLeft; },
+                  .run = [] { RunLesson2aSeries(lesson2aFirstSeries, lesson2aFirstTotal, lesson2aFirstLost, lesson2aFirstPercentage); },
+                  .total = &lesson2aFirstTotal,
+                  .percentage = &lesson2aFirstPercentage},
+        .second = {.open = [] { return NextOpenPlacementExercise(lesson2aSecondSeries, 0) != kNoneLeft; },
+                   .run = [] { RunLesson2aSeries(lesson2aSecondSeries, lesson2aSecondTotal, lesson2aSecondLost, lesson2aSecondPercentage); },
+                   .total = &lesson2aSecondTotal,
+                   .percentage = &lesson2aSecondPercentage},
+        .reset = ResetLesson2a,
         .scoreOfEmptySecond = false,
     });
 }

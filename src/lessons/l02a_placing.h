@@ -16,27 +16,27 @@ struct PlaceItem {
 };
 
 // One exercise: the pieces to place, in the order they are asked.
-struct ExPlacement {
+struct PlacementExercise {
     std::span<PlaceItem> items;
     int16_t value = 2;  // points still to win
     const LangText* title;
 };
 
-extern std::array<ExPlacement, 5> Ess1;  // rooks, knights, bishops, king and queen, all the pieces
-extern std::array<ExPlacement, 5> Ess2;  // bishops, knights, rooks, king and queen, pawns
-extern int16_t ScoreTot2_a, ScoreLost2_a, ScorePerCent2_a;     // Ess1
-extern int16_t ScoreTot2_aa, ScoreLost2_aa, ScorePerCent2_aa;  // Ess2
+extern std::array<PlacementExercise, 5> lesson2aFirstSeries;  // rooks, knights, bishops, king and queen, all the pieces
+extern std::array<PlacementExercise, 5> lesson2aSecondSeries;  // bishops, knights, rooks, king and queen, pawns
+extern int16_t lesson2aFirstTotal, lesson2aFirstLost, lesson2aFirstPercentage;     // lesson2aFirstSeries
+extern int16_t lesson2aSecondTotal, lesson2aSecondLost, lesson2aSecondPercentage;  // lesson2aSecondSeries
 // Every item of both series back to unplaced, every value to 2, the six counters to 0.
-void Reset2_a();
+void ResetLesson2a();
 
 // The next exercise still worth points from `start`, wrapping round (below 0 from the last,
 // past the end from the first); -1 when none is left.
-int16_t SelNum(std::span<const ExPlacement> series, int16_t start);
+int16_t NextOpenPlacementExercise(std::span<const PlacementExercise> series, int16_t start);
 // 1 when the piece may be put on the square: it stands there in the starting position and no
 // other piece of the exercise was put there already.
-int16_t TestPos(int16_t square, int16_t piece, const ExPlacement& ex);
+int16_t MayBePlacedOn(int16_t square, int16_t piece, const PlacementExercise& ex);
 // One attempt: asks for the pieces still to place. 64 all placed, 100 a wrong square,
 // 65/66/67 the arrows and help, 110 a menu request.
-int16_t Pos(ExPlacement& ex);
+int16_t AttemptPlacement(PlacementExercise& ex);
 // One series with its counters, from its heading to its last exercise or a menu request.
-void ExerLess2_a(std::span<ExPlacement> series, int16_t& total, int16_t& lost, int16_t& percentage);
+void RunLesson2aSeries(std::span<PlacementExercise> series, int16_t& total, int16_t& lost, int16_t& percentage);

@@ -10,22 +10,22 @@
 #include "texts/language.h"
 
 // Mark every square the lit piece (the first) can reach, captures included.
-extern std::array<ExSeries, 10> ExSer1B;
+extern std::array<SeriesEntry, 10> lesson2hSeries;
 // For each exercise, the same kind of white piece alone on d4 with all its squares marked.
-extern std::array<ExSeries, 10> HelpFin;
-extern const std::array<const LangText*, 10> ExTitleFin;  // the piece's name on line 1
-extern int16_t ScoreTot1B, ScoreLost1B, ScorePerCent1B;
+extern std::array<SeriesEntry, 10> lesson2hExamples;
+extern const std::array<const LangText*, 10> kLesson2hTitles;  // the piece's name on line 1
+extern int16_t lesson2hTotal, lesson2hLost, lesson2hPercentage;
 
 // A pawn that reaches the last rank when its exercise is answered right: it slides there and
 // the user chooses the piece it becomes.
-struct PromotionFin {
-    int16_t exercise;  // index in ExSer1B
-    ExSquare from, to;
+struct ReviewPromotion {
+    int16_t exercise;  // index in lesson2hSeries
+    SquareName from, to;
 };
-extern const std::array<PromotionFin, 2> PromoFin;
+extern const std::array<ReviewPromotion, 2> kLesson2hPromotions;
 
 // Values back to 2, found squares cleared, the counters 0.
-void Reset2fin();
+void ResetLesson2h();
 // Runs the open exercises of the series from the first; back when none is left or on a menu
 // request.
-void Exerl(std::span<ExSeries> series, int16_t& total, int16_t& lost, int16_t& percentage);
+void RunLesson2hSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage);

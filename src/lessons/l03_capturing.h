@@ -11,39 +11,39 @@
 
 // 3.a: mark every enemy piece the lit piece (the first) can capture in one move; the answers
 // are the squares of those pieces.
-extern std::array<ExSeries, 10> ExSer3b;
-extern const std::array<const LangText*, 10> ExTitle3a;  // the lit piece's name on line 1
+extern std::array<SeriesEntry, 10> lesson3aSeries;
+extern const std::array<const LangText*, 10> kLesson3aTitles;  // the lit piece's name on line 1
 // The help of each exercise: a white piece of the same kind alone on d4 with every square
 // it reaches marked.
-extern const std::array<const Exercise*, 10> Help3a;
-extern int16_t ScoreTot3a, ScoreLost3a, ScorePerCent3a;
-void ResetL3a();
+extern const std::array<const Exercise*, 10> kLesson3aExamples;
+extern int16_t lesson3aTotal, lesson3aLost, lesson3aPercentage;
+void ResetLesson3a();
 // The exercise loop of 3.a: -1 when no exercise is left, 110 on a menu request.
-int16_t Exer3_a(std::span<ExSeries> series, int16_t& total, int16_t& lost, int16_t& percentage);
+int16_t RunLesson3aSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage);
 
 // 3.b: a pawn has just moved two squares past an enemy pawn, which shows where it lands
 // when it captures en passant.
-struct EnPassantEx {
-    ExSquare removed;     // taken off the starting position
+struct EnPassantExercise {
+    SquareName removed;     // taken off the starting position
     int16_t pawn;         // the capturing pawn's code
-    ExSquare pawnSquare;  // where it is put
-    ExSquare from, to;    // the double step of the pawn that passes it
-    ExSquare target;      // the square passed over, where the capturing pawn lands
+    SquareName pawnSquare;  // where it is put
+    SquareName from, to;    // the double step of the pawn that passes it
+    SquareName target;      // the square passed over, where the capturing pawn lands
     const LangText* instruction;
 };
-extern const std::array<EnPassantEx, 2> ExEnP;
+extern const std::array<EnPassantExercise, 2> kLesson3bExercises;
 // Wrong squares clicked in the exercises of 3.b since they started.
-extern int16_t NCorr;
+extern int16_t lesson3bWrongClicks;
 
-void PresentL3b();
+void PresentLesson3b();
 // Both exercises, alternating, until each is solved (64) or the menu is requested (110).
-int16_t ExerLess3_b();
-int16_t ExerEnP0();
-int16_t ExerEnP1();
+int16_t RunLesson3bExercises();
+int16_t RunFirstEnPassantExercise();
+int16_t RunSecondEnPassantExercise();
 // The capture: the pawn slides to the target and the pawn it passed leaves the board.
 void CaptureEnPassant(int16_t pawn, int16_t target, int16_t captured);
-// Reads squares until the target: a wrong square is tried again (and counted in NCorr);
+// Reads squares until the target: a wrong square is tried again (and counted in lesson3bWrongClicks);
 // the answer icon shows the target for nothing. Returns 64 after the capture and a key,
 // 65 or 66 for the arrows, 110 on a menu request.
-int16_t ExPassant(int16_t target, int16_t pawn, int16_t captured);
+int16_t AttemptEnPassantUntilRight(int16_t target, int16_t pawn, int16_t captured);
 

@@ -13,11 +13,11 @@
 #include "texts/texts.h"
 #include "font/font.h"
 
-const std::array<EnPassantEx, 2> ExEnP{{
-    {"h2", wP, "h5", "g7", "g5", "g6", &t3031b},
-    {"c7", bP, "c4", "b2", "b4", "b3", &t3031n},
+const std::array<EnPassantExercise, 2> kLesson3bExercises{{
+    {"h2", wP, "h5", "g7", "g5", "g6", &kLesson3bWhereToPutTheWhitePawn},
+    {"c7", bP, "c4", "b2", "b4", "b3", &kLesson3bWhereToPutTheBlackPawn},
 }};
-int16_t NCorr = 0;
+int16_t lesson3bWrongClicks = 0;
 
 namespace {
 constexpr int16_t kExercises = 2;
@@ -26,12 +26,12 @@ constexpr uint32_t kBeforeCapture = 500; // ms to look at the position before ea
 constexpr uint32_t kAfterCapture = 1000; // ms to look at it after
 constexpr int kShowings = 3;             // each capture of the demonstration is shown so often
 
-const char* L(const LangText& t) { return t[size_t(Lang)]; }
+const char* InLanguage(const LangText& t) { return t[size_t(currentLanguage)]; }
 int16_t Sq(const char* name) { return NameToSquare(name); }
 
-void Panel(const LangText& t) {
-    _ClearTable();
-    _MyTxt(1, L(t));
+void WritePanel(const LangText& t) {
+    ClearPanelNoRefresh();
+    WriteWrappedTextNoRefresh(1, InLanguage(t));
     Refresh();
 }
 
@@ -39,12 +39,12 @@ void Panel(const LangText& t) {
 // pawns go back to where they stood. After the last one the board keeps the capture made.
 void ShowCapture(const char* pawn, const char* target, const char* passed) {
     const int16_t from = Sq(pawn), to = Sq(target), gone = Sq(passed);
-    const int16_t capturer = IsPiece(from), passer = IsPiece(gone);
+    const int16_t capturer = PieceShownOn(from), passer = PieceShownOn(gone);
     for (int k = 0; k < kShowings; ++k) {
         if (k > 0) {
-            _ClearPiece(to);
-            _PrintPiece(capturer, from);
-            _PrintPiece(passer, gone);
+            ClearPieceNoRefresh(to);
+            DrawPieceNoRefresh(capturer, from);
+            DrawPieceNoRefresh(passer, gone);
             Refresh();
         }
         TimDelay(kBeforeCapture);
@@ -59,56 +59,56 @@ void CaptureEnPassant(int16_t pawn, int16_t target, int16_t captured) {
     ClearPiece(captured);
 }
 
-void PresentL3b() {
-    Panel(t3010b);
-    PrintPiece(wP, Sq("f2"));
-    PrintPiece(bP, Sq("e4"));
-    if (StopWait()) return;
+void PresentLesson3b() {
+    WritePanel(kLesson3bPawnMayMoveTwoSpaces);
+    DrawPiece(wP, Sq("f2"));
+    DrawPiece(bP, Sq("e4"));
+    if (WaitEndsDemonstration()) return;
     MovePiece(Sq("f2"), Sq("f4"));
-    Panel(t3016b);
-    if (StopWait()) return;
+    WritePanel(kLesson3bBlackMayCaptureAsIfOneSpace);
+    if (WaitEndsDemonstration()) return;
     ShowCapture("e4", "f3", "f4");
-    if (StopWait()) return;
+    if (WaitEndsDemonstration()) return;
 
-    Panel(t3023b);
+    WritePanel(kLesson3bExampleFromARealGame);
     DrawStartBoard();
-    if (StopWait()) return;
+    if (WaitEndsDemonstration()) return;
     for (const auto& [from, to] :
          {std::pair{"d2", "d4"}, {"d7", "d5"}, {"c2", "c4"}, {"g8", "f6"}, {"c4", "c5"}, {"b7", "b5"}})
         MovePiece(Sq(from), Sq(to));
-    Panel(t3026b);
-    if (StopWait()) return;
+    WritePanel(kLesson3bWhiteCanCaptureEnPassant);
+    if (WaitEndsDemonstration()) return;
     ShowCapture("c5", "b6", "b5");
-    getContinueSosp();
+    WaitBlinkingPressAnyKey();
     ClearBoard();
 }
 
-int16_t ExPassant(int16_t target, int16_t pawn, int16_t captured) {
+int16_t AttemptEnPassantUntilRight(int16_t target, int16_t pawn, int16_t captured) {
     for (;;) {
-        const int16_t r = getMouseSquare();
+        const int16_t r = WaitForSquare();
         if (r >= 0 && r < 64) {
             if (r == target) {
-                RispOk();
+                BlinkRightAnswer();
                 CaptureEnPassant(pawn, target, captured);
-                getContinueSosp();
+                WaitBlinkingPressAnyKey();
                 return in::kOK;
             }
-            RispWrong();
-            Riprova();
-            ++NCorr;
+            BlinkWrongAnswer();
+            ShowTryAgain();
+            ++lesson3bWrongClicks;
             continue;
         }
         if (r == in::kMenu || r == in::kLeft || r == in::kRight) return r;
         if (r == in::kAnswer) {
             // Shown for nothing: it costs no point and is no wrong click.
-            SaveTable();
-            _ClearTable();
-            _MyTxt(2, L(LRispEs));
-            _MarkSquare(target);
+            SavePanelArea();
+            ClearPanelNoRefresh();
+            WriteWrappedTextNoRefresh(2, InLanguage(kRightAnswerHeading));
+            MarkSquareNoRefresh(target);
             Refresh();
-            const int16_t w = getContinueSosp();
-            _SMarkSquare(target);
-            RestoreTable();
+            const int16_t w = WaitBlinkingPressAnyKey();
+            UnmarkSquareNoRefresh(target);
+            RestorePanelArea();
             // Alt+M at that wait leaves as at every other wait.
             if (w == in::kMenu) return in::kMenu;
         }
@@ -116,74 +116,74 @@ int16_t ExPassant(int16_t target, int16_t pawn, int16_t captured) {
 }
 
 namespace {
-int16_t ExerEnP(int16_t n) {
-    const EnPassantEx& ex = ExEnP[size_t(n)];
-    _ClearTable();
-    WriteExXdiY(int16_t(n + 1), kExercises);
-    _DrawStartBoard();
-    _ClearPiece(Sq(ex.removed));
-    _PrintPiece(ex.pawn, Sq(ex.pawnSquare));
+int16_t RunEnPassantExercise(int16_t n) {
+    const EnPassantExercise& ex = kLesson3bExercises[size_t(n)];
+    ClearPanelNoRefresh();
+    WriteExerciseCounter(int16_t(n + 1), kExercises);
+    DrawStartBoardNoRefresh();
+    ClearPieceNoRefresh(Sq(ex.removed));
+    DrawPieceNoRefresh(ex.pawn, Sq(ex.pawnSquare));
     Refresh();
     MovePiece(Sq(ex.from), Sq(ex.to));
-    _MyTxt(1, L(*ex.instruction));
-    MyRefTable();
-    return ExPassant(Sq(ex.target), Sq(ex.pawnSquare), Sq(ex.to));
+    WriteWrappedTextNoRefresh(1, InLanguage(*ex.instruction));
+    RefreshPanel();
+    return AttemptEnPassantUntilRight(Sq(ex.target), Sq(ex.pawnSquare), Sq(ex.to));
 }
 }  // namespace
 
-int16_t ExerEnP0() { return ExerEnP(0); }
-int16_t ExerEnP1() { return ExerEnP(1); }
+int16_t RunFirstEnPassantExercise() { return RunEnPassantExercise(0); }
+int16_t RunSecondEnPassantExercise() { return RunEnPassantExercise(1); }
 
-int16_t ExerLess3_b() {
-    NCorr = 0;
+int16_t RunLesson3bExercises() {
+    lesson3bWrongClicks = 0;
     bool solved0 = false, solved1 = false;
     bool turnOnFirst = true;
     // The arrows, and a solved exercise, hand over to the other one; a solved one is not
     // shown again.
     while (!(solved0 && solved1)) {
-        if (MenuR()) return in::kMenu;
+        if (CheckMenuRequest()) return in::kMenu;
         if (turnOnFirst && !solved0)
-            solved0 = ExerEnP0() == in::kOK;
+            solved0 = RunFirstEnPassantExercise() == in::kOK;
         else if (!solved1)
-            solved1 = ExerEnP1() == in::kOK;
+            solved1 = RunSecondEnPassantExercise() == in::kOK;
         turnOnFirst = !turnOnFirst;
     }
     return in::kOK;
 }
 
-void L3b() {
+void RunLesson3bEnPassant() {
     OpenBoardScreen([] {
-        _MyTxt(3, L(t3000b));
-        _WrTxt(5, L(t3001b));
-        _WrTxt(6, L(t3002b));
+        WriteWrappedTextNoRefresh(3, InLanguage(kLesson3bLabel));
+        WritePanelLineNoRefresh(5, InLanguage(kLesson3bTitle));
+        WritePanelLineNoRefresh(6, InLanguage(kLesson3bTitleEnPassant));
     });
-    if (getContinueSosp() == in::kRight) {
-        if (MenuR()) return;
+    if (WaitBlinkingPressAnyKey() == in::kRight) {
+        if (CheckMenuRequest()) return;
     } else {
         for (;;) {
-            if (MenuR()) return;
-            PresentL3b();
+            if (CheckMenuRequest()) return;
+            PresentLesson3b();
             ClearBoard();
-            if (MenuR()) return;
-            if (OkContinue() == in::kRight) {
-                if (MenuR()) return;
+            if (CheckMenuRequest()) return;
+            if (AskRepeatOrContinue() == in::kRight) {
+                if (CheckMenuRequest()) return;
                 break;
             }
         }
     }
-    PresEx(t3000b);
-    if (MenuR()) return;
-    ExerLess3_b();
-    _ClearTable();
-    _ClearBoard();
-    if (MenuR()) return;
+    ShowExercisesHeading(kLesson3bLabel);
+    if (CheckMenuRequest()) return;
+    RunLesson3bExercises();
+    ClearPanelNoRefresh();
+    ClearBoardNoRefresh();
+    if (CheckMenuRequest()) return;
     Refresh();
-    if (NCorr < kPraiseBelow) {
-        settextcolorvga(1, 1, 0);
-        _WrTxt(1, L(t3040b));
-        settextcolorvga(1, 0, 0);
+    if (lesson3bWrongClicks < kPraiseBelow) {
+        SetTextColourNumber(1, 1, 0);
+        WritePanelLineNoRefresh(1, InLanguage(kLesson3bGood));
+        SetTextColourNumber(1, 0, 0);
     }
-    _MyTxt(2, L(t3041b));
+    WriteWrappedTextNoRefresh(2, InLanguage(kLesson3bCaptureEnPassantAtOnce));
     Refresh();
-    getContinueSosp();
+    WaitBlinkingPressAnyKey();
 }

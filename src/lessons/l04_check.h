@@ -11,15 +11,15 @@
 
 // 4.a: show the square from which the framed piece (the first) checks the king (the second);
 // the answers are every such square.
-extern std::array<ExSeries, 10> ExSer4a;
-extern const std::array<const LangText*, 10> ExTitle4a;  // the piece's name on line 1
-extern int16_t ScoreTot4a, ScoreLost4a, ScorePerCent4a;
-void ResetL4a();
+extern std::array<SeriesEntry, 10> lesson4aSeries;
+extern const std::array<const LangText*, 10> kLesson4aTitles;  // the piece's name on line 1
+extern int16_t lesson4aTotal, lesson4aLost, lesson4aPercentage;
+void ResetLesson4a();
 
 // 4.b: the three castling exercises.
-extern const std::array<ExPiece, 6> ExCnfArr0;  // may Black castle? no: g8 is attacked
-extern const std::array<ExPiece, 6> ExCnfArr1;  // may Black castle? yes
-extern const std::array<ExPiece, 5> ExCnfArr2;  // White castles long: king to c1, rook to d1
+extern const std::array<ExercisePiece, 6> kBlackMayNotCastlePieces;  // may Black castle? no: g8 is attacked
+extern const std::array<ExercisePiece, 6> kBlackMayCastlePieces;  // may Black castle? yes
+extern const std::array<ExercisePiece, 5> kWhiteCastlesLongPieces;  // White castles long: king to c1, rook to d1
 // The question whether Black may castle king side, where the answer is no (the position and
 // the question are on the screen). No returns 64; yes runs `onYes` (when given), shows
 // "WRONG !", the reason and the king castling into check with the squares of `line` marked,
@@ -27,18 +27,18 @@ extern const std::array<ExPiece, 5> ExCnfArr2;  // White castles long: king to c
 int16_t AskCastlingIllegal(const std::vector<int16_t>& line, void (*onYes)());
 
 // 4.c: mate in one; the first piece mates by moving to the first answer square.
-extern std::array<ExSeries, 10> ExSer4c;
-extern Exercise HelpEx4c;                                // the example shown as help
-extern const std::array<const LangText*, 10> ExTitle4c;  // whose move it is
-extern int16_t ScoreTot4c, ScoreLost4c, ScorePerCent4c;
-void ResetL4c();
+extern std::array<SeriesEntry, 10> lesson4cSeries;
+extern Exercise lesson4cExample;                                // the example shown as help
+extern const std::array<const LangText*, 10> kLesson4cTitles;  // whose move it is
+extern int16_t lesson4cTotal, lesson4cLost, lesson4cPercentage;
+void ResetLesson4c();
 
 // The squares that show the line of a check from `sq` (holding `piece`) to the king: for a
 // knight the two squares of its long leg towards the king, otherwise every square strictly
 // between them in increasing order; the king's square last.
 std::vector<int16_t> CheckLine(int16_t sq, int16_t king, int16_t piece);
 // Plays the checking move and flashes its line; with hold the line stays marked until a key.
-void ViewSol3(int16_t from, int16_t to, int16_t king, bool hold);
+void PlayCheckAndFlashItsLine(int16_t from, int16_t to, int16_t king, bool hold);
 // The opening screen of the three scripts: the board set, the titles, the demonstration
 // until the user goes on. False when the user left for the menu.
-bool L4Opening(const LangText& title, const LangText& subtitle, bool oneLineTitles, void (*present)());
+bool OpenWithDemonstration(const LangText& title, const LangText& subtitle, bool oneLineTitles, void (*present)());

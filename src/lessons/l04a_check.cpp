@@ -20,80 +20,80 @@
 
 namespace {
 // Pieces: the first is framed and must give check, the second is the king it checks.
-constexpr ExPiece ExCnf4a1[] = {{wR, "f8"}, {bK, "d1"}};
-constexpr ExPiece ExCnf4a2[] = {{bN, "d3"}, {wK, "h5"}};
-constexpr ExPiece ExCnf4a3[] = {{bB, "b3"}, {wK, "h5"}, {wR, "g5"}, {wN, "e1"},
+constexpr ExercisePiece kExercise1Pieces[] = {{wR, "f8"}, {bK, "d1"}};
+constexpr ExercisePiece kExercise2Pieces[] = {{bN, "d3"}, {wK, "h5"}};
+constexpr ExercisePiece kExercise3Pieces[] = {{bB, "b3"}, {wK, "h5"}, {wR, "g5"}, {wN, "e1"},
                                 {wP, "d3"}, {bK, "c6"}, {bR, "e6"}, {bP, "d6"}};
-constexpr ExPiece ExCnf4a4[] = {{wP, "b2"}, {bK, "c4"}, {wK, "b1"}, {wP, "a2"}};
-constexpr ExPiece ExCnf4a5[] = {{bQ, "e6"}, {wK, "b1"}, {wP, "a3"}, {wP, "b2"},
+constexpr ExercisePiece kExercise4Pieces[] = {{wP, "b2"}, {bK, "c4"}, {wK, "b1"}, {wP, "a2"}};
+constexpr ExercisePiece kExercise5Pieces[] = {{bQ, "e6"}, {wK, "b1"}, {wP, "a3"}, {wP, "b2"},
                                 {wP, "c2"}, {bK, "d6"}, {bP, "d5"}};
-constexpr ExPiece ExCnf4a6[] = {{wN, "d5"}, {bK, "a6"}, {wK, "e6"}, {wB, "c7"}, {bB, "b5"}, {bR, "c5"}};
-constexpr ExPiece ExCnf4a7[] = {{bP, "g5"}, {wK, "h3"}, {wQ, "h4"}, {bK, "f5"}};
-constexpr ExPiece ExCnf4a8[] = {{bR, "c4"}, {wK, "g2"}, {wN, "h8"}, {wQ, "a2"}, {wR, "a1"},
+constexpr ExercisePiece kExercise6Pieces[] = {{wN, "d5"}, {bK, "a6"}, {wK, "e6"}, {wB, "c7"}, {bB, "b5"}, {bR, "c5"}};
+constexpr ExercisePiece kExercise7Pieces[] = {{bP, "g5"}, {wK, "h3"}, {wQ, "h4"}, {bK, "f5"}};
+constexpr ExercisePiece kExercise8Pieces[] = {{bR, "c4"}, {wK, "g2"}, {wN, "h8"}, {wQ, "a2"}, {wR, "a1"},
                                 {wP, "f2"}, {wP, "e3"}, {bK, "d6"}, {bQ, "c6"}, {bN, "e7"},
                                 {bP, "d5"}, {bP, "f5"}, {bP, "g6"}};
-constexpr ExPiece ExCnf4a9[] = {{wN, "h8"}, {bK, "d6"}, {bR, "c4"}, {wQ, "a2"}, {wR, "a1"},
+constexpr ExercisePiece kExercise9Pieces[] = {{wN, "h8"}, {bK, "d6"}, {bR, "c4"}, {wQ, "a2"}, {wR, "a1"},
                                 {wP, "f2"}, {wP, "e3"}, {wK, "g2"}, {bQ, "c6"}, {bN, "e7"},
                                 {bP, "d5"}, {bP, "f5"}, {bP, "g6"}};
-constexpr ExPiece ExCnf4a10[] = {{wQ, "a2"}, {bK, "d6"}, {bR, "c4"}, {wN, "h8"}, {wR, "a1"},
+constexpr ExercisePiece kExercise10Pieces[] = {{wQ, "a2"}, {bK, "d6"}, {bR, "c4"}, {wN, "h8"}, {wR, "a1"},
                                  {wP, "f2"}, {wP, "e3"}, {wK, "g2"}, {bQ, "c6"}, {bN, "e7"},
                                  {bP, "d5"}, {bP, "f5"}, {bP, "g6"}};
 
 // Every square from which the piece gives check.
-constexpr ExSquare ExSol4a1[] = {"f1", "d8"};
-constexpr ExSquare ExSol4a2[] = {"f4"};
-constexpr ExSquare ExSol4a3[] = {"d1"};
-constexpr ExSquare ExSol4a4[] = {"b3"};
-constexpr ExSquare ExSol4a5[] = {"e1"};
-constexpr ExSquare ExSol4a6[] = {"b4"};
-constexpr ExSquare ExSol4a7[] = {"g4"};
-constexpr ExSquare ExSol4a8[] = {"g4"};
-constexpr ExSquare ExSol4a9[] = {"f7"};
-constexpr ExSquare ExSol4a10[] = {"a3"};
+constexpr SquareName kExercise1Answers[] = {"f1", "d8"};
+constexpr SquareName kExercise2Answers[] = {"f4"};
+constexpr SquareName kExercise3Answers[] = {"d1"};
+constexpr SquareName kExercise4Answers[] = {"b3"};
+constexpr SquareName kExercise5Answers[] = {"e1"};
+constexpr SquareName kExercise6Answers[] = {"b4"};
+constexpr SquareName kExercise7Answers[] = {"g4"};
+constexpr SquareName kExercise8Answers[] = {"g4"};
+constexpr SquareName kExercise9Answers[] = {"f7"};
+constexpr SquareName kExercise10Answers[] = {"a3"};
 
-Exercise Ex4a1{ExCnf4a1, ExSol4a1}, Ex4a2{ExCnf4a2, ExSol4a2}, Ex4a3{ExCnf4a3, ExSol4a3},
-    Ex4a4{ExCnf4a4, ExSol4a4}, Ex4a5{ExCnf4a5, ExSol4a5}, Ex4a6{ExCnf4a6, ExSol4a6}, Ex4a7{ExCnf4a7, ExSol4a7},
-    Ex4a8{ExCnf4a8, ExSol4a8}, Ex4a9{ExCnf4a9, ExSol4a9}, Ex4a10{ExCnf4a10, ExSol4a10};
+Exercise exercise1{kExercise1Pieces, kExercise1Answers}, exercise2{kExercise2Pieces, kExercise2Answers}, exercise3{kExercise3Pieces, kExercise3Answers},
+    exercise4{kExercise4Pieces, kExercise4Answers}, exercise5{kExercise5Pieces, kExercise5Answers}, exercise6{kExercise6Pieces, kExercise6Answers}, exercise7{kExercise7Pieces, kExercise7Answers},
+    exercise8{kExercise8Pieces, kExercise8Answers}, exercise9{kExercise9Pieces, kExercise9Answers}, exercise10{kExercise10Pieces, kExercise10Answers};
 
 constexpr int16_t kWrong = 100;
 constexpr int16_t kNoneLeft = -1;
 constexpr uint32_t kFlashPause = 250;  // ms on and off of a flashing line
 constexpr uint32_t kDemoPause = 1000;  // ms to look at a position before its move
 
-const char* L(const LangText& t) { return t[size_t(Lang)]; }
+const char* InLanguage(const LangText& t) { return t[size_t(currentLanguage)]; }
 
 int16_t File(int16_t sq) { return int16_t(sq % 8); }
 int16_t Rank(int16_t sq) { return int16_t(sq / 8); }
 int16_t Sign(int v) { return int16_t(v > 0 ? 1 : v < 0 ? -1 : 0); }
 }  // namespace
 
-std::array<ExSeries, 10> ExSer4a{{{&Ex4a1}, {&Ex4a2}, {&Ex4a3}, {&Ex4a4}, {&Ex4a5},
-                                   {&Ex4a6}, {&Ex4a7}, {&Ex4a8}, {&Ex4a9}, {&Ex4a10}}};
-const std::array<const LangText*, 10> ExTitle4a{&LNPtb, &LNPcn, &LNPan, &LNPpb, &LNPdn,
-                                                &LNPcb, &LNPpn, &LNPtn, &LNPcb, &LNPdb};
-int16_t ScoreTot4a = 0, ScoreLost4a = 0, ScorePerCent4a = 0;
+std::array<SeriesEntry, 10> lesson4aSeries{{{&exercise1}, {&exercise2}, {&exercise3}, {&exercise4}, {&exercise5},
+                                   {&exercise6}, {&exercise7}, {&exercise8}, {&exercise9}, {&exercise10}}};
+const std::array<const LangText*, 10> kLesson4aTitles{&kPieceNameWhiteRook, &kPieceNameBlackKnight, &kPieceNameBlackBishop, &kPieceNameWhitePawn, &kPieceNameBlackQueen,
+                                                &kPieceNameWhiteKnight, &kPieceNameBlackPawn, &kPieceNameBlackRook, &kPieceNameWhiteKnight, &kPieceNameWhiteQueen};
+int16_t lesson4aTotal = 0, lesson4aLost = 0, lesson4aPercentage = 0;
 
-void ResetL4a() { ResetSeries(ExSer4a, ScoreTot4a, ScoreLost4a, ScorePerCent4a); }
+void ResetLesson4a() { ResetSeries(lesson4aSeries, lesson4aTotal, lesson4aLost, lesson4aPercentage); }
 
 
 
-bool L4Opening(const LangText& title, const LangText& subtitle, bool oneLineTitles, void (*present)()) {
+bool OpenWithDemonstration(const LangText& title, const LangText& subtitle, bool oneLineTitles, void (*present)()) {
     if (oneLineTitles)
         OpenBoardScreen([&] {
-            _WrTxt(3, L(title));
-            _WrTxt(5, L(subtitle));
+            WritePanelLineNoRefresh(3, InLanguage(title));
+            WritePanelLineNoRefresh(5, InLanguage(subtitle));
         });
     else
         OpenBoardScreen(title, subtitle);
-    const int16_t r = getContinueSosp();
-    if (MenuR()) return false;
+    const int16_t r = WaitBlinkingPressAnyKey();
+    if (CheckMenuRequest()) return false;
     if (r == in::kRight) return true;
     for (;;) {
-        if (MenuR()) return false;
+        if (CheckMenuRequest()) return false;
         present();
         ClearBoard();
-        if (MenuR()) return false;
-        if (OkContinue() == in::kRight) return !MenuR();
+        if (CheckMenuRequest()) return false;
+        if (AskRepeatOrContinue() == in::kRight) return !CheckMenuRequest();
     }
 }
 
@@ -120,10 +120,10 @@ std::vector<int16_t> CheckLine(int16_t sq, int16_t king, int16_t piece) {
     return line;
 }
 
-void ViewSol3(int16_t from, int16_t to, int16_t king, bool hold) {
+void PlayCheckAndFlashItsLine(int16_t from, int16_t to, int16_t king, bool hold) {
     MovePiece(from, to);
-    const std::vector<int16_t> line = CheckLine(to, king, IsPiece(to));
-    for (int i = 0; i < 5 && !KeyPress(); ++i) {
+    const std::vector<int16_t> line = CheckLine(to, king, PieceShownOn(to));
+    for (int i = 0; i < 5 && !TakeKeyOrClick(); ++i) {
         MarkAll(line);
         TimDelay(kFlashPause);
         UnmarkAll(line);
@@ -131,7 +131,7 @@ void ViewSol3(int16_t from, int16_t to, int16_t king, bool hold) {
     }
     if (hold) {
         MarkAll(line);
-        getContinueSosp();
+        WaitBlinkingPressAnyKey();
         UnmarkAll(line);
     }
 }
@@ -139,110 +139,110 @@ void ViewSol3(int16_t from, int16_t to, int16_t king, bool hold) {
 // ---- Demonstration ----
 
 namespace {
-constexpr ExPiece kRookCheck[] = {{bK, "g5"}, {wR, "a1"}};
-constexpr ExPiece kBishopCheck[] = {{wK, "g5"}, {bB, "b4"}};
+constexpr ExercisePiece kRookCheck[] = {{bK, "g5"}, {wR, "a1"}};
+constexpr ExercisePiece kBishopCheck[] = {{wK, "g5"}, {bB, "b4"}};
 
 void Slide(const char* from, const char* to) { MovePiece(NameToSquare(from), NameToSquare(to)); }
 
 // A long-range piece slides into check, the line of the check flashes, and the king steps
 // out of it to g6. False when the demonstration is to end.
-bool CheckAndEscape(std::span<const ExPiece> pieces, const char* from, const char* to,
+bool CheckAndEscape(std::span<const ExercisePiece> pieces, const char* from, const char* to,
                     const std::vector<int16_t>& line, const LangText& text) {
-    _ClearBoard();
-    _ClearTable();
-    PrintConf(pieces);
+    ClearBoardNoRefresh();
+    ClearPanelNoRefresh();
+    DrawExercisePieces(pieces);
     Refresh();
     TimDelay(kDemoPause);
-    MovePieceSpecial(NameToSquare(from), NameToSquare(to));
-    Flash(line);
-    _MyTxt(1, L(text));
+    MovePieceSlowly(NameToSquare(from), NameToSquare(to));
+    FlashSquares(line);
+    WriteWrappedTextNoRefresh(1, InLanguage(text));
     Refresh();
-    if (StopWait()) return false;
-    PanelText(t405);
-    if (StopWait()) return false;
-    MovePieceSpecial(NameToSquare("g5"), NameToSquare("g6"));
-    for (const int16_t s : line) _SMarkSquare(s);
+    if (WaitEndsDemonstration()) return false;
+    ClearPanelAndWrite(kLesson4aTheNextMoveIsForced);
+    if (WaitEndsDemonstration()) return false;
+    MovePieceSlowly(NameToSquare("g5"), NameToSquare("g6"));
+    for (const int16_t s : line) UnmarkSquareNoRefresh(s);
     Refresh();
-    return !StopWait();
+    return !WaitEndsDemonstration();
 }
 
-void PresentScacco() {
-    if (!CheckAndEscape(kRookCheck, "a1", "a5", Squares({"b5", "c5", "d5", "e5", "f5", "g5"}), t401t)) return;
-    if (!CheckAndEscape(kBishopCheck, "b4", "d2", Squares({"e3", "f4", "g5"}), t401a)) return;
+void PresentCheck() {
+    if (!CheckAndEscape(kRookCheck, "a1", "a5", Squares({"b5", "c5", "d5", "e5", "f5", "g5"}), kLesson4aYourRookGivesCheck)) return;
+    if (!CheckAndEscape(kBishopCheck, "b4", "d2", Squares({"e3", "f4", "g5"}), kLesson4aYourBishopGivesCheck)) return;
 
-    _ClearBoard();
-    _ClearTable();
-    _MyTxt(1, L(t411));
+    ClearBoardNoRefresh();
+    ClearPanelNoRefresh();
+    WriteWrappedTextNoRefresh(1, InLanguage(kLesson4aExampleFromAGame));
     DrawStartBoard();
     Refresh();
-    if (StopWait()) return;
+    if (WaitEndsDemonstration()) return;
     for (const auto& [from, to] : {std::pair{"d2", "d4"}, {"f7", "f5"}, {"e2", "e3"}, {"d7", "d5"}, {"b1", "c3"},
                                    {"g7", "g5"}, {"d1", "h5"}})
         Slide(from, to);
     const auto queenLine = Squares({"g6", "f7", "e8"});
-    Flash(queenLine);
-    PanelText(t414);
-    if (StopWait()) return;
-    _ClearTable();
-    _MyTxt(1, L(t415));
-    MyRefTable();
-    if (StopWait()) return;
+    FlashSquares(queenLine);
+    ClearPanelAndWrite(kLesson4aKingInCheck);
+    if (WaitEndsDemonstration()) return;
+    ClearPanelNoRefresh();
+    WriteWrappedTextNoRefresh(1, InLanguage(kLesson4aKingInCheckMustMove));
+    RefreshPanel();
+    if (WaitEndsDemonstration()) return;
     Slide("e8", "d7");
-    for (const int16_t s : queenLine) _SMarkSquare(s);
+    for (const int16_t s : queenLine) UnmarkSquareNoRefresh(s);
     Refresh();
-    getContinueSosp();
+    WaitBlinkingPressAnyKey();
 }
 
 // One exercise: the click is right on any square from which the framed piece checks.
-int16_t MakeExL3(ExSeries& entry) {
+int16_t AttemptCheckExercise(SeriesEntry& entry) {
     const Exercise& ex = *entry.exercise;
     const int16_t from = NameToSquare(ex.pieces[0].square), king = NameToSquare(ex.pieces[1].square);
-    _ClearBoard();
-    PrintConf(ex.pieces);
-    _LightSq(from);
-    NRefreshScreen();
+    ClearBoardNoRefresh();
+    DrawExercisePieces(ex.pieces);
+    LightSquareNoRefresh(from);
+    RefreshScreen();
     for (;;) {
-        const int16_t r = getMouseSquare();
+        const int16_t r = WaitForSquare();
         if (r >= 0 && r < 64) {
-            DLightSq();
-            if (!_TestInSol(r, ex.solutions)) return kWrong;
-            ViewSol3(from, r, king, false);
+            UnlightSquare();
+            if (!IsAnswerSquare(r, ex.solutions)) return kWrong;
+            PlayCheckAndFlashItsLine(from, r, king, false);
             return in::kOK;
         }
         if (r == in::kMenu || (r >= in::kLeft && r <= in::kAnswer)) {
-            DLightSq();
+            UnlightSquare();
             return r;
         }
     }
 }
 
 // The exercise loop: -1 when no exercise is left, 110 on a menu request.
-int16_t ExerR3(std::span<ExSeries> series, int16_t& total, int16_t& lost, int16_t& percentage) {
+int16_t RunCheckSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage) {
     const auto count = int16_t(series.size());
     int16_t i = 0;
     for (;;) {
-        DelLine(9);
-        if (MenuR()) return in::kMenu;
-        const int16_t k = SelNumRx(series, i);
+        ClearPanelLine(9);
+        if (CheckMenuRequest()) return in::kMenu;
+        const int16_t k = NextOpenExerciseAlias(series, i);
         if (k == kNoneLeft) return kNoneLeft;
-        settextcolorvga(1, 1, 0);
-        _DelLine(1);
-        WrTxt(1, L(*ExTitle4a[size_t(k)]));
-        settextcolorvga(1, 0, 0);
-        WriteExXdiY(int16_t(k + 1), count);
+        SetTextColourNumber(1, 1, 0);
+        ClearPanelLineNoRefresh(1);
+        WritePanelLine(1, InLanguage(*kLesson4aTitles[size_t(k)]));
+        SetTextColourNumber(1, 0, 0);
+        WriteExerciseCounter(int16_t(k + 1), count);
         i = k;
-        ExSeries& e = series[size_t(i)];
+        SeriesEntry& e = series[size_t(i)];
         ShowScore(e, total, lost, percentage);
         for (bool again = true; again;) {
             const Exercise& ex = *e.exercise;
-            switch (MakeExL3(e)) {
+            switch (AttemptCheckExercise(e)) {
                 case in::kOK:
-                    RispOk();
-                    WriteRight(e, total, lost, percentage);
+                    BlinkRightAnswer();
+                    ScoreRightAndShow(e, total, lost, percentage);
                     again = false;
                     break;
                 case in::kLeft:
-                    i = SelPrev(series, i);
+                    i = PreviousOpenExercise(series, i);
                     again = false;
                     break;
                 case in::kRight:
@@ -252,25 +252,25 @@ int16_t ExerR3(std::span<ExSeries> series, int16_t& total, int16_t& lost, int16_
                 case in::kHelp:
                 case in::kAnswer:
                     // Help and answer are the same display here, and cost a point each time.
-                    SaveTable();
+                    SavePanelArea();
                     SaveBoard();
-                    ClearTable();
-                    MyTxt(2, L(LRISP_ES));
-                    ViewSol3(NameToSquare(ex.pieces[0].square), NameToSquare(ex.solutions[0]),
+                    ClearPanel();
+                    WriteWrappedText(2, InLanguage(kRightAnswerHeadingOfOtherRunners));
+                    PlayCheckAndFlashItsLine(NameToSquare(ex.pieces[0].square), NameToSquare(ex.solutions[0]),
                              NameToSquare(ex.pieces[1].square), true);
                     RestoreBoard();
-                    RestoreTable();
-                    WritePenalty(e, total, lost, percentage);
+                    RestorePanelArea();
+                    ScorePenaltyAndShow(e, total, lost, percentage);
                     Refresh();
-                    if (MenuReq) return in::kMenu;
+                    if (menuRequested) return in::kMenu;
                     break;
                 case kWrong:
-                    RispWrong();
-                    WritePenalty(e, total, lost, percentage);
-                    Riprova();
+                    BlinkWrongAnswer();
+                    ScorePenaltyAndShow(e, total, lost, percentage);
+                    ShowTryAgain();
                     break;
                 default:
-                    if (MenuR()) return in::kMenu;
+                    if (CheckMenuRequest()) return in::kMenu;
                     break;
             }
         }
@@ -278,26 +278,26 @@ int16_t ExerR3(std::span<ExSeries> series, int16_t& total, int16_t& lost, int16_
 }
 }  // namespace
 
-void L4a() {
-    if (!L4Opening(t40, t41, false, PresentScacco)) return;
-    PresEx(t40);
-    if (MenuR()) return;
-    _ClearTable();
-    if (ScoreOfFinishedSeries(ExSer4a, ScoreTot4a, ScorePerCent4a, ResetL4a)) return;
-    _MyTxt(2, L(t420));
-    MyRefTable();
-    ExerR3(ExSer4a, ScoreTot4a, ScoreLost4a, ScorePerCent4a);
-    _ClearTable();
-    _ClearBoard();
-    if (MenuR()) return;
+void RunLesson4aCheck() {
+    if (!OpenWithDemonstration(kLesson4aLabel, kLesson4aTitle, false, PresentCheck)) return;
+    ShowExercisesHeading(kLesson4aLabel);
+    if (CheckMenuRequest()) return;
+    ClearPanelNoRefresh();
+    if (ShowScoreOfFinishedSeries(lesson4aSeries, lesson4aTotal, lesson4aPercentage, ResetLesson4a)) return;
+    WriteWrappedTextNoRefresh(2, InLanguage(kLesson4aShowWhereThePieceGivesCheck));
+    RefreshPanel();
+    RunCheckSeries(lesson4aSeries, lesson4aTotal, lesson4aLost, lesson4aPercentage);
+    ClearPanelNoRefresh();
+    ClearBoardNoRefresh();
+    if (CheckMenuRequest()) return;
     Refresh();
-    const int16_t percentage = ScorePerCent4a;
-    WriteScoreEnd(ScoreTot4a, percentage);
+    const int16_t percentage = lesson4aPercentage;
+    WriteFinalScore(lesson4aTotal, percentage);
     // Reset before the wait, so that Alt+M there cannot leave a finished series behind.
-    ResetL4a();
-    if (getContinueSosp() == in::kMenu) return;
-    _ClearTable();
+    ResetLesson4a();
+    if (WaitBlinkingPressAnyKey() == in::kMenu) return;
+    ClearPanelNoRefresh();
     WriteGrade(percentage);
-    MyRefTable();
-    getContinueSosp();
+    RefreshPanel();
+    WaitBlinkingPressAnyKey();
 }

@@ -15,11 +15,11 @@
 #include "font/font.h"
 
 // May Black castle? No: the bishop on c4 watches g8.
-const std::array<ExPiece, 6> ExCnfArr0{{{wB, "c4"}, {bK, "e8"}, {bR, "h8"}, {bP, "f6"}, {bP, "g7"}, {bP, "h7"}}};
+const std::array<ExercisePiece, 6> kBlackMayNotCastlePieces{{{wB, "c4"}, {bK, "e8"}, {bR, "h8"}, {bP, "f6"}, {bP, "g7"}, {bP, "h7"}}};
 // May Black castle? Yes.
-const std::array<ExPiece, 6> ExCnfArr1{{{wR, "d1"}, {bK, "e8"}, {bR, "h8"}, {bP, "g6"}, {bP, "g7"}, {bR, "h7"}}};
+const std::array<ExercisePiece, 6> kBlackMayCastlePieces{{{wR, "d1"}, {bK, "e8"}, {bR, "h8"}, {bP, "g6"}, {bP, "g7"}, {bR, "h7"}}};
 // Where do the king and the rook go in long castling? c1, then d1.
-const std::array<ExPiece, 5> ExCnfArr2{{{wR, "a1"}, {wK, "e1"}, {wP, "a2"}, {wP, "b2"}, {wP, "c2"}}};
+const std::array<ExercisePiece, 5> kWhiteCastlesLongPieces{{{wR, "a1"}, {wK, "e1"}, {wP, "a2"}, {wP, "b2"}, {wP, "c2"}}};
 
 namespace {
 bool Leaves(int16_t r) { return r == in::kMenu || r == in::kLeft || r == in::kRight; }
@@ -27,21 +27,21 @@ bool Leaves(int16_t r) { return r == in::kMenu || r == in::kLeft || r == in::kRi
 
 int16_t AskCastlingIllegal(const std::vector<int16_t>& line, void (*onYes)()) {
     for (;;) {
-        const int16_t r = getYN();
+        const int16_t r = AskYesNoOrIcon();
         if (Leaves(r)) return r;
         if (r == in::kNo) return in::kOK;
         if (r != in::kYes) continue;
         if (onYes) onYes();
-        RispWrong();
-        SaveTable();
+        BlinkWrongAnswer();
+        SavePanelArea();
         SaveBoard();
-        PanelText(t4b26);
-        ArrOOB();
+        ClearPanelAndWrite(kLesson4bNotIntoCheck);
+        MoveBlackKingSideCastling();
         MarkAll(line);
-        if (getContinueSosp() == in::kMenu || MenuR()) return in::kMenu;
-        _RestoreTable();
-        _RestoreBoard();
-        for (const int16_t s : line) _SMarkSquare(s);
+        if (WaitBlinkingPressAnyKey() == in::kMenu || CheckMenuRequest()) return in::kMenu;
+        RestorePanelAreaNoRefresh();
+        RestoreBoardNoRefresh();
+        for (const int16_t s : line) UnmarkSquareNoRefresh(s);
         Refresh();
     }
 }
@@ -50,123 +50,123 @@ namespace {
 constexpr int16_t kExercises = 3;
 
 // The castling position of the demonstration, and the two pieces that restrict it.
-constexpr ExPiece kCastling[] = {{wP, "a2"}, {wP, "b2"}, {wP, "f2"}, {wP, "g2"},
+constexpr ExercisePiece kCastling[] = {{wP, "a2"}, {wP, "b2"}, {wP, "f2"}, {wP, "g2"},
                                  {wP, "h2"}, {wR, "h1"}, {wR, "a1"}, {wK, "e1"}};
-constexpr ExPiece kRookOnD8[] = {{bR, "d8"}};
-constexpr ExPiece kBishopOnA5[] = {{bB, "a5"}};
+constexpr ExercisePiece kRookOnD8[] = {{bR, "d8"}};
+constexpr ExercisePiece kBishopOnA5[] = {{bB, "a5"}};
 
 // 1 when the user clicked a wrong square in the last run of the third exercise.
-int16_t err = 0;
+int16_t wrongClickInThirdExercise = 0;
 
-const char* L(const LangText& t) { return t[size_t(Lang)]; }
+const char* InLanguage(const LangText& t) { return t[size_t(currentLanguage)]; }
 
 // The castling position under its title, then castled. False when the demonstration is to end.
 bool ShowCastling(const LangText& title, void (*castle)()) {
-    _ClearBoard();
-    _ClearTable();
-    MyTxt(1, L(title));
-    PrintConf(kCastling);
+    ClearBoardNoRefresh();
+    ClearPanelNoRefresh();
+    WriteWrappedText(1, InLanguage(title));
+    DrawExercisePieces(kCastling);
     Refresh();
-    if (StopWait()) return false;
+    if (WaitEndsDemonstration()) return false;
     castle();
-    return !StopWait();
+    return !WaitEndsDemonstration();
 }
 
-void PresentArr() {
-    if (!ShowCastling(t4b01c, ArrOOW)) return;
-    if (!ShowCastling(t4b01l, ArrOOOW)) return;
+void PresentCastling() {
+    if (!ShowCastling(kLesson4bShortCastling, MoveWhiteKingSideCastling)) return;
+    if (!ShowCastling(kLesson4bLongCastling, MoveWhiteQueenSideCastling)) return;
 
-    _ClearTable();
-    _MyTxt(1, L(t4b02));
-    _ClearBoard();
-    PrintConf(kCastling);
-    PrintConf(kRookOnD8);
+    ClearPanelNoRefresh();
+    WriteWrappedTextNoRefresh(1, InLanguage(kLesson4bNotWithTheLeftRook));
+    ClearBoardNoRefresh();
+    DrawExercisePieces(kCastling);
+    DrawExercisePieces(kRookOnD8);
     const auto dFile = Squares({"d1", "d2", "d3", "d4", "d5", "d6", "d7"});
-    for (const int16_t s : dFile) _MarkSquare(s);
+    for (const int16_t s : dFile) MarkSquareNoRefresh(s);
     Refresh();
-    if (StopWait()) return;
-    ArrOOW();
-    if (StopWait()) return;
+    if (WaitEndsDemonstration()) return;
+    MoveWhiteKingSideCastling();
+    if (WaitEndsDemonstration()) return;
 
-    _ClearTable();
-    _MyTxt(1, L(t4b09));
-    _ClearBoard();
-    PrintConf(kCastling);
-    PrintConf(kBishopOnA5);
+    ClearPanelNoRefresh();
+    WriteWrappedTextNoRefresh(1, InLanguage(kLesson4bNotWhileInCheck));
+    ClearBoardNoRefresh();
+    DrawExercisePieces(kCastling);
+    DrawExercisePieces(kBishopOnA5);
     const auto diagonal = Squares({"b4", "c3", "d2", "e1"});
-    for (const int16_t s : diagonal) _MarkSquare(s);
+    for (const int16_t s : diagonal) MarkSquareNoRefresh(s);
     Refresh();
-    if (StopWait()) return;
+    if (WaitEndsDemonstration()) return;
     MovePiece(NameToSquare("e1"), NameToSquare("e2"));
-    for (const int16_t s : diagonal) _SMarkSquare(s);
+    for (const int16_t s : diagonal) UnmarkSquareNoRefresh(s);
     Refresh();
-    getContinueSosp();
+    WaitBlinkingPressAnyKey();
 }
 
 // The start of every castling exercise: its position, question and counter.
-void StartExercise(std::span<const ExPiece> pieces, const LangText& question, int16_t n) {
-    _ClearBoard();
-    _ClearTable();
-    PrintConf(pieces);
-    _MyTxt(1, L(question));
-    _WriteExXdiY(n, kExercises);
+void StartExercise(std::span<const ExercisePiece> pieces, const LangText& question, int16_t n) {
+    ClearBoardNoRefresh();
+    ClearPanelNoRefresh();
+    DrawExercisePieces(pieces);
+    WriteWrappedTextNoRefresh(1, InLanguage(question));
+    WriteExerciseCounterNoRefresh(n, kExercises);
     Refresh();
 }
 
-int16_t ExreArr0() {
-    StartExercise(ExCnfArr0, L4b1, 1);
+int16_t RunFirstCastlingExercise() {
+    StartExercise(kBlackMayNotCastlePieces, kLesson4bShowIfCastlingIsLegal, 1);
     const int16_t r = AskCastlingIllegal(Squares({"d5", "e6", "f7", "g8"}), nullptr);
-    if (r == in::kOK) RispOk();
+    if (r == in::kOK) BlinkRightAnswer();
     return r;
 }
 
-int16_t ExreArr1() {
-    StartExercise(ExCnfArr1, L4b1, 2);
+int16_t RunSecondCastlingExercise() {
+    StartExercise(kBlackMayCastlePieces, kLesson4bShowIfCastlingIsLegal, 2);
     for (;;) {
-        const int16_t r = getYN();
+        const int16_t r = AskYesNoOrIcon();
         if (Leaves(r)) return r;
         if (r == in::kYes) {
-            RispOk();
-            ArrOOB();
+            BlinkRightAnswer();
+            MoveBlackKingSideCastling();
             return in::kOK;
         }
         if (r == in::kNo) {
-            RispWrong();
-            Riprova();
+            BlinkWrongAnswer();
+            ShowTryAgain();
         }
     }
 }
 
-int16_t ExreArr2() {
-    err = 0;
-    StartExercise(ExCnfArr2, t4b29, 3);
+int16_t RunThirdCastlingExercise() {
+    wrongClickInThirdExercise = 0;
+    StartExercise(kWhiteCastlesLongPieces, kLesson4bWhereTheKingGoes, 3);
     for (;;) {
-        const int16_t r = getMouseSquare();
+        const int16_t r = WaitForSquare();
         if (Leaves(r)) return r;
         if (r < 0 || r > 63) continue;
         if (r == NameToSquare("c1")) break;
-        RispWrong();
-        Riprova();
-        err = 1;
+        BlinkWrongAnswer();
+        ShowTryAgain();
+        wrongClickInThirdExercise = 1;
     }
-    RispOk();
+    BlinkRightAnswer();
     MovePiece(NameToSquare("e1"), NameToSquare("c1"));
-    _ClearTable();
-    _MyTxt(1, L(t4b33));
-    _WriteExXdiY(3, kExercises);
+    ClearPanelNoRefresh();
+    WriteWrappedTextNoRefresh(1, InLanguage(kLesson4bAndNowWhereTheRookGoes));
+    WriteExerciseCounterNoRefresh(3, kExercises);
     Refresh();
     for (;;) {
-        const int16_t r = getMouseSquare();
+        const int16_t r = WaitForSquare();
         if (Leaves(r)) return r;
         if (r < 0 || r > 63) continue;
         if (r == NameToSquare("d1")) {
-            RispOk();
+            BlinkRightAnswer();
             MovePiece(NameToSquare("a1"), NameToSquare("d1"));
             return in::kOK;
         }
-        RispWrong();
-        Riprova();
-        err = 1;
+        BlinkWrongAnswer();
+        ShowTryAgain();
+        wrongClickInThirdExercise = 1;
     }
 }
 
@@ -180,13 +180,13 @@ int16_t NextUnsolved(const std::array<bool, kExercises>& solved, int16_t from, i
     return -1;
 }
 
-void ExerArr() {
+void RunCastlingExercises() {
     std::array<bool, kExercises> solved{};
     int16_t current = 0;
     for (;;) {
-        if (MenuR()) return;
+        if (CheckMenuRequest()) return;
         if (solved[size_t(current)]) break;
-        const int16_t r = current == 0 ? ExreArr0() : current == 1 ? ExreArr1() : ExreArr2();
+        const int16_t r = current == 0 ? RunFirstCastlingExercise() : current == 1 ? RunSecondCastlingExercise() : RunThirdCastlingExercise();
         if (r == in::kOK) {
             solved[size_t(current)] = true;
             current = NextUnsolved(solved, current, 1);
@@ -197,23 +197,23 @@ void ExerArr() {
             current = NextUnsolved(solved, current, -1);
         }
     }
-    if (MenuR()) return;
-    if (err == 1) {
-        _ClearTable();
-        _MyTxt(1, L(t4b40));
-        MyRefTable();
-        getContinueSosp();
+    if (CheckMenuRequest()) return;
+    if (wrongClickInThirdExercise == 1) {
+        ClearPanelNoRefresh();
+        WriteWrappedTextNoRefresh(1, InLanguage(kLesson4bAdviseReviewingCastling));
+        RefreshPanel();
+        WaitBlinkingPressAnyKey();
     }
 }
 }  // namespace
 
-void L4b() {
-    if (!L4Opening(t4b0, t4b1, false, PresentArr)) return;
-    if (MenuR()) return;
-    PresEx(t4b0);
-    ExerArr();
-    _ClearTable();
-    _ClearBoard();
-    if (MenuR()) return;
+void RunLesson4bCastling() {
+    if (!OpenWithDemonstration(kLesson4bLabel, kLesson4bTitle, false, PresentCastling)) return;
+    if (CheckMenuRequest()) return;
+    ShowExercisesHeading(kLesson4bLabel);
+    RunCastlingExercises();
+    ClearPanelNoRefresh();
+    ClearBoardNoRefresh();
+    if (CheckMenuRequest()) return;
     Refresh();
 }

@@ -12,57 +12,57 @@
 
 // 5.a: is the capture open to the framed piece (the first) favourable? The answer is yes
 // when the exercise has an answer square (the square of that capture), no when it has none.
-extern std::array<ExSeries, 5> ExSer5a;
-extern const std::array<const LangText*, 5> ExTitle5a;  // the framed piece's name on line 1
-extern const std::array<const LangText*, 5> ExExpl5a;   // the explanation the answer shows
-extern int16_t ScoreTot5a, ScoreLost5a, ScorePerCent5a;
+extern std::array<SeriesEntry, 5> lesson5FirstSeries;
+extern const std::array<const LangText*, 5> kLesson5FirstTitles;  // the framed piece's name on line 1
+extern const std::array<const LangText*, 5> kLesson5FirstExplanations;   // the explanation the answer shows
+extern int16_t lesson5FirstTotal, lesson5FirstLost, lesson5FirstPercentage;
 
 // 5.b: move the first piece so that it attacks an undefended enemy piece without standing
 // en prise; every answer square is a right destination.
-extern std::array<ExSeries, 8> ExSer5b;
-extern const std::array<const LangText*, 8> ExTitle5b;  // whose move it is
-extern int16_t ScoreTot5b, ScoreLost5b, ScorePerCent5b;
+extern std::array<SeriesEntry, 8> lesson5SecondSeries;
+extern const std::array<const LangText*, 8> kLesson5SecondTitles;  // whose move it is
+extern int16_t lesson5SecondTotal, lesson5SecondLost, lesson5SecondPercentage;
 
 // Both series and their counters back to the start.
-void ResetL5();
+void ResetLesson5();
 
 // The next exercise still worth points from `start`, wrapping round; -1 when none.
-int16_t SelNumR5(std::span<const ExSeries> series, int16_t start);
+int16_t NextOpenLesson5Exercise(std::span<const SeriesEntry> series, int16_t start);
 
 // The demonstration: a capture that pays and one that does not.
-void PresentL5();
+void PresentLesson5();
 // One attempt at a yes/no exercise and at a move exercise: 64 right, 100 wrong, 65..68 the
 // icons, 110 a menu request.
-int16_t MakeExL5(ExSeries& entry);
-int16_t MakeExL52(ExSeries& entry);
+int16_t AttemptFavourableCaptureQuestion(SeriesEntry& entry);
+int16_t AttemptSafeAttackMove(SeriesEntry& entry);
 // The loops of the two series: -1 once no exercise is left, 110 on a menu request.
-int16_t ExerR5(std::span<ExSeries> series, int16_t& total, int16_t& lost, int16_t& percentage);
-int16_t ExerR52(std::span<ExSeries> series, int16_t& total, int16_t& lost, int16_t& percentage);
+int16_t RunLesson5FirstSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage);
+int16_t RunLesson5SecondSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage);
 
 // The help of each move exercise: its squares marked and/or its text, until a key. They
 // return the key's code.
-int16_t fHelp1();
-int16_t fHelp2();
-int16_t fHelp3();
-int16_t fHelp4();
-int16_t fHelp5();
-int16_t fHelp6();
-int16_t fHelp7();
-int16_t fHelp8();
-extern const std::array<int16_t (*)(), 8> funHelp;
+int16_t ShowLesson5SecondHelp1();
+int16_t ShowLesson5SecondHelp2();
+int16_t ShowLesson5SecondHelp3();
+int16_t ShowLesson5SecondHelp4();
+int16_t ShowLesson5SecondHelp5();
+int16_t ShowLesson5SecondHelp6();
+int16_t ShowLesson5SecondHelp7();
+int16_t ShowLesson5SecondHelp8();
+extern const std::array<int16_t (*)(), 8> kLesson5SecondHelps;
 
 // ---- Lesson 6 ----
 
 // 6.a: defend the threatened piece by moving another; 6.b: defend by capturing, moving or
 // guarding. The first piece moves to the first answer square.
-extern std::array<ExSeries, 8> ExSer6a;
-extern const std::array<const LangText*, 8> ExTitle6a, ExHelp6a;
-extern int16_t ScoreTot6a, ScoreLost6a, ScorePerCent6a;
-extern std::array<ExSeries, 6> ExSer6b;
-extern const std::array<const LangText*, 6> ExTitle6b, ExHelp6b;
-extern int16_t ScoreTot6b, ScoreLost6b, ScorePerCent6b;
+extern std::array<SeriesEntry, 8> lesson6FirstSeries;
+extern const std::array<const LangText*, 8> kLesson6FirstTitles, kLesson6FirstHelps;
+extern int16_t lesson6FirstTotal, lesson6FirstLost, lesson6FirstPercentage;
+extern std::array<SeriesEntry, 6> lesson6SecondSeries;
+extern const std::array<const LangText*, 6> kLesson6SecondTitles, kLesson6SecondHelps;
+extern int16_t lesson6SecondTotal, lesson6SecondLost, lesson6SecondPercentage;
 
-void ResetL6();
+void ResetLesson6();
 
 // ---- Both ----
 

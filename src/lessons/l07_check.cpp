@@ -16,230 +16,230 @@
 
 namespace {
 // First half: the first piece gives check by moving to the first answer square.
-constexpr ExPiece ExCnf7a1[] = {{bQ, "f6"}, {wR, "a1"}, {wB, "c1"}, {wK, "e1"}, {wR, "h1"}, {wP, "c2"},
+constexpr ExercisePiece kFirstSeriesExercise1Pieces[] = {{bQ, "f6"}, {wR, "a1"}, {wB, "c1"}, {wK, "e1"}, {wR, "h1"}, {wP, "c2"},
                                 {wP, "d2"}, {wN, "e2"}, {wN, "c3"}, {wP, "h3"}, {wP, "b4"}, {bP, "e4"},
                                 {wP, "f4"}, {wP, "b5"}, {wP, "f5"}, {bN, "h5"}, {bP, "a6"}, {bP, "c7"},
                                 {bP, "f7"}, {bP, "g7"}, {bP, "h7"}, {bR, "a8"}, {bR, "f8"}, {bK, "g8"}};
-constexpr ExPiece ExCnf7a2[] = {{bB, "d7"}, {wR, "d1"}, {wR, "h1"}, {wK, "c2"}, {wP, "a3"}, {wP, "b3"},
+constexpr ExercisePiece kFirstSeriesExercise2Pieces[] = {{bB, "d7"}, {wR, "d1"}, {wR, "h1"}, {wK, "c2"}, {wP, "a3"}, {wP, "b3"},
                                 {wN, "c3"}, {wP, "g3"}, {wP, "b4"}, {wP, "f4"}, {bP, "a7"}, {bP, "b7"},
                                 {bP, "f7"}, {bP, "g7"}, {bP, "h7"}, {bR, "c8"}, {bR, "f8"}, {bK, "g8"}};
-constexpr ExPiece ExCnf7a3[] = {{wR, "d1"}, {wB, "f2"}, {wK, "g2"}, {wP, "b3"}, {wN, "f3"}, {wP, "g3"},
+constexpr ExercisePiece kFirstSeriesExercise3Pieces[] = {{wR, "d1"}, {wB, "f2"}, {wK, "g2"}, {wP, "b3"}, {wN, "f3"}, {wP, "g3"},
                                 {wP, "h3"}, {wP, "a4"}, {bP, "a5"}, {bP, "b6"}, {bN, "g6"}, {bB, "b7"},
                                 {bP, "c7"}, {bP, "f7"}, {bP, "g7"}, {bP, "h7"}, {bK, "f8"}};
-constexpr ExPiece ExCnf7a4[] = {{wN, "f3"}, {wK, "g1"}, {wP, "a2"}, {wP, "g2"}, {wP, "h2"}, {wP, "c3"},
+constexpr ExercisePiece kFirstSeriesExercise4Pieces[] = {{wN, "f3"}, {wK, "g1"}, {wP, "a2"}, {wP, "g2"}, {wP, "h2"}, {wP, "c3"},
                                 {wR, "b4"}, {bP, "f4"}, {bP, "g4"}, {bP, "e5"}, {bP, "h5"}, {bB, "c6"},
                                 {bP, "g6"}, {bP, "a7"}, {bP, "b7"}, {bK, "h7"}, {bR, "g8"}};
-constexpr ExPiece ExCnf7a5[] = {{bP, "g7"}, {wR, "f1"}, {wR, "h1"}, {bR, "c2"}, {wP, "b3"}, {wP, "f3"},
+constexpr ExercisePiece kFirstSeriesExercise5Pieces[] = {{bP, "g7"}, {wR, "f1"}, {wR, "h1"}, {bR, "c2"}, {wP, "b3"}, {wP, "f3"},
                                 {wQ, "a4"}, {bB, "b4"}, {wP, "d4"}, {wP, "g4"}, {wK, "h4"}, {wN, "b5"},
                                 {bP, "b6"}, {bP, "f6"}, {bQ, "b7"}, {bN, "h7"}, {bR, "f8"}, {bK, "g8"}};
 
 // Second half: the first piece takes its king out of check by moving to the first answer.
-constexpr ExPiece ExCnf7b1[] = {{wK, "e1"}, {wR, "a1"}, {wB, "f1"}, {bQ, "h4"}, {wR, "h1"}, {wP, "c2"},
+constexpr ExercisePiece kSecondSeriesExercise1Pieces[] = {{wK, "e1"}, {wR, "a1"}, {wB, "f1"}, {bQ, "h4"}, {wR, "h1"}, {wP, "c2"},
                                 {wP, "d2"}, {wN, "e2"}, {wN, "c3"}, {wP, "h3"}, {wP, "b4"}, {bP, "e4"},
                                 {wP, "f4"}, {wP, "b5"}, {wP, "f5"}, {bN, "h5"}, {bP, "a6"}, {bP, "c7"},
                                 {bP, "f7"}, {bP, "g7"}, {bP, "h7"}, {bR, "a8"}, {bR, "f8"}, {bK, "g8"}};
-constexpr ExPiece ExCnf7b2[] = {{bN, "g6"}, {wR, "d8"}, {wB, "f2"}, {wK, "g2"}, {wN, "f3"}, {wP, "g3"},
+constexpr ExercisePiece kSecondSeriesExercise2Pieces[] = {{bN, "g6"}, {wR, "d8"}, {wB, "f2"}, {wK, "g2"}, {wN, "f3"}, {wP, "g3"},
                                 {wP, "h3"}, {wP, "a4"}, {bP, "a5"}, {bP, "b6"}, {bB, "b7"}, {wP, "b3"},
                                 {bP, "c7"}, {bP, "f7"}, {bP, "g7"}, {bP, "h7"}, {bK, "g8"}};
-constexpr ExPiece ExCnf7b3[] = {{bK, "h7"}, {wN, "g5"}, {wK, "g1"}, {wP, "a2"}, {wP, "h2"}, {wP, "c3"},
+constexpr ExercisePiece kSecondSeriesExercise3Pieces[] = {{bK, "h7"}, {wN, "g5"}, {wK, "g1"}, {wP, "a2"}, {wP, "h2"}, {wP, "c3"},
                                 {wR, "b4"}, {bP, "f4"}, {bP, "g4"}, {bP, "e5"}, {bP, "h5"}, {bB, "c6"},
                                 {bP, "g6"}, {bP, "a7"}, {bP, "b7"}, {wP, "g2"}, {bR, "g8"}, {bR, "g7"},
                                 {bN, "h6"}};
-constexpr ExPiece ExCnf7b4[] = {{wK, "g2"}, {wR, "c1"}, {wR, "g1"}, {wB, "b2"}, {wP, "f2"}, {wP, "h2"},
+constexpr ExercisePiece kSecondSeriesExercise4Pieces[] = {{wK, "g2"}, {wR, "c1"}, {wR, "g1"}, {wB, "b2"}, {wP, "f2"}, {wP, "h2"},
                                 {wP, "a3"}, {wN, "f3"}, {wP, "g3"}, {bB, "h3"}, {wP, "b4"}, {wQ, "c4"},
                                 {bP, "a6"}, {bP, "b6"}, {bP, "f7"}, {bP, "g7"}, {bP, "h7"}, {bR, "a8"},
                                 {bQ, "c8"}, {bR, "e8"}, {bK, "g8"}};
-constexpr ExPiece ExCnf7b5[] = {{wK, "g2"}, {wR, "c1"}, {wR, "g1"}, {wB, "b2"}, {wP, "f2"}, {wP, "h2"},
+constexpr ExercisePiece kSecondSeriesExercise5Pieces[] = {{wK, "g2"}, {wR, "c1"}, {wR, "g1"}, {wB, "b2"}, {wP, "f2"}, {wP, "h2"},
                                 {wP, "a3"}, {wN, "f3"}, {wP, "g3"}, {bB, "h3"}, {wP, "b4"}, {wQ, "c4"},
                                 {bP, "a6"}, {bP, "b6"}, {bP, "f7"}, {bP, "g7"}, {bP, "h7"}, {bR, "a8"},
                                 {bQ, "b8"}, {bR, "e8"}, {bK, "g8"}, {wB, "h1"}};
-constexpr ExPiece ExCnf7b6[] = {{wN, "f4"}, {wK, "f1"}, {wQ, "b2"}, {wP, "f2"}, {bQ, "c4"},
+constexpr ExercisePiece kSecondSeriesExercise6Pieces[] = {{wN, "f4"}, {wK, "f1"}, {wQ, "b2"}, {wP, "f2"}, {bQ, "c4"},
                                 {bP, "f7"}, {bP, "g7"}, {bP, "h7"}, {bK, "g8"}};
-constexpr ExPiece ExCnf7b7[] = {{bQ, "f4"}, {wR, "d1"}, {wK, "f1"}, {wP, "f2"}, {wP, "c3"}, {wB, "d3"}, {wB, "d4"},
+constexpr ExercisePiece kSecondSeriesExercise7Pieces[] = {{bQ, "f4"}, {wR, "d1"}, {wK, "f1"}, {wP, "f2"}, {wP, "c3"}, {wB, "d3"}, {wB, "d4"},
                                 {wP, "a5"}, {bN, "f6"}, {bP, "h6"}, {bP, "f7"}, {bP, "g7"}, {wR, "b8"}, {bK, "g8"}};
-constexpr ExPiece ExCnf7b8[] = {{bP, "f7"}, {wR, "d1"}, {wK, "f1"}, {wB, "b2"}, {wP, "f2"}, {bQ, "a4"},
+constexpr ExercisePiece kSecondSeriesExercise8Pieces[] = {{bP, "f7"}, {wR, "d1"}, {wK, "f1"}, {wB, "b2"}, {wP, "f2"}, {bQ, "a4"},
                                 {wB, "e4"}, {bB, "f4"}, {bP, "g5"}, {bP, "h6"}, {bK, "g7"}, {wR, "b8"}};
-constexpr ExPiece ExCnf7b9[] = {{wK, "b1"}, {wR, "e2"}, {wB, "a3"}, {wR, "d3"}, {wN, "e3"}, {wP, "f3"},
+constexpr ExercisePiece kSecondSeriesExercise9Pieces[] = {{wK, "b1"}, {wR, "e2"}, {wB, "a3"}, {wR, "d3"}, {wN, "e3"}, {wP, "f3"},
                                 {wP, "e4"}, {bB, "h4"}, {bQ, "b5"}, {bP, "e5"}, {bP, "f5"}, {wB, "h6"},
                                 {bP, "b6"}, {bR, "f6"}, {bP, "c7"}, {bK, "b8"}};
-constexpr ExPiece ExCnf7b10[] = {{bN, "c6"}, {wK, "g1"}, {wP, "f2"}, {bQ, "f3"}, {wP, "g3"}, {bB, "h3"},
+constexpr ExercisePiece kSecondSeriesExercise10Pieces[] = {{bN, "c6"}, {wK, "g1"}, {wP, "f2"}, {bQ, "f3"}, {wP, "g3"}, {bB, "h3"},
                                  {wB, "f4"}, {wN, "e6"}, {bP, "a7"}, {bP, "b7"}, {wQ, "b8"}, {bK, "a8"}};
 
-constexpr ExSquare ExSol7a1[] = {"h4"};
-constexpr ExSquare ExSol7a2[] = {"f5"};
-constexpr ExSquare ExSol7a3[] = {"d8"};
-constexpr ExSquare ExSol7a4[] = {"g5"};
-constexpr ExSquare ExSol7a5[] = {"g5"};
-constexpr ExSquare ExSol7b1[] = {"d1"};
-constexpr ExSquare ExSol7b2[] = {"f8"};
-constexpr ExSquare ExSol7b3[] = {"h8"};
-constexpr ExSquare ExSol7b4[] = {"h1"};
-constexpr ExSquare ExSol7b5[] = {"h3"};
-constexpr ExSquare ExSol7b6[] = {"e2"};
-constexpr ExSquare ExSol7b7[] = {"b8"};
-constexpr ExSquare ExSol7b8[] = {"f6"};
-constexpr ExSquare ExSol7b9[] = {"c2"};
-constexpr ExSquare ExSol7b10[] = {"b8"};
+constexpr SquareName kFirstSeriesExercise1Answers[] = {"h4"};
+constexpr SquareName kFirstSeriesExercise2Answers[] = {"f5"};
+constexpr SquareName kFirstSeriesExercise3Answers[] = {"d8"};
+constexpr SquareName kFirstSeriesExercise4Answers[] = {"g5"};
+constexpr SquareName kFirstSeriesExercise5Answers[] = {"g5"};
+constexpr SquareName kSecondSeriesExercise1Answers[] = {"d1"};
+constexpr SquareName kSecondSeriesExercise2Answers[] = {"f8"};
+constexpr SquareName kSecondSeriesExercise3Answers[] = {"h8"};
+constexpr SquareName kSecondSeriesExercise4Answers[] = {"h1"};
+constexpr SquareName kSecondSeriesExercise5Answers[] = {"h3"};
+constexpr SquareName kSecondSeriesExercise6Answers[] = {"e2"};
+constexpr SquareName kSecondSeriesExercise7Answers[] = {"b8"};
+constexpr SquareName kSecondSeriesExercise8Answers[] = {"f6"};
+constexpr SquareName kSecondSeriesExercise9Answers[] = {"c2"};
+constexpr SquareName kSecondSeriesExercise10Answers[] = {"b8"};
 
-Exercise Ex7a1{ExCnf7a1, ExSol7a1}, Ex7a2{ExCnf7a2, ExSol7a2}, Ex7a3{ExCnf7a3, ExSol7a3},
-    Ex7a4{ExCnf7a4, ExSol7a4}, Ex7a5{ExCnf7a5, ExSol7a5};
-Exercise Ex7b1{ExCnf7b1, ExSol7b1}, Ex7b2{ExCnf7b2, ExSol7b2}, Ex7b3{ExCnf7b3, ExSol7b3},
-    Ex7b4{ExCnf7b4, ExSol7b4}, Ex7b5{ExCnf7b5, ExSol7b5}, Ex7b6{ExCnf7b6, ExSol7b6}, Ex7b7{ExCnf7b7, ExSol7b7},
-    Ex7b8{ExCnf7b8, ExSol7b8}, Ex7b9{ExCnf7b9, ExSol7b9}, Ex7b10{ExCnf7b10, ExSol7b10};
+Exercise firstSeriesExercise1{kFirstSeriesExercise1Pieces, kFirstSeriesExercise1Answers}, firstSeriesExercise2{kFirstSeriesExercise2Pieces, kFirstSeriesExercise2Answers}, firstSeriesExercise3{kFirstSeriesExercise3Pieces, kFirstSeriesExercise3Answers},
+    firstSeriesExercise4{kFirstSeriesExercise4Pieces, kFirstSeriesExercise4Answers}, firstSeriesExercise5{kFirstSeriesExercise5Pieces, kFirstSeriesExercise5Answers};
+Exercise secondSeriesExercise1{kSecondSeriesExercise1Pieces, kSecondSeriesExercise1Answers}, secondSeriesExercise2{kSecondSeriesExercise2Pieces, kSecondSeriesExercise2Answers}, secondSeriesExercise3{kSecondSeriesExercise3Pieces, kSecondSeriesExercise3Answers},
+    secondSeriesExercise4{kSecondSeriesExercise4Pieces, kSecondSeriesExercise4Answers}, secondSeriesExercise5{kSecondSeriesExercise5Pieces, kSecondSeriesExercise5Answers}, secondSeriesExercise6{kSecondSeriesExercise6Pieces, kSecondSeriesExercise6Answers}, secondSeriesExercise7{kSecondSeriesExercise7Pieces, kSecondSeriesExercise7Answers},
+    secondSeriesExercise8{kSecondSeriesExercise8Pieces, kSecondSeriesExercise8Answers}, secondSeriesExercise9{kSecondSeriesExercise9Pieces, kSecondSeriesExercise9Answers}, secondSeriesExercise10{kSecondSeriesExercise10Pieces, kSecondSeriesExercise10Answers};
 
 constexpr uint32_t kDemoPause = 1000;  // ms to look at a position before its move
 
-const char* L(const LangText& t) { return t[size_t(Lang)]; }
+const char* InLanguage(const LangText& t) { return t[size_t(currentLanguage)]; }
 
 void Slide(const char* from, const char* to) { MovePiece(NameToSquare(from), NameToSquare(to)); }
 
-void Show(std::initializer_list<ExPiece> pieces) {
-    for (const ExPiece& p : pieces) _PrintPiece(p.piece, NameToSquare(p.square));
+void DrawPieces(std::initializer_list<ExercisePiece> pieces) {
+    for (const ExercisePiece& p : pieces) DrawPieceNoRefresh(p.piece, NameToSquare(p.square));
 }
 
 // A new position of the demonstration with its text.
-void NewPosition(const LangText& text, std::initializer_list<ExPiece> pieces) {
-    _ClearTable();
-    _ClearBoard();
-    _MyTxt(1, L(text));
-    Show(pieces);
+void NewPosition(const LangText& text, std::initializer_list<ExercisePiece> pieces) {
+    ClearPanelNoRefresh();
+    ClearBoardNoRefresh();
+    WriteWrappedTextNoRefresh(1, InLanguage(text));
+    DrawPieces(pieces);
     Refresh();
 }
 
 // "LESSON 7" and the title of the half in the highlight colour.
 void Title(const LangText& t) {
-    settextcolorvga(1, 1, 0);
-    _MyTxt(3, L(L70));
-    _MyTxt(5, L(t));
-    settextcolorvga(1, 0, 0);
+    SetTextColourNumber(1, 1, 0);
+    WriteWrappedTextNoRefresh(3, InLanguage(kLesson7Label));
+    WriteWrappedTextNoRefresh(5, InLanguage(t));
+    SetTextColourNumber(1, 0, 0);
     Refresh();
 }
 }  // namespace
 
-std::array<ExSeries, 5> ExSer7a{{{&Ex7a1}, {&Ex7a2}, {&Ex7a3}, {&Ex7a4}, {&Ex7a5}}};
-std::array<ExSeries, 10> ExSer7b{{{&Ex7b1}, {&Ex7b2}, {&Ex7b3}, {&Ex7b4}, {&Ex7b5},
-                                   {&Ex7b6}, {&Ex7b7}, {&Ex7b8}, {&Ex7b9}, {&Ex7b10}}};
-const std::array<const LangText*, 5> ExTitle7a{&Lmn, &Lmn, &Lmb, &Lmb, &Lmn};
-const std::array<const LangText*, 5> ExHelp7a{&L7h_1, &L7h_1, &L7h_3, &L7h_4, &L7h_5};
-const std::array<const LangText*, 10> ExTitle7b{&Lmb, &Lmn, &Lmn, &Lmb, &Lmb, &Lmb, &Lmn, &Lmn, &Lmb, &Lmn};
-const std::array<const LangText*, 10> ExHelp7b{&L72h_1, &L72h_2, &L72h_3, &L72h_4, &L72h_5,
-                                               &L72h_6, &L72h_7, &L72h_8, &L72h_9, &L72h_0};
-int16_t ScoreTot7a = 0, ScoreLost7a = 0, ScorePerCent7a = 0;
-int16_t ScoreTot7b = 0, ScoreLost7b = 0, ScorePerCent7b = 0;
+std::array<SeriesEntry, 5> lesson7FirstSeries{{{&firstSeriesExercise1}, {&firstSeriesExercise2}, {&firstSeriesExercise3}, {&firstSeriesExercise4}, {&firstSeriesExercise5}}};
+std::array<SeriesEntry, 10> lesson7SecondSeries{{{&secondSeriesExercise1}, {&secondSeriesExercise2}, {&secondSeriesExercise3}, {&secondSeriesExercise4}, {&secondSeriesExercise5},
+                                   {&secondSeriesExercise6}, {&secondSeriesExercise7}, {&secondSeriesExercise8}, {&secondSeriesExercise9}, {&secondSeriesExercise10}}};
+const std::array<const LangText*, 5> kLesson7FirstTitles{&kExerciseBlackMoves, &kExerciseBlackMoves, &kExerciseWhiteMoves, &kExerciseWhiteMoves, &kExerciseBlackMoves};
+const std::array<const LangText*, 5> kLesson7FirstHelps{&kLesson7HelpCheckDiagonally, &kLesson7HelpCheckDiagonally, &kLesson7HelpCheckVertically, &kLesson7HelpCheckWithAJump, &kLesson7HelpAllPiecesCanCheck};
+const std::array<const LangText*, 10> kLesson7SecondTitles{&kExerciseWhiteMoves, &kExerciseBlackMoves, &kExerciseBlackMoves, &kExerciseWhiteMoves, &kExerciseWhiteMoves, &kExerciseWhiteMoves, &kExerciseBlackMoves, &kExerciseBlackMoves, &kExerciseWhiteMoves, &kExerciseBlackMoves};
+const std::array<const LangText*, 10> kLesson7SecondHelps{&kLesson7HelpKnightWouldBeLost, &kLesson7HelpBringInAPiece, &kLesson7HelpAgainstAKnightMoveTheKing, &kLesson7HelpBishopProtectedByTheQueen, &kLesson7HelpCheckingBishopUnderAttack,
+                                               &kLesson7HelpKnightWillBeTaken, &kLesson7HelpKingHeldCaptive, &kLesson7HelpInterfereWithoutLosingPieces, &kLesson7HelpRookD3UnderAttack, &kLesson7HelpBishopKeepsKingFromQueen};
+int16_t lesson7FirstTotal = 0, lesson7FirstLost = 0, lesson7FirstPercentage = 0;
+int16_t lesson7SecondTotal = 0, lesson7SecondLost = 0, lesson7SecondPercentage = 0;
 
-void ResetL7() {
-    ResetSeries(ExSer7a, ScoreTot7a, ScoreLost7a, ScorePerCent7a);
-    ResetSeries(ExSer7b, ScoreTot7b, ScoreLost7b, ScorePerCent7b);
+void ResetLesson7() {
+    ResetSeries(lesson7FirstSeries, lesson7FirstTotal, lesson7FirstLost, lesson7FirstPercentage);
+    ResetSeries(lesson7SecondSeries, lesson7SecondTotal, lesson7SecondLost, lesson7SecondPercentage);
 }
 
-void PresentL7() {
+void PresentLesson7() {
     // Escape or interpose: a rook checks along the eighth rank.
-    NewPosition(L7p01, {{bK, "f8"}, {bR, "e6"}, {bP, "f7"}, {bP, "g6"}, {wR, "c2"}});
-    if (StopWait()) return;
+    NewPosition(kLesson7LookAtACheck, {{bK, "f8"}, {bR, "e6"}, {bP, "f7"}, {bP, "g6"}, {wR, "c2"}});
+    if (WaitEndsDemonstration()) return;
     Slide("c2", "c8");
-    if (StopWait()) return;
-    PanelText(L7p02);
-    if (StopWait()) return;
-    PanelText(L7p03);
+    if (WaitEndsDemonstration()) return;
+    ClearPanelAndWrite(kLesson7BlackHasTwoPossibilities);
+    if (WaitEndsDemonstration()) return;
+    ClearPanelAndWrite(kLesson7Escape);
     TimDelay(kDemoPause);
     Slide("f8", "g7");
-    if (StopWait()) return;
-    _ClearTable();
-    _MyTxt(1, L(L7p04));
-    _ClearPiece(NameToSquare("g7"));
-    _PrintPiece(bK, NameToSquare("f8"));
+    if (WaitEndsDemonstration()) return;
+    ClearPanelNoRefresh();
+    WriteWrappedTextNoRefresh(1, InLanguage(kLesson7OrInterfere));
+    ClearPieceNoRefresh(NameToSquare("g7"));
+    DrawPieceNoRefresh(bK, NameToSquare("f8"));
     Refresh();
     TimDelay(kDemoPause);
     Slide("e6", "e8");
-    if (StopWait()) return;
+    if (WaitEndsDemonstration()) return;
 
     // A knight's check cannot be blocked.
-    NewPosition(L7p05, {{bK, "g8"}, {bR, "f8"}, {bP, "f7"}, {bP, "g7"}, {bP, "h7"}, {wN, "c6"}});
-    if (StopWait()) return;
+    NewPosition(kLesson7NoInterferingWithAKnight, {{bK, "g8"}, {bR, "f8"}, {bP, "f7"}, {bP, "g7"}, {bP, "h7"}, {wN, "c6"}});
+    if (WaitEndsDemonstration()) return;
     Slide("c6", "e7");
     TimDelay(kDemoPause);
     Slide("g8", "h8");
-    if (StopWait()) return;
+    if (WaitEndsDemonstration()) return;
 
     // Capture the checking piece.
-    NewPosition(L7p06, {{bK, "f8"}, {bP, "f7"}, {bP, "g6"}, {wR, "e1"}});
-    if (StopWait()) return;
+    NewPosition(kLesson7CaptureTheCheckingPiece, {{bK, "f8"}, {bP, "f7"}, {bP, "g6"}, {wR, "e1"}});
+    if (WaitEndsDemonstration()) return;
     Slide("e1", "e8");
-    PanelText(L7p08);
+    ClearPanelAndWrite(kLesson7TheKingTakesTheRook);
     TimDelay(kDemoPause);
     Slide("f8", "e8");
-    if (StopWait()) return;
+    if (WaitEndsDemonstration()) return;
 
     // Not when the checking piece is defended.
-    NewPosition(L7p09, {{bK, "f8"}, {bP, "f7"}, {bP, "g6"}, {wR, "e2"}, {wQ, "e1"}});
-    if (StopWait()) return;
-    PanelText(L7p10);
+    NewPosition(kLesson7NotAlwaysPossible, {{bK, "f8"}, {bP, "f7"}, {bP, "g6"}, {wR, "e2"}, {wQ, "e1"}});
+    if (WaitEndsDemonstration()) return;
+    ClearPanelAndWrite(kLesson7WhiteChecks);
     TimDelay(kDemoPause);
     Slide("e2", "e8");
-    if (StopWait()) return;
-    PanelText(L7p11);
-    if (StopWait()) return;
+    if (WaitEndsDemonstration()) return;
+    ClearPanelAndWrite(kLesson7KingCannotTakeAProtectedRook);
+    if (WaitEndsDemonstration()) return;
     TimDelay(kDemoPause);
     Slide("f8", "g7");
-    getContinueSosp();
+    WaitBlinkingPressAnyKey();
 }
 
-void L7() {
-    OpenBoardScreen(L70, L71);
-    getContinueSosp();
-    if (MenuR()) return;
+void RunLesson7CheckToTheKing() {
+    OpenBoardScreen(kLesson7Label, kLesson7Title);
+    WaitBlinkingPressAnyKey();
+    if (CheckMenuRequest()) return;
 
     // Check to the king; a half finished on an earlier visit is skipped without its score.
-    if (SelNumRx(ExSer7a, 0) != -1) {
-        PresEx(L70);
-        if (MenuR()) return;
-        _ClearTable();
-        _ClearBoard();
-        _MyTxt(2, L(L7e0));
-        MyRefTable();
-        ExerR6(ExSer7a, ScoreTot7a, ScoreLost7a, ScorePerCent7a, ExTitle7a, ExHelp7a);
-        _ClearTable();
-        if (MenuR()) return;
+    if (NextOpenExerciseAlias(lesson7FirstSeries, 0) != -1) {
+        ShowExercisesHeading(kLesson7Label);
+        if (CheckMenuRequest()) return;
+        ClearPanelNoRefresh();
+        ClearBoardNoRefresh();
+        WriteWrappedTextNoRefresh(2, InLanguage(kLesson7CheckTheKing));
+        RefreshPanel();
+        RunMoveSeriesWithHelpTexts(lesson7FirstSeries, lesson7FirstTotal, lesson7FirstLost, lesson7FirstPercentage, kLesson7FirstTitles, kLesson7FirstHelps);
+        ClearPanelNoRefresh();
+        if (CheckMenuRequest()) return;
         Refresh();
-        WriteScoreEnd(ScoreTot7a, ScorePerCent7a);
-        getContinueSosp();
-        if (MenuR()) return;
+        WriteFinalScore(lesson7FirstTotal, lesson7FirstPercentage);
+        WaitBlinkingPressAnyKey();
+        if (CheckMenuRequest()) return;
     }
 
     // Defence from check: the demonstration, as often as the user likes, unless skipped.
-    _ClearTable();
-    _ClearBoard();
-    Title(L72);
-    const int16_t r = getContinueSosp();
-    if (MenuR()) return;
+    ClearPanelNoRefresh();
+    ClearBoardNoRefresh();
+    Title(kLesson7TitleDefenseFromCheck);
+    const int16_t r = WaitBlinkingPressAnyKey();
+    if (CheckMenuRequest()) return;
     if (r != in::kRight) {
         for (;;) {
-            if (MenuR()) return;
-            PresentL7();
+            if (CheckMenuRequest()) return;
+            PresentLesson7();
             ClearBoard();
-            if (MenuR()) return;
-            if (OkContinue() == in::kRight) break;
+            if (CheckMenuRequest()) return;
+            if (AskRepeatOrContinue() == in::kRight) break;
         }
-        if (MenuR()) return;
+        if (CheckMenuRequest()) return;
     }
-    PresEx(L70);
-    if (MenuR()) return;
+    ShowExercisesHeading(kLesson7Label);
+    if (CheckMenuRequest()) return;
 
-    _ClearTable();
-    _ClearBoard();
+    ClearPanelNoRefresh();
+    ClearBoardNoRefresh();
     Refresh();
     // Finished but left through the menu right after its last answer: the final score, then
     // the reset a finished lesson gets, or the lesson would stay locked for the whole run.
-    if (ScoreOfFinishedSeries(ExSer7b, ScoreTot7b, ScorePerCent7b, ResetL7)) return;
-    _MyTxt(2, L(L7e02));
-    MyRefTable();
-    ExerR6(ExSer7b, ScoreTot7b, ScoreLost7b, ScorePerCent7b, ExTitle7b, ExHelp7b);
-    _ClearTable();
-    _ClearBoard();
-    if (MenuR()) return;
+    if (ShowScoreOfFinishedSeries(lesson7SecondSeries, lesson7SecondTotal, lesson7SecondPercentage, ResetLesson7)) return;
+    WriteWrappedTextNoRefresh(2, InLanguage(kLesson7GetOutOfCheck));
+    RefreshPanel();
+    RunMoveSeriesWithHelpTexts(lesson7SecondSeries, lesson7SecondTotal, lesson7SecondLost, lesson7SecondPercentage, kLesson7SecondTitles, kLesson7SecondHelps);
+    ClearPanelNoRefresh();
+    ClearBoardNoRefresh();
+    if (CheckMenuRequest()) return;
     Refresh();
-    WriteScoreEnd(ScoreTot7b, ScorePerCent7b);
+    WriteFinalScore(lesson7SecondTotal, lesson7SecondPercentage);
     // Reset before the wait, so that Alt+M there cannot leave a finished lesson behind.
-    ResetL7();
-    getContinueSosp();
+    ResetLesson7();
+    WaitBlinkingPressAnyKey();
 }

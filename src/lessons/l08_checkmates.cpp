@@ -14,163 +14,163 @@
 
 namespace {
 // First and third series: the first piece mates by moving to the first answer square.
-constexpr ExPiece ExCnf8a1[] = {{wR, "e1"}, {wK, "a2"}, {wP, "b3"}, {bP, "f7"}, {bP, "g7"}, {bP, "h7"}, {bK, "g8"}};
-constexpr ExPiece ExCnf8a2[] = {{bQ, "b8"}, {bK, "c4"}, {bR, "h2"}, {wK, "a1"}};
-constexpr ExPiece ExCnf8a3[] = {{wR, "c3"}, {wR, "b7"}, {wK, "h1"}, {bK, "h8"}};
-constexpr ExPiece ExCnf8a4[] = {{bQ, "a8"}, {bK, "d3"}, {bN, "h4"}, {wK, "g1"}};
-constexpr ExPiece ExCnf8a5[] = {{wQ, "d4"}, {bR, "b8"}, {bR, "f8"}, {bK, "g8"}, {bP, "f7"}, {bP, "g7"}, {bP, "h7"},
+constexpr ExercisePiece kFirstSeriesExercise1Pieces[] = {{wR, "e1"}, {wK, "a2"}, {wP, "b3"}, {bP, "f7"}, {bP, "g7"}, {bP, "h7"}, {bK, "g8"}};
+constexpr ExercisePiece kFirstSeriesExercise2Pieces[] = {{bQ, "b8"}, {bK, "c4"}, {bR, "h2"}, {wK, "a1"}};
+constexpr ExercisePiece kFirstSeriesExercise3Pieces[] = {{wR, "c3"}, {wR, "b7"}, {wK, "h1"}, {bK, "h8"}};
+constexpr ExercisePiece kFirstSeriesExercise4Pieces[] = {{bQ, "a8"}, {bK, "d3"}, {bN, "h4"}, {wK, "g1"}};
+constexpr ExercisePiece kFirstSeriesExercise5Pieces[] = {{wQ, "d4"}, {bR, "b8"}, {bR, "f8"}, {bK, "g8"}, {bP, "f7"}, {bP, "g7"}, {bP, "h7"},
                                 {wB, "c3"}, {wP, "g3"}, {wP, "f2"}, {wB, "g2"}, {wP, "h2"}, {wR, "a1"}, {wK, "h1"}};
-constexpr ExPiece ExCnf8a6[] = {{wR, "g1"}, {wK, "e6"}, {wN, "f6"}, {bK, "h8"}, {bP, "h7"}};
-constexpr ExPiece ExCnf8a7[] = {{bQ, "b6"}, {bR, "f6"}, {wQ, "a3"}, {wP, "b3"}, {bK, "f3"}, {wP, "c2"}, {wK, "f1"}};
-constexpr ExPiece ExCnf8a8[] = {{wQ, "h7"}, {bK, "b8"}, {bQ, "c8"}, {wK, "b6"},
+constexpr ExercisePiece kFirstSeriesExercise6Pieces[] = {{wR, "g1"}, {wK, "e6"}, {wN, "f6"}, {bK, "h8"}, {bP, "h7"}};
+constexpr ExercisePiece kFirstSeriesExercise7Pieces[] = {{bQ, "b6"}, {bR, "f6"}, {wQ, "a3"}, {wP, "b3"}, {bK, "f3"}, {wP, "c2"}, {wK, "f1"}};
+constexpr ExercisePiece kFirstSeriesExercise8Pieces[] = {{wQ, "h7"}, {bK, "b8"}, {bQ, "c8"}, {wK, "b6"},
                                 {bP, "e5"}, {wP, "c4"}, {wN, "b3"}, {bB, "c3"}};
-constexpr ExPiece ExCnf8a9[] = {{wP, "b6"}, {bK, "a8"}, {bN, "b8"}, {bR, "d8"}, {bP, "a7"},
+constexpr ExercisePiece kFirstSeriesExercise9Pieces[] = {{wP, "b6"}, {bK, "a8"}, {bN, "b8"}, {bR, "d8"}, {bP, "a7"},
                                 {wP, "a6"}, {wK, "a5"}, {bQ, "g4"}, {wQ, "a2"}};
-constexpr ExPiece ExCnf8a10[] = {{bR, "g1"}, {wR, "g8"}, {bP, "f7"}, {bP, "a6"}, {bK, "d6"}, {bP, "e6"}, {bB, "g6"},
+constexpr ExercisePiece kFirstSeriesExercise10Pieces[] = {{bR, "g1"}, {wR, "g8"}, {bP, "f7"}, {bP, "a6"}, {bK, "d6"}, {bP, "e6"}, {bB, "g6"},
                                  {wP, "b3"}, {wP, "e3"}, {wP, "a2"}, {wP, "f2"}, {wK, "a1"}, {wR, "b1"}};
 
 // Second series: the position without the queen; a white queen on the first answer mates.
-constexpr ExPiece ExCnf8b1[] = {{bR, "b8"}, {bR, "h6"}, {bK, "h4"}, {wP, "h2"}, {wK, "f3"}};
-constexpr ExPiece ExCnf8b2[] = {{wN, "b8"}, {bK, "d8"}, {bR, "f8"}, {bB, "c7"}, {wK, "g6"}, {wR, "h1"}};
-constexpr ExPiece ExCnf8b3[] = {{wN, "d8"}, {bK, "h8"}, {wR, "f7"}, {bB, "e5"}, {bB, "e4"}, {wK, "b4"}, {bN, "c7"}};
-constexpr ExPiece ExCnf8b4[] = {{bK, "b8"}, {bP, "c7"}, {bB, "a6"}, {bR, "b6"}, {wK, "d4"}, {wB, "h1"}};
-constexpr ExPiece ExCnf8b5[] = {{wK, "c6"}, {bK, "a8"}};
-constexpr ExPiece ExCnf8b6[] = {{bN, "a8"}, {wR, "b7"}, {wR, "h7"}, {bK, "c6"}, {wP, "c4"}, {bR, "b2"}, {wK, "e1"}};
+constexpr ExercisePiece kSecondSeriesExercise1Pieces[] = {{bR, "b8"}, {bR, "h6"}, {bK, "h4"}, {wP, "h2"}, {wK, "f3"}};
+constexpr ExercisePiece kSecondSeriesExercise2Pieces[] = {{wN, "b8"}, {bK, "d8"}, {bR, "f8"}, {bB, "c7"}, {wK, "g6"}, {wR, "h1"}};
+constexpr ExercisePiece kSecondSeriesExercise3Pieces[] = {{wN, "d8"}, {bK, "h8"}, {wR, "f7"}, {bB, "e5"}, {bB, "e4"}, {wK, "b4"}, {bN, "c7"}};
+constexpr ExercisePiece kSecondSeriesExercise4Pieces[] = {{bK, "b8"}, {bP, "c7"}, {bB, "a6"}, {bR, "b6"}, {wK, "d4"}, {wB, "h1"}};
+constexpr ExercisePiece kSecondSeriesExercise5Pieces[] = {{wK, "c6"}, {bK, "a8"}};
+constexpr ExercisePiece kSecondSeriesExercise6Pieces[] = {{bN, "a8"}, {wR, "b7"}, {wR, "h7"}, {bK, "c6"}, {wP, "c4"}, {bR, "b2"}, {wK, "e1"}};
 
-constexpr ExPiece ExCnf8c1[] = {{wQ, "f2"}, {wK, "a2"}, {wR, "d1"}, {wP, "a3"}, {wP, "b3"}, {bP, "e5"}, {bN, "a6"},
+constexpr ExercisePiece kThirdSeriesExercise1Pieces[] = {{wQ, "f2"}, {wK, "a2"}, {wR, "d1"}, {wP, "a3"}, {wP, "b3"}, {bP, "e5"}, {bN, "a6"},
                                 {bP, "b6"}, {bP, "d6"}, {wP, "g6"}, {bR, "c7"}, {bK, "e7"}, {bR, "d8"}};
-constexpr ExPiece ExCnf8c2[] = {{wR, "c1"}, {wR, "e1"}, {wK, "g1"}, {wP, "b2"}, {wP, "f2"}, {wP, "g2"},
+constexpr ExercisePiece kThirdSeriesExercise2Pieces[] = {{wR, "c1"}, {wR, "e1"}, {wK, "g1"}, {wP, "b2"}, {wP, "f2"}, {wP, "g2"},
                                 {wP, "h2"}, {wB, "g3"}, {wP, "c4"}, {bP, "d4"}, {wP, "e4"}, {bP, "c5"},
                                 {bP, "b7"}, {bN, "d7"}, {bP, "f7"}, {bK, "a8"}, {bR, "d8"}, {bR, "e8"}};
 // The knight on g5 stands twice in the list, as the position was written down: drawn twice,
 // it shows one knight.
-constexpr ExPiece ExCnf8c3[] = {{bN, "g5"}, {wR, "e1"}, {wK, "g1"}, {wR, "h1"}, {wP, "a2"}, {bP, "e2"}, {wP, "f2"},
+constexpr ExercisePiece kThirdSeriesExercise3Pieces[] = {{bN, "g5"}, {wR, "e1"}, {wK, "g1"}, {wR, "h1"}, {wP, "a2"}, {bP, "e2"}, {wP, "f2"},
                                 {wN, "h2"}, {wP, "b3"}, {bP, "f3"}, {wP, "g3"}, {bP, "b4"}, {wB, "e4"}, {wP, "h4"},
                                 {bP, "a5"}, {bB, "f5"}, {bN, "g5"}, {bP, "e6"}, {bP, "g7"}, {bP, "h7"}, {bK, "e8"}};
-constexpr ExPiece ExCnf8c4[] = {{bB, "e6"}, {wK, "b1"}, {wB, "c1"}, {wR, "d1"}, {wR, "h1"}, {wP, "c2"},
+constexpr ExercisePiece kThirdSeriesExercise4Pieces[] = {{bB, "e6"}, {wK, "b1"}, {wB, "c1"}, {wR, "d1"}, {wR, "h1"}, {wP, "c2"},
                                 {wQ, "e2"}, {wB, "g2"}, {wN, "f3"}, {wP, "g3"}, {wP, "h3"}, {wP, "b4"},
                                 {bP, "e4"}, {wP, "f4"}, {bP, "f5"}, {bP, "h6"}, {bP, "a7"}, {bP, "b7"},
                                 {bP, "c7"}, {bQ, "f7"}, {bB, "g7"}, {bK, "c8"}, {bR, "d8"}, {bR, "h8"}};
-constexpr ExPiece ExCnf8c5[] = {{wN, "f5"}, {wK, "g1"}, {wB, "b2"}, {wP, "f2"}, {wP, "h2"}, {wP, "a3"},
+constexpr ExercisePiece kThirdSeriesExercise5Pieces[] = {{wN, "f5"}, {wK, "g1"}, {wB, "b2"}, {wP, "f2"}, {wP, "h2"}, {wP, "a3"},
                                 {wP, "g3"}, {wB, "h3"}, {wP, "b4"}, {bP, "a5"}, {bP, "g5"}, {bP, "b7"},
                                 {bP, "c7"}, {bP, "f7"}, {bP, "h7"}, {bR, "e8"}, {bR, "f8"}, {bK, "g8"}};
-constexpr ExPiece ExCnf8c6[] = {{wR, "e4"}, {wK, "g2"}, {wP, "f2"}, {wR, "d5"}, {bP, "f5"}, {bN, "g5"},
+constexpr ExercisePiece kThirdSeriesExercise6Pieces[] = {{wR, "e4"}, {wK, "g2"}, {wP, "f2"}, {wR, "d5"}, {bP, "f5"}, {bN, "g5"},
                                 {bK, "h5"}, {bR, "a6"}, {bB, "f6"}, {bP, "g6"}, {wN, "f7"}, {wP, "g3"}};
-constexpr ExPiece ExCnf8c7[] = {{wB, "c4"}, {wR, "a1"}, {wN, "b1"}, {wQ, "d1"}, {wK, "e1"}, {wR, "h1"}, {wP, "a2"},
+constexpr ExercisePiece kThirdSeriesExercise7Pieces[] = {{wB, "c4"}, {wR, "a1"}, {wN, "b1"}, {wQ, "d1"}, {wK, "e1"}, {wR, "h1"}, {wP, "a2"},
                                 {wP, "b2"}, {wP, "c2"}, {wP, "d2"}, {wP, "f2"}, {wP, "g2"}, {wP, "h2"}, {wP, "e4"},
                                 {bP, "c5"}, {wB, "c1"}, {wN, "g5"}, {bP, "a6"}, {bN, "c6"}, {bN, "f6"}, {bP, "b7"},
                                 {bP, "d7"}, {bP, "e7"}, {bP, "f7"}, {bP, "g7"}, {bP, "h7"}, {bR, "a8"}, {bB, "c8"},
                                 {bQ, "d8"}, {bK, "e8"}, {bB, "f8"}, {bR, "h8"}};
-constexpr ExPiece ExCnf8c8[] = {{bP, "g3"}, {wR, "e1"}, {wK, "f1"}, {wP, "a2"}, {bR, "b2"}, {wB, "b3"}, {bP, "f3"},
+constexpr ExercisePiece kThirdSeriesExercise8Pieces[] = {{bP, "g3"}, {wR, "e1"}, {wK, "f1"}, {wP, "a2"}, {bR, "b2"}, {wB, "b3"}, {bP, "f3"},
                                 {wB, "d4"}, {bN, "h3"}, {wP, "b5"}, {bP, "d6"}, {bP, "c7"}, {bK, "d7"}};
 
-constexpr ExSquare ExSol8a1[] = {"e8"};
-constexpr ExSquare ExSol8a2[] = {"b2"};
-constexpr ExSquare ExSol8a3[] = {"c8"};
-constexpr ExSquare ExSol8a4[] = {"g2"};
-constexpr ExSquare ExSol8a5[] = {"g7"};
-constexpr ExSquare ExSol8a6[] = {"g8"};
-constexpr ExSquare ExSol8a7[] = {"f2"};
-constexpr ExSquare ExSol8a8[] = {"a7"};
-constexpr ExSquare ExSol8a9[] = {"b7"};
-constexpr ExSquare ExSol8a10[] = {"b1"};
-constexpr ExSquare ExSol8b1[] = {"g4"};
-constexpr ExSquare ExSol8b2[] = {"d7"};
-constexpr ExSquare ExSol8b3[] = {"f8"};
-constexpr ExSquare ExSol8b4[] = {"a8"};
-constexpr ExSquare ExSol8b5[] = {"b7"};
-constexpr ExSquare ExSol8b6[] = {"d5"};
-constexpr ExSquare ExSol8c1[] = {"f7"};
-constexpr ExSquare ExSol8c2[] = {"a1"};
-constexpr ExSquare ExSol8c3[] = {"h3"};
-constexpr ExSquare ExSol8c4[] = {"a2"};
-constexpr ExSquare ExSol8c5[] = {"h6"};
-constexpr ExSquare ExSol8c6[] = {"h4"};
-constexpr ExSquare ExSol8c7[] = {"f7"};
-constexpr ExSquare ExSol8c8[] = {"g2"};
+constexpr SquareName kFirstSeriesExercise1Answers[] = {"e8"};
+constexpr SquareName kFirstSeriesExercise2Answers[] = {"b2"};
+constexpr SquareName kFirstSeriesExercise3Answers[] = {"c8"};
+constexpr SquareName kFirstSeriesExercise4Answers[] = {"g2"};
+constexpr SquareName kFirstSeriesExercise5Answers[] = {"g7"};
+constexpr SquareName kFirstSeriesExercise6Answers[] = {"g8"};
+constexpr SquareName kFirstSeriesExercise7Answers[] = {"f2"};
+constexpr SquareName kFirstSeriesExercise8Answers[] = {"a7"};
+constexpr SquareName kFirstSeriesExercise9Answers[] = {"b7"};
+constexpr SquareName kFirstSeriesExercise10Answers[] = {"b1"};
+constexpr SquareName kSecondSeriesExercise1Answers[] = {"g4"};
+constexpr SquareName kSecondSeriesExercise2Answers[] = {"d7"};
+constexpr SquareName kSecondSeriesExercise3Answers[] = {"f8"};
+constexpr SquareName kSecondSeriesExercise4Answers[] = {"a8"};
+constexpr SquareName kSecondSeriesExercise5Answers[] = {"b7"};
+constexpr SquareName kSecondSeriesExercise6Answers[] = {"d5"};
+constexpr SquareName kThirdSeriesExercise1Answers[] = {"f7"};
+constexpr SquareName kThirdSeriesExercise2Answers[] = {"a1"};
+constexpr SquareName kThirdSeriesExercise3Answers[] = {"h3"};
+constexpr SquareName kThirdSeriesExercise4Answers[] = {"a2"};
+constexpr SquareName kThirdSeriesExercise5Answers[] = {"h6"};
+constexpr SquareName kThirdSeriesExercise6Answers[] = {"h4"};
+constexpr SquareName kThirdSeriesExercise7Answers[] = {"f7"};
+constexpr SquareName kThirdSeriesExercise8Answers[] = {"g2"};
 
-Exercise Ex8a1{ExCnf8a1, ExSol8a1}, Ex8a2{ExCnf8a2, ExSol8a2}, Ex8a3{ExCnf8a3, ExSol8a3},
-    Ex8a4{ExCnf8a4, ExSol8a4}, Ex8a5{ExCnf8a5, ExSol8a5}, Ex8a6{ExCnf8a6, ExSol8a6}, Ex8a7{ExCnf8a7, ExSol8a7},
-    Ex8a8{ExCnf8a8, ExSol8a8}, Ex8a9{ExCnf8a9, ExSol8a9}, Ex8a10{ExCnf8a10, ExSol8a10};
-Exercise Ex8b1{ExCnf8b1, ExSol8b1}, Ex8b2{ExCnf8b2, ExSol8b2}, Ex8b3{ExCnf8b3, ExSol8b3},
-    Ex8b4{ExCnf8b4, ExSol8b4}, Ex8b5{ExCnf8b5, ExSol8b5}, Ex8b6{ExCnf8b6, ExSol8b6};
-Exercise Ex8c1{ExCnf8c1, ExSol8c1}, Ex8c2{ExCnf8c2, ExSol8c2}, Ex8c3{ExCnf8c3, ExSol8c3},
-    Ex8c4{ExCnf8c4, ExSol8c4}, Ex8c5{ExCnf8c5, ExSol8c5}, Ex8c6{ExCnf8c6, ExSol8c6}, Ex8c7{ExCnf8c7, ExSol8c7},
-    Ex8c8{ExCnf8c8, ExSol8c8};
+Exercise firstSeriesExercise1{kFirstSeriesExercise1Pieces, kFirstSeriesExercise1Answers}, firstSeriesExercise2{kFirstSeriesExercise2Pieces, kFirstSeriesExercise2Answers}, firstSeriesExercise3{kFirstSeriesExercise3Pieces, kFirstSeriesExercise3Answers},
+    firstSeriesExercise4{kFirstSeriesExercise4Pieces, kFirstSeriesExercise4Answers}, firstSeriesExercise5{kFirstSeriesExercise5Pieces, kFirstSeriesExercise5Answers}, firstSeriesExercise6{kFirstSeriesExercise6Pieces, kFirstSeriesExercise6Answers}, firstSeriesExercise7{kFirstSeriesExercise7Pieces, kFirstSeriesExercise7Answers},
+    firstSeriesExercise8{kFirstSeriesExercise8Pieces, kFirstSeriesExercise8Answers}, firstSeriesExercise9{kFirstSeriesExercise9Pieces, kFirstSeriesExercise9Answers}, firstSeriesExercise10{kFirstSeriesExercise10Pieces, kFirstSeriesExercise10Answers};
+Exercise secondSeriesExercise1{kSecondSeriesExercise1Pieces, kSecondSeriesExercise1Answers}, secondSeriesExercise2{kSecondSeriesExercise2Pieces, kSecondSeriesExercise2Answers}, secondSeriesExercise3{kSecondSeriesExercise3Pieces, kSecondSeriesExercise3Answers},
+    secondSeriesExercise4{kSecondSeriesExercise4Pieces, kSecondSeriesExercise4Answers}, secondSeriesExercise5{kSecondSeriesExercise5Pieces, kSecondSeriesExercise5Answers}, secondSeriesExercise6{kSecondSeriesExercise6Pieces, kSecondSeriesExercise6Answers};
+Exercise thirdSeriesExercise1{kThirdSeriesExercise1Pieces, kThirdSeriesExercise1Answers}, thirdSeriesExercise2{kThirdSeriesExercise2Pieces, kThirdSeriesExercise2Answers}, thirdSeriesExercise3{kThirdSeriesExercise3Pieces, kThirdSeriesExercise3Answers},
+    thirdSeriesExercise4{kThirdSeriesExercise4Pieces, kThirdSeriesExercise4Answers}, thirdSeriesExercise5{kThirdSeriesExercise5Pieces, kThirdSeriesExercise5Answers}, thirdSeriesExercise6{kThirdSeriesExercise6Pieces, kThirdSeriesExercise6Answers}, thirdSeriesExercise7{kThirdSeriesExercise7Pieces, kThirdSeriesExercise7Answers},
+    thirdSeriesExercise8{kThirdSeriesExercise8Pieces, kThirdSeriesExercise8Answers};
 
-const char* L(const LangText& t) { return t[size_t(Lang)]; }
+const char* InLanguage(const LangText& t) { return t[size_t(currentLanguage)]; }
 
 // The running score of the three series, until a key. False on a menu request.
-bool ShowScore8() {
-    WriteScoreEnd(ScoreTot8, ScorePerCent8);
-    getContinueSosp();
-    return !MenuR();
+bool ShowRunningScore() {
+    WriteFinalScore(lesson8Total, lesson8Percentage);
+    WaitBlinkingPressAnyKey();
+    return !CheckMenuRequest();
 }
 }  // namespace
 
-std::array<ExSeries, 10> ExSer8a{{{&Ex8a1}, {&Ex8a2}, {&Ex8a3}, {&Ex8a4}, {&Ex8a5},
-                                   {&Ex8a6}, {&Ex8a7}, {&Ex8a8}, {&Ex8a9}, {&Ex8a10}}};
-std::array<ExSeries, 6> ExSer8b{{{&Ex8b1}, {&Ex8b2}, {&Ex8b3}, {&Ex8b4}, {&Ex8b5}, {&Ex8b6}}};
-std::array<ExSeries, 8> ExSer8c{{{&Ex8c1}, {&Ex8c2}, {&Ex8c3}, {&Ex8c4}, {&Ex8c5}, {&Ex8c6}, {&Ex8c7}, {&Ex8c8}}};
-const std::array<const LangText*, 10> ExTitle8a{&Lmb, &Lmn, &Lmb, &Lmn, &Lmb, &Lmb, &Lmn, &Lmb, &Lmb, &Lmn};
-const std::array<const LangText*, 10> ExHelp8a{&L8h_1, &L8h_2, &L8h_3, &L8h_4, &L8h_5,
-                                               &L8h_6, &L8h_7, &L8h_7, &L8h_9, &L8h_0};
-const std::array<const LangText*, 6> ExHelp8b{&L82h_1, &L82h_2, &L82h_3, &L82h_4, &L82h_5, &L82h_6};
-const std::array<const LangText*, 8> ExTitle8c{&Lmb, &Lmb, &Lmn, &Lmn, &Lmb, &Lmb, &Lmb, &Lmn};
-const std::array<const LangText*, 8> ExHelp8c{&L8_3h_1, &L8_3h_2, &L8_3h_3, &L8_3h_3,
-                                              &L8_3h_3, &L8_3h_3, &L8_3h_7, &L8_3h_8};
-int16_t ScoreTot8 = 0, ScoreLost8 = 0, ScorePerCent8 = 0;
+std::array<SeriesEntry, 10> lesson8FirstSeries{{{&firstSeriesExercise1}, {&firstSeriesExercise2}, {&firstSeriesExercise3}, {&firstSeriesExercise4}, {&firstSeriesExercise5},
+                                   {&firstSeriesExercise6}, {&firstSeriesExercise7}, {&firstSeriesExercise8}, {&firstSeriesExercise9}, {&firstSeriesExercise10}}};
+std::array<SeriesEntry, 6> lesson8SecondSeries{{{&secondSeriesExercise1}, {&secondSeriesExercise2}, {&secondSeriesExercise3}, {&secondSeriesExercise4}, {&secondSeriesExercise5}, {&secondSeriesExercise6}}};
+std::array<SeriesEntry, 8> lesson8ThirdSeries{{{&thirdSeriesExercise1}, {&thirdSeriesExercise2}, {&thirdSeriesExercise3}, {&thirdSeriesExercise4}, {&thirdSeriesExercise5}, {&thirdSeriesExercise6}, {&thirdSeriesExercise7}, {&thirdSeriesExercise8}}};
+const std::array<const LangText*, 10> kLesson8FirstTitles{&kExerciseWhiteMoves, &kExerciseBlackMoves, &kExerciseWhiteMoves, &kExerciseBlackMoves, &kExerciseWhiteMoves, &kExerciseWhiteMoves, &kExerciseBlackMoves, &kExerciseWhiteMoves, &kExerciseWhiteMoves, &kExerciseBlackMoves};
+const std::array<const LangText*, 10> kLesson8FirstHelps{&kLesson8HelpKingOnlyToF8AndH8, &kLesson8HelpQueenProtectedByTheRook, &kLesson8HelpKingOnlyToG8, &kLesson8HelpQueenProtectedByTheKnight, &kLesson8HelpQueenProtectedByTheBishop,
+                                               &kLesson8HelpRookProtectedByTheKnight, &kLesson8HelpQueenProtectedByTheKing, &kLesson8HelpQueenProtectedByTheKing, &kLesson8HelpPawnProtectedByAPawn, &kLesson8HelpCheckmateWhileCapturing};
+const std::array<const LangText*, 6> kLesson8SecondHelps{&kLesson8QueenHelpKingOnlyToG5H3H5, &kLesson8QueenHelpKingOnlyToC8E7E8, &kLesson8QueenHelpKingOnlyToG8, &kLesson8QueenHelpKingOnlyToA7C8, &kLesson8QueenHelpKingOnlyToA7B8, &kLesson8QueenHelpKingOnlyToC5D6};
+const std::array<const LangText*, 8> kLesson8ThirdTitles{&kExerciseWhiteMoves, &kExerciseWhiteMoves, &kExerciseBlackMoves, &kExerciseBlackMoves, &kExerciseWhiteMoves, &kExerciseWhiteMoves, &kExerciseWhiteMoves, &kExerciseBlackMoves};
+const std::array<const LangText*, 8> kLesson8ThirdHelps{&kLesson8HelpQueenProtectedByThePawn, &kLesson8HelpBishopBlocksTheEscape, &kLesson8HelpKingTrappedNotChecked, &kLesson8HelpKingTrappedNotChecked,
+                                              &kLesson8HelpKingTrappedNotChecked, &kLesson8HelpKingTrappedNotChecked, &kLesson8HelpBishopProtectedByTheKnight, &kLesson8HelpEvenThePawnCanCheckmate};
+int16_t lesson8Total = 0, lesson8Lost = 0, lesson8Percentage = 0;
 
-void ResetL8() {
-    ResetSeries(ExSer8a, ScoreTot8, ScoreLost8, ScorePerCent8);
-    ResetSeries(ExSer8b, ScoreTot8, ScoreLost8, ScorePerCent8);
-    ResetSeries(ExSer8c, ScoreTot8, ScoreLost8, ScorePerCent8);
+void ResetLesson8() {
+    ResetSeries(lesson8FirstSeries, lesson8Total, lesson8Lost, lesson8Percentage);
+    ResetSeries(lesson8SecondSeries, lesson8Total, lesson8Lost, lesson8Percentage);
+    ResetSeries(lesson8ThirdSeries, lesson8Total, lesson8Lost, lesson8Percentage);
 }
 
-void L8() {
-    OpenBoardScreen(L80, L81);
-    getContinueSosp();
-    if (MenuR()) return;
-    PresEx(L80);
-    if (MenuR()) return;
+void RunLesson8Checkmates() {
+    OpenBoardScreen(kLesson8Label, kLesson8Title);
+    WaitBlinkingPressAnyKey();
+    if (CheckMenuRequest()) return;
+    ShowExercisesHeading(kLesson8Label);
+    if (CheckMenuRequest()) return;
 
     // A series finished on an earlier visit is skipped without the score.
-    if (SelNumRx(ExSer8a, 0) != -1) {
-        _ClearTable();
-        _ClearBoard();
-        _MyTxt(2, L(L8e0));
-        MyRefTable();
-        ExerR6(ExSer8a, ScoreTot8, ScoreLost8, ScorePerCent8, ExTitle8a, ExHelp8a);
-        _ClearTable();
-        _ClearBoard();
-        if (MenuR()) return;
+    if (NextOpenExerciseAlias(lesson8FirstSeries, 0) != -1) {
+        ClearPanelNoRefresh();
+        ClearBoardNoRefresh();
+        WriteWrappedTextNoRefresh(2, InLanguage(kGiveCheckmateShowThePieceAndWhere));
+        RefreshPanel();
+        RunMoveSeriesWithHelpTexts(lesson8FirstSeries, lesson8Total, lesson8Lost, lesson8Percentage, kLesson8FirstTitles, kLesson8FirstHelps);
+        ClearPanelNoRefresh();
+        ClearBoardNoRefresh();
+        if (CheckMenuRequest()) return;
         Refresh();
-        if (!ShowScore8()) return;
+        if (!ShowRunningScore()) return;
     }
-    if (SelNumRx(ExSer8b, 0) != -1) {
-        _ClearTable();
-        _ClearBoard();
-        _MyTxt(1, L(L8e02));
-        MyRefTable();
-        ExerR8(ExSer8b, ScoreTot8, ScoreLost8, ScorePerCent8, ExHelp8b);
-        _ClearTable();
-        if (MenuR()) return;
-        if (!ShowScore8()) return;
+    if (NextOpenExerciseAlias(lesson8SecondSeries, 0) != -1) {
+        ClearPanelNoRefresh();
+        ClearBoardNoRefresh();
+        WriteWrappedTextNoRefresh(1, InLanguage(kLesson8WhereToPutTheQueen));
+        RefreshPanel();
+        RunPointSeries(lesson8SecondSeries, lesson8Total, lesson8Lost, lesson8Percentage, kLesson8SecondHelps);
+        ClearPanelNoRefresh();
+        if (CheckMenuRequest()) return;
+        if (!ShowRunningScore()) return;
     }
 
-    _ClearTable();
-    _ClearBoard();
+    ClearPanelNoRefresh();
+    ClearBoardNoRefresh();
     Refresh();
     // Finished but left through the menu right after its last answer: the final score, then
     // the reset a finished lesson gets, or the lesson would stay locked for the whole run.
-    if (ScoreOfFinishedSeries(ExSer8c, ScoreTot8, ScorePerCent8, ResetL8)) return;
-    _MyTxt(2, L(L8e0));
-    MyRefTable();
-    ExerR6(ExSer8c, ScoreTot8, ScoreLost8, ScorePerCent8, ExTitle8c, ExHelp8c);
-    if (MenuR()) return;
-    _ClearTable();
-    WriteScoreEnd(ScoreTot8, ScorePerCent8);
+    if (ShowScoreOfFinishedSeries(lesson8ThirdSeries, lesson8Total, lesson8Percentage, ResetLesson8)) return;
+    WriteWrappedTextNoRefresh(2, InLanguage(kGiveCheckmateShowThePieceAndWhere));
+    RefreshPanel();
+    RunMoveSeriesWithHelpTexts(lesson8ThirdSeries, lesson8Total, lesson8Lost, lesson8Percentage, kLesson8ThirdTitles, kLesson8ThirdHelps);
+    if (CheckMenuRequest()) return;
+    ClearPanelNoRefresh();
+    WriteFinalScore(lesson8Total, lesson8Percentage);
     // Reset before the wait, so that Alt+M there cannot leave a finished lesson behind.
-    ResetL8();
-    getContinueSosp();
+    ResetLesson8();
+    WaitBlinkingPressAnyKey();
 }

@@ -18,199 +18,199 @@ namespace {
 // Each position in drawing order. The attacker named first is the one the answer display
 // plays; with a candidate count of 1 only it may capture first, because taking first with
 // the other one loses more than it wins (or is illegal).
-constexpr ExPiece ExCnf9_1[] = {{wR, "d1"}, {wK, "f3"}, {wN, "c4"}, {bB, "d6"}, {bR, "h6"}, {bK, "f7"}};
-constexpr ExPiece ExCnf9_2[] = {{wK, "g2"}, {wB, "g3"}, {wP, "b3"}, {wP, "a4"}, {wN, "b5"},
+constexpr ExercisePiece kExercise1Pieces[] = {{wR, "d1"}, {wK, "f3"}, {wN, "c4"}, {bB, "d6"}, {bR, "h6"}, {bK, "f7"}};
+constexpr ExercisePiece kExercise2Pieces[] = {{wK, "g2"}, {wB, "g3"}, {wP, "b3"}, {wP, "a4"}, {wN, "b5"},
                                 {bP, "b6"}, {bP, "e6"}, {bN, "c7"}, {bK, "f7"}, {bN, "e8"}};
-constexpr ExPiece ExCnf9_3[] = {{wR, "f1"}, {wK, "g1"}, {wP, "g2"}, {wP, "h3"}, {wQ, "a4"}, {wP, "e4"},
+constexpr ExercisePiece kExercise3Pieces[] = {{wR, "f1"}, {wK, "g1"}, {wP, "g2"}, {wP, "h3"}, {wQ, "a4"}, {wP, "e4"},
                                 {wN, "f4"}, {bQ, "h4"}, {bP, "g6"}, {bP, "h7"}, {bK, "g8"}, {bR, "f8"}};
-constexpr ExPiece ExCnf9_4[] = {{wR, "d1"}, {wK, "b2"}, {wP, "f2"}, {bN, "g2"}, {wB, "b3"},
+constexpr ExercisePiece kExercise4Pieces[] = {{wR, "d1"}, {wK, "b2"}, {wP, "f2"}, {bN, "g2"}, {wB, "b3"},
                                 {wP, "b4"}, {wP, "d4"}, {bP, "e5"}, {bB, "a6"}, {bP, "f6"},
                                 {bP, "g6"}, {bK, "b7"}, {bQ, "d8"}};
-constexpr ExPiece ExCnf9_5[] = {{wK, "c1"}, {wQ, "d1"}, {wR, "f1"}, {wP, "b2"}, {wP, "c2"}, {wR, "f2"},
+constexpr ExercisePiece kExercise5Pieces[] = {{wK, "c1"}, {wQ, "d1"}, {wR, "f1"}, {wP, "b2"}, {wP, "c2"}, {wR, "f2"},
                                 {wP, "a3"}, {wN, "c3"}, {wP, "g3"}, {wP, "h4"}, {bP, "d5"}, {bQ, "b6"},
                                 {bN, "f6"}, {bB, "e7"}, {bP, "f7"}, {bP, "g7"}, {bP, "h7"}, {bK, "g8"}};
-constexpr ExPiece ExCnf9_6[] = {{wR, "f1"}, {wK, "g1"}, {wP, "a2"}, {wB, "b2"}, {wP, "c2"}, {wP, "g2"},
+constexpr ExercisePiece kExercise6Pieces[] = {{wR, "f1"}, {wK, "g1"}, {wP, "a2"}, {wB, "b2"}, {wP, "c2"}, {wP, "g2"},
                                 {wP, "h2"}, {wP, "b3"}, {wN, "e3"}, {wB, "a5"}, {bP, "c5"}, {wP, "d5"},
                                 {bP, "d6"}, {bN, "f6"}, {bP, "a7"}, {bN, "c7"}, {bP, "f7"}, {bP, "g7"},
                                 {bP, "h7"}, {bR, "c8"}, {bK, "g8"}};
-constexpr ExPiece ExCnf9_7[] = {{wR, "h1"}, {wP, "a2"}, {wP, "b3"}, {wP, "c3"}, {wP, "g3"}, {wR, "h3"},
+constexpr ExercisePiece kExercise7Pieces[] = {{wR, "h1"}, {wP, "a2"}, {wP, "b3"}, {wP, "c3"}, {wP, "g3"}, {wR, "h3"},
                                 {wP, "d4"}, {wN, "e4"}, {wK, "f4"}, {bP, "c5"}, {bP, "b7"}, {bN, "c6"},
                                 {bP, "f6"}, {bP, "a7"}, {bK, "f7"}, {bR, "g7"}, {bR, "g8"}};
 // The white pawn stands on h5: on h6 it would give check to the king on g7 with White to
 // move.
-constexpr ExPiece ExCnf9_8[] = {{wR, "a1"}, {wB, "b2"}, {wR, "e2"}, {wK, "f2"}, {wP, "b3"},
+constexpr ExercisePiece kExercise8Pieces[] = {{wR, "a1"}, {wB, "b2"}, {wR, "e2"}, {wK, "f2"}, {wP, "b3"},
                                 {bR, "e3"}, {wP, "c4"}, {wP, "h5"}, {bN, "b6"}, {bP, "f6"},
                                 {bP, "g6"}, {bB, "b7"}, {bK, "g7"}, {bR, "e8"}, {bP, "c7"}};
 
-constexpr ExRecapture Ex9_1{ExCnf9_1, 2, "d6", {"c4", "d1"}, "h6"};
-constexpr ExRecapture Ex9_2{ExCnf9_2, 2, "c7", {"g3", "b5"}, "e8"};
-constexpr ExRecapture Ex9_3{ExCnf9_3, 1, "f4", {"f8", "h4"}, "f1"};
-constexpr ExRecapture Ex9_4{ExCnf9_4, 1, "d4", {"e5", "d8"}, "d1"};
-constexpr ExRecapture Ex9_5{ExCnf9_5, 1, "d5", {"c3", "d1"}, "f6"};
-constexpr ExRecapture Ex9_6{ExCnf9_6, 1, "f6", {"b2", "f1"}, "g7"};
+constexpr RecaptureExercise kExercise1{kExercise1Pieces, 2, "d6", {"c4", "d1"}, "h6"};
+constexpr RecaptureExercise kExercise2{kExercise2Pieces, 2, "c7", {"g3", "b5"}, "e8"};
+constexpr RecaptureExercise kExercise3{kExercise3Pieces, 1, "f4", {"f8", "h4"}, "f1"};
+constexpr RecaptureExercise kExercise4{kExercise4Pieces, 1, "d4", {"e5", "d8"}, "d1"};
+constexpr RecaptureExercise kExercise5{kExercise5Pieces, 1, "d5", {"c3", "d1"}, "f6"};
+constexpr RecaptureExercise kExercise6{kExercise6Pieces, 1, "f6", {"b2", "f1"}, "g7"};
 // Only the pawn may take first: the knight would be lost for two pawns.
-constexpr ExRecapture Ex9_7{ExCnf9_7, 1, "d4", {"c5", "c6"}, "c3"};
-constexpr ExRecapture Ex9_8{ExCnf9_8, 1, "e3", {"e2", "f2"}, "e8"};
+constexpr RecaptureExercise kExercise7{kExercise7Pieces, 1, "d4", {"c5", "c6"}, "c3"};
+constexpr RecaptureExercise kExercise8{kExercise8Pieces, 1, "e3", {"e2", "f2"}, "e8"};
 
 constexpr int16_t kNoneLeft = -1;
 constexpr uint32_t kAnswerPause = 300;  // ms before the answer's capture is played
 
-const char* L(const LangText& t) { return t[size_t(Lang)]; }
+const char* InLanguage(const LangText& t) { return t[size_t(currentLanguage)]; }
 
-void SlideStraight(const char* from, const char* to) { MovePieceSpecial(NameToSquare(from), NameToSquare(to)); }
+void SlideStraight(const char* from, const char* to) { MovePieceSlowly(NameToSquare(from), NameToSquare(to)); }
 
-constexpr ExPiece kTwoRooks[] = {{wR, "d1"}, {wP, "a2"}, {wK, "b2"}, {wP, "b3"}, {wR, "a5"},
+constexpr ExercisePiece kTwoRooks[] = {{wR, "d1"}, {wP, "a2"}, {wK, "b2"}, {wP, "b3"}, {wR, "a5"},
                                  {bN, "d5"}, {bP, "h4"}, {bP, "g5"}, {bK, "g6"}, {bR, "d8"}};
-constexpr ExPiece kBishopAndQueen[] = {{wR, "b1"}, {wB, "b3"}, {wK, "f2"}, {bB, "d5"}, {bQ, "b7"}, {bK, "c7"}};
+constexpr ExercisePiece kBishopAndQueen[] = {{wR, "b1"}, {wB, "b3"}, {wK, "f2"}, {bB, "d5"}, {bQ, "b7"}, {bK, "c7"}};
 
 // A new position under its text; false when the demonstration is to end.
-bool ShowPosition(const LangText& text, std::span<const ExPiece> pieces) {
-    _ClearBoard();
-    _ClearTable();
-    _MyTxt(1, L(text));
-    PrintConf(pieces);
+bool ShowPosition(const LangText& text, std::span<const ExercisePiece> pieces) {
+    ClearBoardNoRefresh();
+    ClearPanelNoRefresh();
+    WriteWrappedTextNoRefresh(1, InLanguage(text));
+    DrawExercisePieces(pieces);
     Refresh();
-    return !StopWait();
+    return !WaitEndsDemonstration();
 }
 
-bool Panel(const LangText& text) {
-    PanelText(text);
-    return !StopWait();
+bool ShowPanelText(const LangText& text) {
+    ClearPanelAndWrite(text);
+    return !WaitEndsDemonstration();
 }
 
 bool Capture(const char* from, const char* to) {
     SlideStraight(from, to);
-    return !StopWait();
+    return !WaitEndsDemonstration();
 }
 
-const ExRecapture& Data(const ExSeries& e) { return *e.recapture; }
+const RecaptureExercise& RecaptureOf(const SeriesEntry& e) { return *e.recapture; }
 
 // The counter, the score and whose move it is over the board cleared for exercise k.
-void Heading(std::span<ExSeries> series, int16_t k, const LangText& title, int16_t& total, int16_t& lost,
+void Heading(std::span<SeriesEntry> series, int16_t k, const LangText& title, int16_t& total, int16_t& lost,
              int16_t& percentage) {
-    _ClearBoard();
-    _WriteExXdiY(int16_t(k + 1), int16_t(series.size()));
-    ScoreUtil(total, lost, percentage);
-    _WriteScore(series[size_t(k)].value, total, percentage);
-    settextcolorvga(1, 1, 0);
-    _MyTxt(1, L(title));
-    settextcolorvga(1, 0, 0);
+    ClearBoardNoRefresh();
+    WriteExerciseCounterNoRefresh(int16_t(k + 1), int16_t(series.size()));
+    UpdatePercentage(total, lost, percentage);
+    WriteScoreNoRefresh(series[size_t(k)].value, total, percentage);
+    SetTextColourNumber(1, 1, 0);
+    WriteWrappedTextNoRefresh(1, InLanguage(title));
+    SetTextColourNumber(1, 0, 0);
 }
 
 // The help text over the position drawn afresh, until a key; returns the wait's code.
-int16_t ShowHelp(const ExSeries& e, const LangText& help) {
-    _ClearBoard();
-    PrintConf(Data(e).pieces);
-    SaveTable();
-    _ClearTable();
-    _MyTxt(1, L(help));
+int16_t ShowHelp(const SeriesEntry& e, const LangText& help) {
+    ClearBoardNoRefresh();
+    DrawExercisePieces(RecaptureOf(e).pieces);
+    SavePanelArea();
+    ClearPanelNoRefresh();
+    WriteWrappedTextNoRefresh(1, InLanguage(help));
     Refresh();
-    const int16_t r = getContinueSosp();
-    RestoreTable();
+    const int16_t r = WaitBlinkingPressAnyKey();
+    RestorePanelArea();
     return r;
 }
 
 }  // namespace
 
-std::array<ExSeries, 8> ExSer9{{{nullptr, &Ex9_1}, {nullptr, &Ex9_2}, {nullptr, &Ex9_3}, {nullptr, &Ex9_4},
-                                {nullptr, &Ex9_5}, {nullptr, &Ex9_6}, {nullptr, &Ex9_7}, {nullptr, &Ex9_8}}};
-const std::array<const LangText*, 8> ExTitle9{&Lmb, &Lmb, &Lmn, &Lmn, &Lmb, &Lmb, &Lmn, &Lmb};
-const std::array<const LangText*, 8> ExHelp9{&L9h_1, &L9h_2, &L9h_3, &L9h_4, &L9h_5, &L9h_6, &L9h_7, &L9h_8};
-int16_t ScoreTot9 = 0, ScoreLost9 = 0, ScorePerCent9 = 0;
+std::array<SeriesEntry, 8> lesson9Series{{{nullptr, &kExercise1}, {nullptr, &kExercise2}, {nullptr, &kExercise3}, {nullptr, &kExercise4},
+                                {nullptr, &kExercise5}, {nullptr, &kExercise6}, {nullptr, &kExercise7}, {nullptr, &kExercise8}}};
+const std::array<const LangText*, 8> kLesson9Titles{&kExerciseWhiteMoves, &kExerciseWhiteMoves, &kExerciseBlackMoves, &kExerciseBlackMoves, &kExerciseWhiteMoves, &kExerciseWhiteMoves, &kExerciseBlackMoves, &kExerciseWhiteMoves};
+const std::array<const LangText*, 8> kLesson9Helps{&kLesson9HelpBishopD6UnderAttack, &kLesson9HelpKnightC7UnderAttack, &kLesson9HelpKnightF4UnderAttack, &kLesson9HelpPawnD4UnderAttack, &kLesson9HelpPawnD5UnderAttack, &kLesson9HelpKnightF6UnderAttack, &kLesson9HelpPawnD4UnderAttackAgain, &kLesson9HelpRookE3UnderAttack};
+int16_t lesson9Total = 0, lesson9Lost = 0, lesson9Percentage = 0;
 
-void ResetL9() { ResetSeries(ExSer9, ScoreTot9, ScoreLost9, ScorePerCent9); }
+void ResetLesson9() { ResetSeries(lesson9Series, lesson9Total, lesson9Lost, lesson9Percentage); }
 
-int16_t SelNumR9(std::span<const ExSeries> series, int16_t start) { return SelNumR(series, start); }
+int16_t NextOpenLesson9Exercise(std::span<const SeriesEntry> series, int16_t start) { return NextOpenExercise(series, start); }
 
-int16_t ShowAnswer9(const ExSeries& e) {
-    const ExRecapture& ex = *e.recapture;
+int16_t ShowRecaptureAnswer(const SeriesEntry& e) {
+    const RecaptureExercise& ex = *e.recapture;
     SaveBoard();
-    SaveTable();
-    _ClearTable();
-    _ClearBoard();
-    PrintConf(ex.pieces);
-    _MyTxt(1, L(LRISP_ES));
+    SavePanelArea();
+    ClearPanelNoRefresh();
+    ClearBoardNoRefresh();
+    DrawExercisePieces(ex.pieces);
+    WriteWrappedTextNoRefresh(1, InLanguage(kRightAnswerHeadingOfOtherRunners));
     Refresh();
     TimDelay(kAnswerPause);
     MovePiece(NameToSquare(ex.candidates[0]), NameToSquare(ex.target));
-    const int16_t r = getContinueSosp();
+    const int16_t r = WaitBlinkingPressAnyKey();
     RestoreBoard();
-    RestoreTable();
+    RestorePanelArea();
     return r;
 }
 
-int16_t L9Opening(const LangText& title, const LangText& subtitle) {
+int16_t OpenBoardScreenAndWait(const LangText& title, const LangText& subtitle) {
     OpenBoardScreen(title, subtitle);
-    return getContinueSosp();
+    return WaitBlinkingPressAnyKey();
 }
 
-void PresentL9() {
-    if (!ShowPosition(L901, kTwoRooks)) return;
-    if (!Panel(L902) || !Panel(L903) || !Panel(L904)) return;
+void PresentLesson9() {
+    if (!ShowPosition(kLesson9TwoRooksAttackTheKnight, kTwoRooks)) return;
+    if (!ShowPanelText(kLesson9KnightDefendedByTheRook) || !ShowPanelText(kLesson9DoesItPayToTakeTheKnight) || !ShowPanelText(kLesson9YesWeGainAPiece)) return;
     if (!Capture("d1", "d5") || !Capture("d8", "d5") || !Capture("a5", "d5")) return;
 
-    if (!ShowPosition(L905, kBishopAndQueen)) return;
-    if (!Panel(L906)) return;
+    if (!ShowPosition(kLesson9BishopAttackedTwiceDefendedOnce, kBishopAndQueen)) return;
+    if (!ShowPanelText(kLesson9ItPaysToCapture)) return;
     if (!Capture("d5", "b3") || !Capture("b1", "b3")) return;
     SlideStraight("b7", "b3");
-    getContinueSosp();
+    WaitBlinkingPressAnyKey();
 }
 
 namespace {
-// The tables of the series ExerR9 runs, for its heading and help.
+// The tables of the series RunRecaptureSeries runs, for its heading and help.
 std::span<const LangText* const> runHelps, runTitles;
 }  // namespace
 
-int16_t ExerR9(std::span<ExSeries> series, int16_t& total, int16_t& lost, int16_t& percentage,
+int16_t RunRecaptureSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage,
                std::span<const LangText* const> helps, std::span<const LangText* const> titles) {
     // The prompt stays on lines 2 and on for the whole series.
-    _MyTxt(2, L(L910));
+    WriteWrappedTextNoRefresh(2, InLanguage(kLesson9TakeThePieceAttackedTwice));
     runHelps = helps;
     runTitles = titles;
-    static constexpr SeriesRun run{
-        .heading = [](std::span<ExSeries> series, int16_t k, int16_t& total, int16_t& lost, int16_t& percentage) {
+    static constexpr SeriesCallbacks run{
+        .heading = [](std::span<SeriesEntry> series, int16_t k, int16_t& total, int16_t& lost, int16_t& percentage) {
             Heading(series, k, *runTitles[size_t(k)], total, lost, percentage);
         },
-        .attempt = [](int16_t, ExSeries& e) { return MakeExL9(e); },
-        .help = [](int16_t i, ExSeries& e) { return ShowHelp(e, *runHelps[size_t(i)]); },
-        .answer = [](int16_t, ExSeries& e) { return ShowAnswer9(e); },
-        .afterRight = [](int16_t) { return !MenuR(); },
+        .attempt = [](int16_t, SeriesEntry& e) { return AttemptRecaptureExercise(e); },
+        .help = [](int16_t i, SeriesEntry& e) { return ShowHelp(e, *runHelps[size_t(i)]); },
+        .answer = [](int16_t, SeriesEntry& e) { return ShowRecaptureAnswer(e); },
+        .afterRight = [](int16_t) { return !CheckMenuRequest(); },
     };
-    return RunLessonSeries(series, total, lost, percentage, run);
+    return RunSeriesWithCallbacks(series, total, lost, percentage, run);
 }
 
-void L9() {
-    const int16_t r = L9Opening(L90, L91);
-    if (MenuR()) return;
+void RunLesson9Attacks() {
+    const int16_t r = OpenBoardScreenAndWait(kLesson9Label, kLesson9Title);
+    if (CheckMenuRequest()) return;
     if (r != in::kRight) {
         for (;;) {
-            if (MenuR()) return;
-            PresentL9();
+            if (CheckMenuRequest()) return;
+            PresentLesson9();
             ClearBoard();
-            if (MenuR()) return;
-            if (OkContinue() == in::kRight) break;
+            if (CheckMenuRequest()) return;
+            if (AskRepeatOrContinue() == in::kRight) break;
         }
-        if (MenuR()) return;
+        if (CheckMenuRequest()) return;
     }
-    if (SelNumR9(ExSer9, 0) == kNoneLeft) {
+    if (NextOpenLesson9Exercise(lesson9Series, 0) == kNoneLeft) {
         // Finished but left through the menu right after the last answer: the score, then
         // the reset a finished series gets, so that the lesson is not locked for the run.
-        _ClearTable();
-        _ClearBoard();
+        ClearPanelNoRefresh();
+        ClearBoardNoRefresh();
         Refresh();
-        ScoreOfFinishedSeries(ExSer9, ScoreTot9, ScorePerCent9, ResetL9);
+        ShowScoreOfFinishedSeries(lesson9Series, lesson9Total, lesson9Percentage, ResetLesson9);
         return;
     }
-    PresEx(L90);
-    if (MenuR()) return;
-    _ClearTable();
-    ExerR9(ExSer9, ScoreTot9, ScoreLost9, ScorePerCent9, ExHelp9, ExTitle9);
-    if (MenuR()) return;
-    _ClearTable();
-    _ClearBoard();
+    ShowExercisesHeading(kLesson9Label);
+    if (CheckMenuRequest()) return;
+    ClearPanelNoRefresh();
+    RunRecaptureSeries(lesson9Series, lesson9Total, lesson9Lost, lesson9Percentage, kLesson9Helps, kLesson9Titles);
+    if (CheckMenuRequest()) return;
+    ClearPanelNoRefresh();
+    ClearBoardNoRefresh();
     Refresh();
-    WriteScoreEnd(ScoreTot9, ScorePerCent9);
+    WriteFinalScore(lesson9Total, lesson9Percentage);
     // Reset before the wait, so that Alt+M there cannot leave a finished series behind.
-    ResetL9();
-    getContinueSosp();
+    ResetLesson9();
+    WaitBlinkingPressAnyKey();
 }

@@ -17,143 +17,143 @@
 #include "font/font.h"
 
 namespace {
-const char* L(const LangText& t) { return t[size_t(Lang)]; }
+const char* InLanguage(const LangText& t) { return t[size_t(currentLanguage)]; }
 
 constexpr int16_t kEmpty = -1;
 constexpr uint8_t kPlayLevel = 1;  // the engine defends at level 1
 
 // A position written as its pieces, for the game driver: board-view codes by square.
 template <size_t N>
-constexpr std::array<int8_t, 64> Board(const ExPiece (&pieces)[N]) {
+constexpr std::array<int8_t, 64> BoardFromPieces(const ExercisePiece (&pieces)[N]) {
     std::array<int8_t, 64> b{};
     b.fill(kEmpty);
-    for (const ExPiece& p : pieces) {
+    for (const ExercisePiece& p : pieces) {
         const int file = (p.square[0] | 0x20) - 'a', rank = p.square[1] - '1';
         b[size_t(rank * 8 + file)] = int8_t(p.piece);
     }
     return b;
 }
 
-constexpr ExPiece kEx1Pieces[] = {{wR, "g1"}, {wR, "h1"}, {wK, "e2"}, {bK, "a5"}};
-constexpr ExPiece kEx1bPieces[] = {{wK, "d4"}, {wR, "h4"}, {bK, "a6"}};
+constexpr ExercisePiece kTwoRooksExercisePieces[] = {{wR, "g1"}, {wR, "h1"}, {wK, "e2"}, {bK, "a5"}};
+constexpr ExercisePiece kRookExercisePieces[] = {{wK, "d4"}, {wR, "h4"}, {bK, "a6"}};
 
-constexpr ExPiece kDemo1Pieces[] = {{wK, "c4"}, {wR, "b8"}, {wR, "a7"}, {bK, "f2"}};
-constexpr DemoStep kDemo1Steps[] = {
-    {&L12_04, "b8", "e8"}, {&L12_05, "f2", "f3"}, {&L12_06, "a7", "f7"},
-    {&L12_05, "f3", "g4"}, {&L12_06, "e8", "g8"}, {&L12_09, "g4", "h5"},
+constexpr ExercisePiece kTwoRooksDemoPieces[] = {{wK, "c4"}, {wR, "b8"}, {wR, "a7"}, {bK, "f2"}};
+constexpr DemoStep kTwoRooksDemoSteps[] = {
+    {&kLesson12RookBlocksTheEscape, "b8", "e8"}, {&kLesson12BlackMakesHisMove, "f2", "f3"}, {&kLesson12CheckKingForcedToTheEdge, "a7", "f7"},
+    {&kLesson12BlackMakesHisMove, "f3", "g4"}, {&kLesson12CheckKingForcedToTheEdge, "e8", "g8"}, {&kLesson12BlackHasOnlyTheLastColumn, "g4", "h5"},
 };
 
-constexpr ExPiece kDemo1bPieces[] = {{wK, "d4"}, {wR, "b8"}, {bK, "f1"}};
-constexpr DemoStep kDemo1bSteps[] = {
-    {&L12_04, "b8", "e8"}, {&L12_05, "f1", "f2"}, {&L12_14, "d4", "d3"}, {&L12_05, "f2", "f3"},
-    {&L12_15, "e8", "f8"}, {&L12_06, "f3", "g2"}, {&L12_14, "d3", "e3"}, {&L12_05, "g2", "g3"},
-    {&L12_16, "f8", "g8"}, {&L12_09, "g3", "h2"}, {&L12_14, "e3", "f3"}, {&L12_17, "h2", "h1"},
-    {&L12_18, "f3", "f2"}, {&L12_05, "h1", "h2"},
+constexpr ExercisePiece kRookDemoPieces[] = {{wK, "d4"}, {wR, "b8"}, {bK, "f1"}};
+constexpr DemoStep kRookDemoSteps[] = {
+    {&kLesson12RookBlocksTheEscape, "b8", "e8"}, {&kLesson12BlackMakesHisMove, "f1", "f2"}, {&kLesson12KingHelpsTheRook, "d4", "d3"}, {&kLesson12BlackMakesHisMove, "f2", "f3"},
+    {&kLesson12WhiteKingPreventsEscape, "e8", "f8"}, {&kLesson12CheckKingForcedToTheEdge, "f3", "g2"}, {&kLesson12KingHelpsTheRook, "d3", "e3"}, {&kLesson12BlackMakesHisMove, "g2", "g3"},
+    {&kLesson12RookForcesTheKingToTheEdge, "f8", "g8"}, {&kLesson12BlackHasOnlyTheLastColumn, "g3", "h2"}, {&kLesson12KingHelpsTheRook, "e3", "f3"}, {&kLesson12BlackKingTriesToEscape, "h2", "h1"},
+    {&kLesson12WhiteKingPursuesHim, "f3", "f2"}, {&kLesson12BlackMakesHisMove, "h1", "h2"},
 };
 
 void Slide(const char* from, const char* to) { MovePiece(NameToSquare(from), NameToSquare(to)); }
 
 // The text from line 1 and the screen refreshed.
 void Say(const LangText& t) {
-    _MyTxt(1, L(t));
+    WriteWrappedTextNoRefresh(1, InLanguage(t));
     Refresh();
 }
 
-void Present(const MateDemo& demo) {
-    _ClearBoard();
-    _ClearTable();
+void PresentMate(const MateDemo& demo) {
+    ClearBoardNoRefresh();
+    ClearPanelNoRefresh();
     Say(*demo.title);
-    if (StopWait()) return;
-    _ClearTable();
-    PrintConf(demo.pieces);
-    Say(L12_03);
-    if (StopWait()) return;
+    if (WaitEndsDemonstration()) return;
+    ClearPanelNoRefresh();
+    DrawExercisePieces(demo.pieces);
+    Say(kLesson12ForceTheKingToTheEdge);
+    if (WaitEndsDemonstration()) return;
     for (const DemoStep& s : demo.steps) {
-        PanelText(*s.text);
+        ClearPanelAndWrite(*s.text);
         Slide(s.from, s.to);
-        if (StopWait()) return;
+        if (WaitEndsDemonstration()) return;
     }
-    PanelText(L12_10);
+    ClearPanelAndWrite(kLesson12StrategyCompleted);
     Slide(demo.mateFrom, demo.mateTo);
-    getContinueSosp();
+    WaitBlinkingPressAnyKey();
 }
 
 // The half's title: the lesson's name on line 1 and the heading from line 3, in colour 1.
 void Title(const LangText& name) {
-    settextcolorvga(1, 1, 0);
-    _MyTxt(1, L(name));
-    _MyTxt(3, L(L_12_00));
-    settextcolorvga(1, 0, 0);
+    SetTextColourNumber(1, 1, 0);
+    WriteWrappedTextNoRefresh(1, InLanguage(name));
+    WriteWrappedTextNoRefresh(3, InLanguage(kLesson12Title));
+    SetTextColourNumber(1, 0, 0);
     Refresh();
 }
 
 // The wait on the title and the demonstration until the user goes on (the right arrow on
 // the title skips it). False when the user asked for the menu.
 bool Demonstrations(void (*present)()) {
-    if (getContinueSosp() == in::kRight) return !MenuR();
+    if (WaitBlinkingPressAnyKey() == in::kRight) return !CheckMenuRequest();
     for (;;) {
-        if (MenuR()) return false;
+        if (CheckMenuRequest()) return false;
         present();
-        if (MenuR()) return false;
+        if (CheckMenuRequest()) return false;
         ClearBoard();
-        if (OkContinue() == in::kRight) return !MenuR();
+        if (AskRepeatOrContinue() == in::kRight) return !CheckMenuRequest();
     }
 }
 
 // One exercise game, begun again from its position while the user asks for a restart.
 int16_t PlayExercise(const MateExercise& ex) {
-    _ClearBoard();
-    _ClearTable();
-    Say(L12_11);
-    getContinueSosp();
-    if (MenuR()) return in::kMenu;
+    ClearBoardNoRefresh();
+    ClearPanelNoRefresh();
+    Say(kLesson12TryTheStrategy);
+    WaitBlinkingPressAnyKey();
+    if (CheckMenuRequest()) return in::kMenu;
     int16_t cause = 0;
     do {
         // Every game starts unturned (lesson 13 may have left the board turned, and F2 is
         // off here) and without a space bar left from an earlier game.
-        turned = 0;
-        StopPressed = 0;
-        NewGame = 1;
-        Less12 = 1;
-        MaxPly = ex.maxPly;
-        cause = MainPlay(kPlayLevel, 0, 1, ex.board, NewGame, L12TabInput, L12TabOutput, 1);
-    } while (Less12 == in::kYes);
-    const bool skipped = Less12 == in::kRight;
-    Less12 = 0;
+        boardTurned = 0;
+        spaceBarPressed = 0;
+        newGameRequested = 1;
+        lesson12State = 1;
+        restartQuestionPly = ex.maxPly;
+        cause = RunGame(kPlayLevel, 0, 1, ex.board, newGameRequested, kMateExerciseInput, kMateExerciseOutput, 1);
+    } while (lesson12State == in::kYes);
+    const bool skipped = lesson12State == in::kRight;
+    lesson12State = 0;
     if (skipped) return in::kRight;
-    return MenuR() ? in::kMenu : cause;
+    return CheckMenuRequest() ? in::kMenu : cause;
 }
 }  // namespace
 
-const MateDemo L12Demo1{&L12_02, kDemo1Pieces, kDemo1Steps, "f7", "h7"};
-const MateDemo L12Demo1b{&L12_13, kDemo1bPieces, kDemo1bSteps, "g8", "h8"};
-const MateExercise L12Ex1{Board(kEx1Pieces), 16};
-const MateExercise L12Ex1b{Board(kEx1bPieces), 36};
-const PlayInput L12TabInput{0, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-const PlayOutput L12TabOutput{0, 6, 7, 0, 0, 0, 0, 0, 8, 10, 0};
+const MateDemo kTwoRooksMateDemo{&kLesson12KingAndTwoRooksAgainstKing, kTwoRooksDemoPieces, kTwoRooksDemoSteps, "f7", "h7"};
+const MateDemo kRookMateDemo{&kLesson12KingAndRookAgainstKing, kRookDemoPieces, kRookDemoSteps, "g8", "h8"};
+const MateExercise kTwoRooksMateExercise{BoardFromPieces(kTwoRooksExercisePieces), 16};
+const MateExercise kRookMateExercise{BoardFromPieces(kRookExercisePieces), 36};
+const PlaySwitches kMateExerciseInput{0, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+const PlayReportLines kMateExerciseOutput{0, 6, 7, 0, 0, 0, 0, 0, 8, 10, 0};
 
-void PresentL12() { Present(L12Demo1); }
-void PresentL12b() { Present(L12Demo1b); }
-int16_t L12Exer1() { return PlayExercise(L12Ex1); }
-int16_t L12Exer1b() { return PlayExercise(L12Ex1b); }
+void PresentTwoRooksMate() { PresentMate(kTwoRooksMateDemo); }
+void PresentRookMate() { PresentMate(kRookMateDemo); }
+int16_t PlayTwoRooksMateExercise() { return PlayExercise(kTwoRooksMateExercise); }
+int16_t PlayRookMateExercise() { return PlayExercise(kRookMateExercise); }
 
-int16_t ReqLess12Repeat() {
-    SaveTable();
-    ClearTable();
-    MyTxt(1, L(L12_12));
-    const int16_t answer = getYNSosp();
-    RestoreTable();
+int16_t AskLesson12Restart() {
+    SavePanelArea();
+    ClearPanel();
+    WriteWrappedText(1, InLanguage(kLesson12StartFromTheOriginalPosition));
+    const int16_t answer = AskYesNo();
+    RestorePanelArea();
     return answer;
 }
 
-void L12() {
-    OpenBoardScreen(L_12, L_12_00, 1);
-    if (!Demonstrations(PresentL12)) return;
-    L12Exer1();
-    if (MenuR()) return;
-    _ClearTable();
-    _ClearBoard();
-    Title(L_12b);
-    if (!Demonstrations(PresentL12b)) return;
-    L12Exer1b();
+void RunLesson12BasicMates() {
+    OpenBoardScreen(kLesson12aLabel, kLesson12Title, 1);
+    if (!Demonstrations(PresentTwoRooksMate)) return;
+    PlayTwoRooksMateExercise();
+    if (CheckMenuRequest()) return;
+    ClearPanelNoRefresh();
+    ClearBoardNoRefresh();
+    Title(kLesson12bLabel);
+    if (!Demonstrations(PresentRookMate)) return;
+    PlayRookMateExercise();
 }

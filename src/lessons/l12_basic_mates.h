@@ -13,18 +13,18 @@
 // One step of a demonstration: the text on the panel, then the move slid on the board.
 struct DemoStep {
     const LangText* text;
-    ExSquare from, to;
+    SquareName from, to;
 };
 
 // A demonstration: the position, its steps (White and Black alternating, White first) and
 // the mate that ends it.
 struct MateDemo {
     const LangText* title;  // the first screen's text
-    std::span<const ExPiece> pieces;
+    std::span<const ExercisePiece> pieces;
     std::span<const DemoStep> steps;
-    ExSquare mateFrom, mateTo;
+    SquareName mateFrom, mateTo;
 };
-extern const MateDemo L12Demo1, L12Demo1b;
+extern const MateDemo kTwoRooksMateDemo, kRookMateDemo;
 
 // An exercise game: the start position (White to move; the user plays White) and the ply
 // count after which the user is first offered a restart.
@@ -32,17 +32,17 @@ struct MateExercise {
     std::array<int8_t, 64> board;  // board-view codes by square a1..h8, -1 empty
     int16_t maxPly;
 };
-extern const MateExercise L12Ex1, L12Ex1b;
+extern const MateExercise kTwoRooksMateExercise, kRookMateExercise;
 
 // What the game driver is given in both exercises: every command but the move disabled; only
 // the two player lines (6 and 7), the side to move (8) and the waiting message (10) shown.
-extern const PlayInput L12TabInput;
-extern const PlayOutput L12TabOutput;
+extern const PlaySwitches kMateExerciseInput;
+extern const PlayReportLines kMateExerciseOutput;
 
 // The demonstrations of the two mates (left at once on the right arrow or a menu request).
-void PresentL12();
-void PresentL12b();
+void PresentTwoRooksMate();
+void PresentRookMate();
 // The exercise games, restarted from their position as often as the user asks; 110 after a
 // menu request, 66 after a skip, otherwise the game's end cause (1 checkmate).
-int16_t L12Exer1();
-int16_t L12Exer1b();
+int16_t PlayTwoRooksMateExercise();
+int16_t PlayRookMateExercise();

@@ -14,13 +14,13 @@
 #include "texts/texts.h"
 #include "font/font.h"
 
-uint8_t prcolare = 102, prcolbke = 105;
-WindowSave BuffTable;
+uint8_t popupFrameColour = 102, popupInsideColour = 105;
+RectSave savedPanelArea;
 
 namespace {
 constexpr size_t kMaxWrapped = 399;  // characters of a text the wrapper reads
 constexpr size_t kMaxWords = 31;     // words on one line
-constexpr uint32_t kBlink = 250;     // ms on and off of "RIGHT !" and "WRONG !"
+constexpr uint32_t kBlinkPause = 250;     // ms on and off of "RIGHT !" and "WRONG !"
 constexpr const char* kBlanks = "           ";  // eleven
 
 // Text colour numbers the framework uses.
@@ -29,37 +29,37 @@ constexpr uint8_t kPlain = 0, kHeading = 1, kFeedback = 6, kCounter = 7, kPrompt
 std::string Str(std::string_view s) { return std::string(s); }
 
 // The texts of the current language.
-const char* L(const LangText& t) { return t[size_t(Lang)]; }
+const char* InLanguage(const LangText& t) { return t[size_t(currentLanguage)]; }
 
 // The width a line may hold, cut at the end as the line writer cuts it.
 std::string FitLine(std::string_view text) {
     std::string s = Str(text.substr(0, kLineChars));
-    while (!s.empty() && TestLen(s) > kPanelWidth) s.pop_back();
+    while (!s.empty() && PanelTextWidth(s) > kPanelWidth) s.pop_back();
     return s;
 }
 
 void Blink(const LangText& t) {
-    settextcolorvga(1, kFeedback, 0);
-    DelLine(9);
+    SetTextColourNumber(1, kFeedback, 0);
+    ClearPanelLine(9);
     for (int i = 0; i < 3; ++i) {
-        WrTxt(9, L(t));
-        TimDelay(kBlink);
-        DelLine(9);
-        TimDelay(kBlink);
+        WritePanelLine(9, InLanguage(t));
+        TimDelay(kBlinkPause);
+        ClearPanelLine(9);
+        TimDelay(kBlinkPause);
     }
-    settextcolorvga(1, kPlain, 0);
+    SetTextColourNumber(1, kPlain, 0);
 }
 
 // The pop-ups draw over the screen with their own set loaded, then give the screen its set
 // and pointer back.
 void LoadPopupSet() {
-    NUMyLoadGraph();
-    MSi = 20;
-    if (const int16_t r = NLoadGraph(".\\spr\\_ms.spr"); r != 0) myexit(r);
+    UnloadScreenSet();
+    pointerSprite = 20;
+    if (const int16_t r = LoadSpriteSet(".\\spr\\_ms.spr"); r != 0) ExitProgram(r);
 }
 
 void ReloadScreenSet() {
-    if (const int16_t r = MyReload(); r != 0) myexit(r);
+    if (const int16_t r = ReloadLastScreenSet(); r != 0) ExitProgram(r);
 }
 
 // One byte from the keyboard, waiting; a key without a character is taken whole.
@@ -71,36 +71,36 @@ uint8_t ReadWholeKey() {
 }
 }  // namespace
 
-void MyRefTable() {
-    NRaster();
-    NRefreshWind(kPanelX1, kPanelY1, kPanelX2, kPanelY2);
+void RefreshPanel() {
+    WaitRetrace();
+    RefreshRect(kPanelX1, kPanelY1, kPanelX2, kPanelY2);
 }
 
-void MyRefLine(int16_t n) { NRefreshWind(kPanelX1, PanelLineY(n), kPanelX2, int16_t(PanelLineY(n) + 8)); }
+void RefreshPanelLine(int16_t n) { RefreshRect(kPanelX1, PanelLineY(n), kPanelX2, int16_t(PanelLineY(n) + 8)); }
 
-int16_t TestLen(std::string_view text) { return TextWidth(Str(text)); }
+int16_t PanelTextWidth(std::string_view text) { return TextWidth(Str(text)); }
 
-void _DelLine(int16_t n) {
+void ClearPanelLineNoRefresh(int16_t n) {
     if (n < 1 || n > 13) return;
-    _textvga(1, 9, PanelLineY(n), kBlanks);
-    _textvga(1, 15, PanelLineY(n), kBlanks);
+    DrawTextNoRefresh(1, 9, PanelLineY(n), kBlanks);
+    DrawTextNoRefresh(1, 15, PanelLineY(n), kBlanks);
 }
 
-void DelLine(int16_t n) {
-    _DelLine(n);
-    if (n >= 1 && n <= 13) MyRefLine(n);
+void ClearPanelLine(int16_t n) {
+    ClearPanelLineNoRefresh(n);
+    if (n >= 1 && n <= 13) RefreshPanelLine(n);
 }
 
-void _WrTxt(int16_t n, std::string_view text) {
+void WritePanelLineNoRefresh(int16_t n, std::string_view text) {
     if (n < 1 || n > 13 || text.empty()) return;
     const std::string line = FitLine(text);
-    _DelLine(n);
-    _textvga(1, kPanelX1, PanelLineY(n), line);
+    ClearPanelLineNoRefresh(n);
+    DrawTextNoRefresh(1, kPanelX1, PanelLineY(n), line);
 }
 
-void WrTxt(int16_t n, std::string_view text) {
-    _WrTxt(n, text);
-    MyRefTable();
+void WritePanelLine(int16_t n, std::string_view text) {
+    WritePanelLineNoRefresh(n, text);
+    RefreshPanel();
 }
 
 std::vector<std::string> WrapLines(std::string_view text) {
@@ -123,7 +123,7 @@ std::vector<std::string> WrapLines(std::string_view text) {
         // Measured without the blank an empty word (two blanks in a row) leaves at its end.
         const std::string_view measured = std::string_view(candidate).substr(
             0, !candidate.empty() && candidate.back() == ' ' ? candidate.size() - 1 : candidate.size());
-        if (TestLen(measured) <= kPanelWidth) {
+        if (PanelTextWidth(measured) <= kPanelWidth) {
             buf = candidate + ' ';
             ++words;
             pos = end < text.size() ? end + 1 : end;
@@ -145,231 +145,231 @@ std::vector<std::string> WrapLines(std::string_view text) {
     return lines;
 }
 
-void _MyTxt(int16_t n, std::string_view text) {
-    for (const std::string& line : WrapLines(text)) _WrTxt(n++, line);
+void WriteWrappedTextNoRefresh(int16_t n, std::string_view text) {
+    for (const std::string& line : WrapLines(text)) WritePanelLineNoRefresh(n++, line);
 }
 
-void MyTxt(int16_t n, std::string_view text) {
-    _MyTxt(n, text);
-    MyRefTable();
+void WriteWrappedText(int16_t n, std::string_view text) {
+    WriteWrappedTextNoRefresh(n, text);
+    RefreshPanel();
 }
 
-void _ClearTable() { NFillWind(kPanelX1, kPanelY1, kPanelX2, kPanelY2, 0); }
+void ClearPanelNoRefresh() { FillRect(kPanelX1, kPanelY1, kPanelX2, kPanelY2, 0); }
 
-void ClearTable() {
-    _ClearTable();
-    MyRefTable();
+void ClearPanel() {
+    ClearPanelNoRefresh();
+    RefreshPanel();
 }
 
-void SaveTable() { NSaveWind(kPanelX1, kPanelY1, kPanelX2, kPanelY2, BuffTable); }
+void SavePanelArea() { SaveRect(kPanelX1, kPanelY1, kPanelX2, kPanelY2, savedPanelArea); }
 
-void _RestoreTable() {
-    NBackWind(BuffTable);
-    BuffTable = WindowSave{};
+void RestorePanelAreaNoRefresh() {
+    RestoreRect(savedPanelArea);
+    savedPanelArea = RectSave{};
 }
 
-void RestoreTable() {
-    _RestoreTable();
-    NRaster();
-    NRefreshScreen();
+void RestorePanelArea() {
+    RestorePanelAreaNoRefresh();
+    WaitRetrace();
+    RefreshScreen();
 }
 
-void TextContinue() {
-    const char* t = L(t0000);
-    const int16_t w = TestLen(t);
-    settextcolorvga(1, kPrompt, 0);
-    _textvga(1, int16_t(55 - w / 2), PanelLineY(13), t);
-    MyRefLine(13);
-    settextcolorvga(1, kPlain, 0);
+void ShowPressAnyKey() {
+    const char* t = InLanguage(kPressAnyKey);
+    const int16_t w = PanelTextWidth(t);
+    SetTextColourNumber(1, kPrompt, 0);
+    DrawTextNoRefresh(1, int16_t(55 - w / 2), PanelLineY(13), t);
+    RefreshPanelLine(13);
+    SetTextColourNumber(1, kPlain, 0);
 }
 
-std::string ExXdiYText(int16_t number, int16_t count) {
+std::string ExerciseCounterText(int16_t number, int16_t count) {
     char s[64];
-    std::snprintf(s, sizeof s, "%s %d %s%d", L(t0004), number, L(t00041), count);
+    std::snprintf(s, sizeof s, "%s %d %s%d", InLanguage(kExerciseLabel), number, InLanguage(kExerciseOf), count);
     return s;
 }
 
 std::string PointsText(int16_t points) {
     char s[64];
-    std::snprintf(s, sizeof s, "%s %d", L(t0001), points);
+    std::snprintf(s, sizeof s, "%s %d", InLanguage(kExercisePointsLabel), points);
     return s;
 }
 
 std::string ScoreText(int16_t total, int16_t percentage) {
     char s[64];
-    std::snprintf(s, sizeof s, "%s%d %s%d", L(t0002), total, L(t0003), percentage);
+    std::snprintf(s, sizeof s, "%s%d %s%d", InLanguage(kTotalLabel), total, InLanguage(kPercentageLabel), percentage);
     return s;
 }
 
-void _WriteExXdiY(int16_t number, int16_t count) {
-    _DelLine(10);
-    settextcolorvga(1, kCounter, 0);
-    _WrTxt(10, ExXdiYText(number, count));
-    settextcolorvga(1, kPlain, 0);
+void WriteExerciseCounterNoRefresh(int16_t number, int16_t count) {
+    ClearPanelLineNoRefresh(10);
+    SetTextColourNumber(1, kCounter, 0);
+    WritePanelLineNoRefresh(10, ExerciseCounterText(number, count));
+    SetTextColourNumber(1, kPlain, 0);
 }
 
-void WriteExXdiY(int16_t number, int16_t count) {
-    _WriteExXdiY(number, count);
-    MyRefTable();
+void WriteExerciseCounter(int16_t number, int16_t count) {
+    WriteExerciseCounterNoRefresh(number, count);
+    RefreshPanel();
 }
 
-void _WriteScore(int16_t points, int16_t total, int16_t percentage) {
-    _DelLine(11);
-    _DelLine(12);
-    settextcolorvga(1, kCounter, 0);
-    _WrTxt(11, PointsText(points));
-    settextcolorvga(1, kHeading, 0);
-    _WrTxt(12, ScoreText(total, percentage));
-    settextcolorvga(1, kPlain, 0);
+void WriteScoreNoRefresh(int16_t points, int16_t total, int16_t percentage) {
+    ClearPanelLineNoRefresh(11);
+    ClearPanelLineNoRefresh(12);
+    SetTextColourNumber(1, kCounter, 0);
+    WritePanelLineNoRefresh(11, PointsText(points));
+    SetTextColourNumber(1, kHeading, 0);
+    WritePanelLineNoRefresh(12, ScoreText(total, percentage));
+    SetTextColourNumber(1, kPlain, 0);
 }
 
 void WriteScore(int16_t points, int16_t total, int16_t percentage) {
-    _WriteScore(points, total, percentage);
-    MyRefTable();
+    WriteScoreNoRefresh(points, total, percentage);
+    RefreshPanel();
 }
 
-void WriteScoreEnd(int16_t total, int16_t percentage) {
-    settextcolorvga(1, kHeading, 0);
-    _WrTxt(11, ScoreText(total, percentage));
-    MyRefTable();
-    settextcolorvga(1, kPlain, 0);
+void WriteFinalScore(int16_t total, int16_t percentage) {
+    SetTextColourNumber(1, kHeading, 0);
+    WritePanelLineNoRefresh(11, ScoreText(total, percentage));
+    RefreshPanel();
+    SetTextColourNumber(1, kPlain, 0);
 }
 
-void RispOk() { Blink(t0005); }
+void BlinkRightAnswer() { Blink(kRightAnswer); }
 
-void RispWrong() { Blink(t0006); }
+void BlinkWrongAnswer() { Blink(kWrongAnswer); }
 
-void Riprova() { WrTxt(9, L(t0007)); }
+void ShowTryAgain() { WritePanelLine(9, InLanguage(kTryAgain)); }
 
-int16_t OkContinue() {
-    _ClearTable();
-    settextcolorvga(1, kHeading, 0);
-    _WrTxt(2, L(t0184));
-    BackCol();
-    _WrTxt(3, L(t0183));
-    settextcolorvga(1, kHeading, 0);
-    _WrTxt(5, L(t0182));
-    BackCol();
-    _WrTxt(6, L(t0181));
-    NRefreshScreen();
+int16_t AskRepeatOrContinue() {
+    ClearPanelNoRefresh();
+    SetTextColourNumber(1, kHeading, 0);
+    WritePanelLineNoRefresh(2, InLanguage(kLeftArrow));
+    RestoreTextColour();
+    WritePanelLineNoRefresh(3, InLanguage(kToRepeat));
+    SetTextColourNumber(1, kHeading, 0);
+    WritePanelLineNoRefresh(5, InLanguage(kRightArrow));
+    RestoreTextColour();
+    WritePanelLineNoRefresh(6, InLanguage(kToContinue));
+    RefreshScreen();
     for (;;) {
-        if (MenuR()) return in::kRight;
-        const int16_t r = getMouseIcon();
+        if (CheckMenuRequest()) return in::kRight;
+        const int16_t r = WaitForIcon();
         if (r == in::kLeft || r == in::kRight) return r;
     }
 }
 
-int16_t SeconSerie() {
-    _ClearTable();
-    _MyTxt(1, L(t0190));
-    MyRefTable();
+int16_t AskSecondSeries() {
+    ClearPanelNoRefresh();
+    WriteWrappedTextNoRefresh(1, InLanguage(kPressOkForSecondSetAnyKeyForMenu));
+    RefreshPanel();
     // A menu request is looked for once: inside the loop the icon poll answers Alt+M itself,
-    // and asking MenuR there would eat every other key.
-    if (MenuR()) return in::kRight;
+    // and asking CheckMenuRequest there would eat every other key.
+    if (CheckMenuRequest()) return in::kRight;
     for (;;) {
-        const int16_t r = __getMouseIcon();
+        const int16_t r = PollIconOrKey();
         if (r == in::kOK) return in::kLeft;
         if (r != in::kNone) return in::kRight;
         PlatIdle();
     }
 }
 
-void WrRepEx() {
-    ClearTable();
-    _MyTxt(1, L(t0161));
-    NRefreshScreen();
+void AdviseRedoingSecondSeries() {
+    ClearPanel();
+    WriteWrappedTextNoRefresh(1, InLanguage(kAdviseRedoingSecondSetOfExercises));
+    RefreshScreen();
 }
 
-void WrRepLess() {
-    ClearTable();
-    _MyTxt(2, L(t0170));
-    NRefreshScreen();
+void AdviseRepeatingLesson() {
+    ClearPanel();
+    WriteWrappedTextNoRefresh(2, InLanguage(kAdviseRepeatingLessonAndExercises));
+    RefreshScreen();
 }
 
 namespace {
 // The answers of the question box, where they can be clicked: 1 yes, 0 no, -1 elsewhere.
-constexpr int16_t kSureY = 100, kYesX = 90, kNoX = 120;
+constexpr int16_t kAnswersY = 100, kYesX = 90, kNoX = 120;
 
-int16_t SureClick(int16_t x, int16_t y) {
-    if (y < kSureY - 2 || y > kSureY + 9) return -1;
-    const int16_t yesEnd = int16_t(kYesX + TestLen(L(YL)) + 2), noEnd = int16_t(kNoX + TestLen(L(NL)) + 2);
+int16_t AnswerAt(int16_t x, int16_t y) {
+    if (y < kAnswersY - 2 || y > kAnswersY + 9) return -1;
+    const int16_t yesEnd = int16_t(kYesX + PanelTextWidth(InLanguage(kYesLabel)) + 2), noEnd = int16_t(kNoX + PanelTextWidth(InLanguage(kNoLabel)) + 2);
     if (x >= kYesX - 2 && x <= std::min<int16_t>(yesEnd, kNoX - 4)) return 1;
     if (x >= kNoX - 2 && x <= noEnd) return 0;
     return -1;
 }
 
 // One look at the mouse: true when a press was reported, with its place.
-bool PopupClick(int16_t& x, int16_t& y) {
-    if (MousePresent == -1) return false;
+bool PollClick(int16_t& x, int16_t& y) {
+    if (mouseButtons == -1) return false;
     int16_t status = 0, count = 0;
     GetMousePress(0, status, count, x, y);
     return count > 0;
 }
 }  // namespace
 
-int16_t MySure(std::string_view text) {
+int16_t AskAreYouSure(std::string_view text) {
     LoadPopupSet();
-    WindowSave saved;
-    NSaveWind(78, 58, 242, 142, saved);
-    NFillWind(78, 58, 242, 142, prcolare);
-    NFillWind(80, 60, 240, 140, prcolbke);
-    textcolorvga(1, prcolare, prcolbke);
-    _textvga(1, 90, 80, Str(text));
-    _textvga(1, 90, 90, L(t0001end));
-    _textvga(1, kYesX, kSureY, L(YL));
-    _textvga(1, kNoX, kSureY, L(NL));
-    BackCol();
-    NRefreshScreen();
+    RectSave saved;
+    SaveRect(78, 58, 242, 142, saved);
+    FillRect(78, 58, 242, 142, popupFrameColour);
+    FillRect(80, 60, 240, 140, popupInsideColour);
+    SetTextColour(1, popupFrameColour, popupInsideColour);
+    DrawTextNoRefresh(1, 90, 80, Str(text));
+    DrawTextNoRefresh(1, 90, 90, InLanguage(kAreYouSure));
+    DrawTextNoRefresh(1, kYesX, kAnswersY, InLanguage(kYesLabel));
+    DrawTextNoRefresh(1, kNoX, kAnswersY, InLanguage(kNoLabel));
+    RestoreTextColour();
+    RefreshScreen();
     // The first letter of an answer, or a click on it. A key without a character is read
     // whole, so that its scan code cannot reach the next reader as a character of its own.
     bool yes = false;
     for (;;) {
         int16_t x = 0, y = 0;
-        if (PopupClick(x, y)) {
-            if (const int16_t a = SureClick(x, y); a >= 0) {
+        if (PollClick(x, y)) {
+            if (const int16_t a = AnswerAt(x, y); a >= 0) {
                 yes = a == 1;
                 break;
             }
         }
         if (KbdHit()) {
             const uint8_t c = ReadWholeKey();
-            yes = c != 0 && std::toupper(c) == std::toupper(uint8_t(L(YL)[0]));
+            yes = c != 0 && std::toupper(c) == std::toupper(uint8_t(InLanguage(kYesLabel)[0]));
             break;
         }
         PlatIdle();
     }
-    NBackWind(saved);
-    NRefreshScreen();
+    RestoreRect(saved);
+    RefreshScreen();
     ReloadScreenSet();
     return yes ? 1 : 0;
 }
 
-void SendMsg(std::string_view text) {
+void ShowMessageBox(std::string_view text) {
     LoadPopupSet();
     const std::string t = Str(text);
-    const int16_t w = TestLen(t);
+    const int16_t w = PanelTextWidth(t);
     const int16_t x1 = int16_t(160 - w / 2 - 20), x2 = int16_t(180 + w / 2);
-    WindowSave saved;
-    NSaveWind(x1, 70, x2, 130, saved);
-    NFillWind(x1, 70, x2, 130, 102);
-    NFillWind(int16_t(x1 + 1), 71, int16_t(x2 - 1), 129, prcolbke);
-    textcolorvga(1, prcolare, prcolbke);
-    _textvga(1, int16_t(160 - w / 2), 96, t);
-    BackCol();
-    NRefreshScreen();
-    KeyPress();
+    RectSave saved;
+    SaveRect(x1, 70, x2, 130, saved);
+    FillRect(x1, 70, x2, 130, 102);
+    FillRect(int16_t(x1 + 1), 71, int16_t(x2 - 1), 129, popupInsideColour);
+    SetTextColour(1, popupFrameColour, popupInsideColour);
+    DrawTextNoRefresh(1, int16_t(160 - w / 2), 96, t);
+    RestoreTextColour();
+    RefreshScreen();
+    TakeKeyOrClick();
     // The mouse is read as every wait reads it (the release of the click that made the move
     // included), so that a press after it closes the box.
     for (;;) {
         int16_t x = 0, y = 0;
-        if (PopupClick(x, y)) break;
+        if (PollClick(x, y)) break;
         if (KbdHit()) {
             ReadWholeKey();
             break;
         }
         PlatIdle();
     }
-    NBackWind(saved);
+    RestoreRect(saved);
     ReloadScreenSet();
-    NRefreshScreen();
+    RefreshScreen();
 }

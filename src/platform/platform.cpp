@@ -60,7 +60,7 @@ std::mt19937 rng(1);
 // Ticks: start value plus the time since, at 1,193,180 / 65,536 per second.
 int64_t tickBase = 0;
 uint64_t tickBaseMicros = 0;
-bool inited = false;
+bool initialized = false;
 }  // namespace
 
 bool PlatInit(const PlatOptions& opt) {
@@ -73,13 +73,13 @@ bool PlatInit(const PlatOptions& opt) {
         if (!SdlInit(opt.scale, opt.fullscreen, opt.aspect)) return false;
         mousePresent = opt.mousePresent;
     }
-    inited = true;
+    initialized = true;
     return true;
 }
 
 void PlatShutdown() {
-    if (inited && !headless) SdlShutdown();
-    inited = false;
+    if (initialized && !headless) SdlShutdown();
+    initialized = false;
 }
 
 void PlatIdle() { Pump(true); }

@@ -25,7 +25,7 @@
 
 namespace {
 std::string file;
-bool enabled = false;
+bool recordingEnabled = false;
 int16_t userColour = white;
 // What was last written: the game, its text and the file it went to.
 uint32_t writtenSerial = 0;
@@ -34,7 +34,7 @@ std::string writtenText, writtenPath;
 // A file of games grows by about a kilobyte a game; far beyond that it is not ours to rewrite.
 constexpr size_t kMaxFileBytes = size_t(64) << 20;
 
-std::string Today() {
+std::string TodayAsPgnDate() {
     const std::time_t now = std::time(nullptr);
     std::tm t{};
     if (!localtime_r(&now, &t)) return "????.??.??";
@@ -125,10 +125,10 @@ std::string GameLogUserFile() {
     return std::string(home) + "/.local/share/pawnschool/games.pgn";
 }
 
-void GameLogEnable(bool on) { enabled = on; }
+void GameLogEnable(bool on) { recordingEnabled = on; }
 
 void GameLogLook(bool usersTurn) {
-    recordsync();
+    SyncGameRecord();
     if (usersTurn) userColour = player;
 }
 
@@ -157,22 +157,22 @@ void GameLogReset() {
 }
 
 void GameLogKeep(bool positionStands) {
-    if (!enabled || exercise || file.empty()) return;
-    if (positionStands) recordsync();
+    if (!recordingEnabled || exerciseGame || file.empty()) return;
+    if (positionStands) SyncGameRecord();
     // A game without a move is no game.
-    if (recordlength() == 0) return;
+    if (GameRecordLength() == 0) return;
     PgnHeader h;
     h.event = "Pawn School game";
     h.site = "?";
-    h.date = Today();
+    h.date = TodayAsPgnDate();
     h.round = "-";
-    h.white = userColour == white ? UserName() : EngineName;
-    h.black = userColour == white ? EngineName : UserName();
-    h.level = MyLevel;
-    const std::string record = recordpgn(h);
+    h.white = userColour == white ? UserName() : engineName;
+    h.black = userColour == white ? engineName : UserName();
+    h.level = playingLevel;
+    const std::string record = GameRecordPgn(h);
     std::string why = "moves of the game were lost";
-    if (!record.empty() && GameLogWrite(file, record, recordserial(), why)) return;
+    if (!record.empty() && GameLogWrite(file, record, GameRecordSerial(), why)) return;
     std::fprintf(stderr, "pawnschool: the game was not written to %s: %s (the games in it are kept)\n", file.c_str(),
                  why.c_str());
-    SendMsg(_GameNotKept[size_t(Lang)]);
+    ShowMessageBox(kPlayGameNotWrittenToGamesPgn[size_t(currentLanguage)]);
 }

@@ -20,38 +20,38 @@
 
 namespace {
 // The position of a new game, by view squares a1..h8 in board-view codes.
-std::array<int8_t, 64> StartPosition() {
+std::array<int8_t, 64> InitialViewPosition() {
     std::array<int8_t, 64> b{};
-    std::transform(InitPos.begin(), InitPos.end(), b.begin(), [](int16_t c) { return int8_t(c); });
+    std::transform(kStartPosition.begin(), kStartPosition.end(), b.begin(), [](int16_t c) { return int8_t(c); });
     return b;
 }
 
-std::array<int8_t, 64> L13Board = StartPosition();
-constexpr PlayInput L13TabInput{};  // every command allowed
-PlayOutput L13TabOutput{};
+std::array<int8_t, 64> lesson13Board = InitialViewPosition();
+constexpr PlaySwitches kLesson13Switches{};  // every command allowed
+PlayReportLines lesson13ReportLines{};
 }  // namespace
 
-void L13a() {
-    PlayRefresh = 1;
-    MSi = 20;
-    if (const int16_t r = MyLoadGraph(".\\spr\\_board.spr"); r != 0) myexit(r);
-    NFillWind(0, 0, 319, 199, 0);
-    NPlotBlob(0, 0, 1);
-    _ClearTable();
-    NRaster();
-    NRefreshScreen();
-    L13TabOutput = {1, 2, 3, 0, 0, 5, 6, 7, 8, 10, 13};
-    libraryname = FilDataPath("OPENING.LIB");
+void RunLesson13AgainstTheComputer() {
+    fadeInOnNextTurn = 1;
+    pointerSprite = 20;
+    if (const int16_t r = LoadScreenSet(".\\spr\\_board.spr"); r != 0) ExitProgram(r);
+    FillRect(0, 0, 319, 199, 0);
+    DrawSprite(0, 0, 1);
+    ClearPanelNoRefresh();
+    WaitRetrace();
+    RefreshScreen();
+    lesson13ReportLines = {1, 2, 3, 0, 0, 5, 6, 7, 8, 10, 13};
+    libraryPath = FilDataPath("OPENING.LIB");
     GameLogEnable(true);
     for (;;) {
-        StopPressed = 0;
-        MainPlay(DefLevel, 0, 1, L13Board, NewGame, L13TabInput, L13TabOutput, 0);
-        if (MenuR()) break;
-        NewGame = 1;
-        L13Board = StartPosition();
+        spaceBarPressed = 0;
+        RunGame(defaultLevel, 0, 1, lesson13Board, newGameRequested, kLesson13Switches, lesson13ReportLines, 0);
+        if (CheckMenuRequest()) break;
+        newGameRequested = 1;
+        lesson13Board = InitialViewPosition();
     }
     GameLogKeep();  // the game is left: kept as it stands, and written again if it goes on
     GameLogEnable(false);
-    NewGame = 0;
-    ShownTurned = 0;
+    newGameRequested = 0;
+    boardShownTurned = 0;
 }

@@ -13,126 +13,126 @@
 #include "play/play_screen.h"
 #include "shell/shell.h"
 
-int16_t ShownTurned = 0;
+int16_t boardShownTurned = 0;
 
 namespace {
-int16_t ViewCode(int16_t colour, int16_t type) { return ET2MT[size_t(colour * 7 + type)]; }
+int16_t ViewCode(int16_t colour, int16_t type) { return kViewCodeOfPiece[size_t(colour * 7 + type)]; }
 
 // The square beside the destination that an en passant capture empties: the origin's rank,
 // the destination's file.
-int16_t PassedSq(const ChessMove& m) { return int16_t(ViewSq(m.from) / 8 * 8 + ViewSq(m.to) % 8); }
+int16_t EnPassantVictimSquare(const ChessMove& m) { return int16_t(EngineToViewSquare(m.from) / 8 * 8 + EngineToViewSquare(m.to) % 8); }
 
-bool Castling(const ChessMove& m) { return m.special && m.piece == king; }
-bool EnPassant(const ChessMove& m) { return m.special && m.piece == pawn; }
-bool Promotion(const ChessMove& m) { return m.special && m.piece != king && m.piece != pawn; }
+bool IsCastling(const ChessMove& m) { return m.special && m.piece == king; }
+bool IsEnPassant(const ChessMove& m) { return m.special && m.piece == pawn; }
+bool IsPromotion(const ChessMove& m) { return m.special && m.piece != king && m.piece != pawn; }
 
 void ShowAll() {
-    NRaster();
-    NRefreshScreen();
+    WaitRetrace();
+    RefreshScreen();
 }
 }  // namespace
 
-void _RotateBoard(int16_t turned) {
-    WindowSave panel;
+void RotateBoardInBuffer(int16_t boardTurned) {
+    RectSave panel;
     try {
-        NSaveWind(kPanelX1, kPanelY1, kPanelX2, kPanelY2, panel);
+        SaveRect(kPanelX1, kPanelY1, kPanelX2, kPanelY2, panel);
     } catch (const std::bad_alloc&) {
-        myexit(-1);
+        ExitProgram(-1);
     }
     std::array<int16_t, 64> shown{};
-    for (size_t s = 0; s < 64; ++s) shown[s] = BrdCnf[s].piece;
-    _ClearBoard();
-    NFillWind(114, 0, 319, 199, 0);
-    if (turned == 1) {
-        NUMyLoadGraph();
-        if (const int16_t r = NLoadGraph(".\\spr\\_cord.spr"); r != 0) myexit(r);
-        NPlotBlob(114, 0, 1);
-        if (const int16_t r = MyReload(); r != 0) myexit(r);
+    for (size_t s = 0; s < 64; ++s) shown[s] = boardSquares[s].piece;
+    ClearBoardNoRefresh();
+    FillRect(114, 0, 319, 199, 0);
+    if (boardTurned == 1) {
+        UnloadScreenSet();
+        if (const int16_t r = LoadSpriteSet(".\\spr\\_cord.spr"); r != 0) ExitProgram(r);
+        DrawSprite(114, 0, 1);
+        if (const int16_t r = ReloadLastScreenSet(); r != 0) ExitProgram(r);
     } else {
-        NPlotBlob(0, 0, 1);
+        DrawSprite(0, 0, 1);
     }
-    for (int16_t s = 0; s < 64; ++s) _PrintPiece(shown[size_t(63 - s)], s);
-    NBackWind(panel);
-    ShownTurned = turned == 1 ? 1 : 0;
+    for (int16_t s = 0; s < 64; ++s) DrawPieceNoRefresh(shown[size_t(63 - s)], s);
+    RestoreRect(panel);
+    boardShownTurned = boardTurned == 1 ? 1 : 0;
 }
 
-void RotateBoard(int16_t turned) {
-    _RotateBoard(turned);
+void RotateBoard(int16_t boardTurned) {
+    RotateBoardInBuffer(boardTurned);
     ShowAll();
 }
 
-void PlayMovePiece(int16_t turned, int16_t from, int16_t to) {
-    MovingPlay = 1;
-    MovePiece(TurnSq(turned, from), TurnSq(turned, to));
-    MovingPlay = 0;
+void SlidePlayPiece(int16_t boardTurned, int16_t from, int16_t to) {
+    fastMoves = 1;
+    MovePiece(DrawnSquare(boardTurned, from), DrawnSquare(boardTurned, to));
+    fastMoves = 0;
 }
 
-int16_t _PlayPrintPiece(int16_t turned, int16_t code, int16_t sq) {
-    const int16_t b = TurnSq(turned, sq);
-    _PrintPiece(code, b);
+int16_t DrawPlayPieceInBuffer(int16_t boardTurned, int16_t code, int16_t sq) {
+    const int16_t b = DrawnSquare(boardTurned, sq);
+    DrawPieceNoRefresh(code, b);
     return b;
 }
 
-int16_t PlayPrintPiece(int16_t turned, int16_t code, int16_t sq) {
-    const int16_t b = _PlayPrintPiece(turned, code, sq);
-    MyRefSq(b);
+int16_t DrawPlayPiece(int16_t boardTurned, int16_t code, int16_t sq) {
+    const int16_t b = DrawPlayPieceInBuffer(boardTurned, code, sq);
+    RefreshSquare(b);
     return b;
 }
 
-int16_t _PlayClearPiece(int16_t turned, int16_t sq) {
-    const int16_t b = TurnSq(turned, sq);
-    _ClearPiece(b);
+int16_t ClearPlayPieceInBuffer(int16_t boardTurned, int16_t sq) {
+    const int16_t b = DrawnSquare(boardTurned, sq);
+    ClearPieceNoRefresh(b);
     return b;
 }
 
-int16_t PlayClearPiece(int16_t turned, int16_t sq) {
-    const int16_t b = _PlayClearPiece(turned, sq);
-    MyRefSq(b);
+int16_t ClearPlayPiece(int16_t boardTurned, int16_t sq) {
+    const int16_t b = ClearPlayPieceInBuffer(boardTurned, sq);
+    RefreshSquare(b);
     return b;
 }
 
-void printboard() {
-    _RotateBoard(turned);
+void DrawPosition() {
+    RotateBoardInBuffer(boardTurned);
     ClearBoard();
     for (int16_t colour = white; colour <= black; ++colour)
-        for (const PieceEntry& p : piecetab[size_t(colour)])
-            if (p.piece != empty) _PlayPrintPiece(turned, ViewCode(colour, p.piece), ViewSq(p.square));
+        for (const PieceEntry& p : pieceTable[size_t(colour)])
+            if (p.piece != empty) DrawPlayPieceInBuffer(boardTurned, ViewCode(colour, p.piece), EngineToViewSquare(p.square));
     ShowAll();
 }
 
-void printForwdMove(const ChessMove& move) {
+void ShowMoveMade(const ChessMove& move) {
     // The panel says whose turn it is before the piece slides.
     ShowTurnAfterMove();
-    const int16_t from = ViewSq(move.from), to = ViewSq(move.to);
-    PlayMovePiece(turned, from, to);
-    if (EnPassant(move)) {
-        PlayClearPiece(turned, PassedSq(move));
-    } else if (Promotion(move)) {
-        _PlayClearPiece(turned, to);
-        _PlayPrintPiece(turned, ViewCode(opponent, move.piece), to);
+    const int16_t from = EngineToViewSquare(move.from), to = EngineToViewSquare(move.to);
+    SlidePlayPiece(boardTurned, from, to);
+    if (IsEnPassant(move)) {
+        ClearPlayPiece(boardTurned, EnPassantVictimSquare(move));
+    } else if (IsPromotion(move)) {
+        ClearPlayPieceInBuffer(boardTurned, to);
+        DrawPlayPieceInBuffer(boardTurned, ViewCode(opponent, move.piece), to);
         ShowAll();
-    } else if (Castling(move)) {
-        int castsquare = 0, cornersquare = 0;
-        gencastsquare(move.to, castsquare, cornersquare);
-        PlayMovePiece(turned, ViewSq(cornersquare), ViewSq(castsquare));
+    } else if (IsCastling(move)) {
+        int rookTo = 0, rookFrom = 0;
+        CastlingRookSquares(move.to, rookTo, rookFrom);
+        SlidePlayPiece(boardTurned, EngineToViewSquare(rookFrom), EngineToViewSquare(rookTo));
     }
 }
 
-void printBackMove(const ChessMove& move) {
-    const int16_t from = ViewSq(move.from), to = ViewSq(move.to);
-    _PlayClearPiece(turned, to);
-    _PlayPrintPiece(turned, ViewCode(player, move.piece), from);
-    if (move.captured != empty) _PlayPrintPiece(turned, ViewCode(opponent, move.captured), to);
-    if (Castling(move)) {
-        int castsquare = 0, cornersquare = 0;
-        gencastsquare(move.to, castsquare, cornersquare);
-        _PlayClearPiece(turned, ViewSq(castsquare));
-        _PlayPrintPiece(turned, ViewCode(player, rook), ViewSq(cornersquare));
-    } else if (EnPassant(move)) {
-        _PlayPrintPiece(turned, ViewCode(opponent, pawn), PassedSq(move));
-    } else if (Promotion(move)) {
-        if (move.captured == empty) _PlayClearPiece(turned, to);
-        _PlayPrintPiece(turned, ViewCode(player, pawn), from);
+void ShowMoveTakenBack(const ChessMove& move) {
+    const int16_t from = EngineToViewSquare(move.from), to = EngineToViewSquare(move.to);
+    ClearPlayPieceInBuffer(boardTurned, to);
+    DrawPlayPieceInBuffer(boardTurned, ViewCode(player, move.piece), from);
+    if (move.captured != empty) DrawPlayPieceInBuffer(boardTurned, ViewCode(opponent, move.captured), to);
+    if (IsCastling(move)) {
+        int rookTo = 0, rookFrom = 0;
+        CastlingRookSquares(move.to, rookTo, rookFrom);
+        ClearPlayPieceInBuffer(boardTurned, EngineToViewSquare(rookTo));
+        DrawPlayPieceInBuffer(boardTurned, ViewCode(player, rook), EngineToViewSquare(rookFrom));
+    } else if (IsEnPassant(move)) {
+        DrawPlayPieceInBuffer(boardTurned, ViewCode(opponent, pawn), EnPassantVictimSquare(move));
+    } else if (IsPromotion(move)) {
+        if (move.captured == empty) ClearPlayPieceInBuffer(boardTurned, to);
+        DrawPlayPieceInBuffer(boardTurned, ViewCode(player, pawn), from);
     }
     ShowAll();
 }

@@ -4,16 +4,16 @@
 #include <cstdint>
 
 // Set when the user asked to skip the running animation; cleared as each screen starts.
-extern int16_t EndPresent;
+extern int16_t animationSkipped;
 
 // The start-up animation: the title, then the 38 intro frames six times over.
-void Intro();
+void PlayIntro();
 // Lesson 1's opening screen: the title over the turning board. Ends with the board view rebuilt.
-void PresentBoard(const char* title);
+void ShowChessboardOpening(const char* title);
 // A piece lesson's opening screen: the title and the piece turning in its own set
 // (".\\spr\\_king.spr" and so on). Ends with the board view rebuilt.
-void Present(const char* set, const char* title);
-// The piece's animation inside Present: the corner emblems and 32 frames six times over.
-void Scacco(const char* set);
+void ShowPieceOpening(const char* set, const char* title);
+// The piece's animation inside ShowPieceOpening: the corner emblems and 32 frames six times over.
+void AnimateTurningPiece(const char* set);
 // The credits; waits for one key.
-void Credits();
+void ShowCredits();

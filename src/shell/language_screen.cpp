@@ -34,8 +34,8 @@ void WriteLabels(int16_t offered) {
                                                       {labels.substr(end), kLabelColour}};
     for (const auto& [text, colour] : pieces) {
         if (text.empty()) continue;
-        textcolorvga(1, colour, kScreenColour);
-        x = int16_t(x + _textvga(1, x, kLabelsY, text));
+        SetTextColour(1, colour, kScreenColour);
+        x = int16_t(x + DrawTextNoRefresh(1, x, kLabelsY, text));
     }
 }
 
@@ -48,7 +48,7 @@ constexpr int16_t kZoneY1 = 120, kZoneY2 = 140;
 
 // The language a key byte chooses, or −1. Keys without a character come as a 0 and their
 // scan code, each looked at on its own (so Home, PgUp and F10 choose too).
-int16_t LangOfKey(uint8_t c) {
+int16_t LanguageOfKey(uint8_t c) {
     switch (c) {
         case 'I': case 'i': return 0;
         case 'G': case 'g': return 1;
@@ -59,7 +59,7 @@ int16_t LangOfKey(uint8_t c) {
     }
 }
 
-int16_t LangOfClick(int16_t x, int16_t y) {
+int16_t LanguageOfClick(int16_t x, int16_t y) {
     if (y < kZoneY1 || y > kZoneY2) return -1;
     for (int16_t l = 0; l < 5; ++l)
         if (x >= kZones[l].x1 && x <= kZones[l].x2) return l;
@@ -67,31 +67,31 @@ int16_t LangOfClick(int16_t x, int16_t y) {
 }
 }  // namespace
 
-int16_t SelectLang(int16_t offered) {
-    MSi = 2;
-    if (MyLoadGraph(".\\spr\\_menu.spr") != 0) myexit(2);
-    NBlackPalette();
-    NFillWind(0, 0, 319, 199, kScreenColour);
-    NPlotBlob(0, 0, 1);
+int16_t SelectLanguage(int16_t offered) {
+    pointerSprite = 2;
+    if (LoadScreenSet(".\\spr\\_menu.spr") != 0) ExitProgram(2);
+    ShowBlackPalette();
+    FillRect(0, 0, 319, 199, kScreenColour);
+    DrawSprite(0, 0, 1);
     if (offered < 0 || offered > 4) offered = -1;
     WriteLabels(offered);
-    settextcolorvga(1, 0, 0);
-    NRefreshScreen();
-    NFadePaletteIn(0, 255, 20);
-    NSetPalette();
+    SetTextColourNumber(1, 0, 0);
+    RefreshScreen();
+    FadePaletteIn(0, 255, 20);
+    ShowLoadedPalette();
     int16_t choice = -1;
     while (choice < 0) {
         if (KbdHit()) {
             const uint8_t c = KbdGet();
-            choice = c == kEnter ? offered : LangOfKey(c);
-        } else if (MousePresent != -1) {
+            choice = c == kEnter ? offered : LanguageOfKey(c);
+        } else if (mouseButtons != -1) {
             int16_t status = 0, count = 0, x = 0, y = 0;
             GetMousePress(0, status, count, x, y);
-            if (count > 0) choice = LangOfClick(x, y);
+            if (count > 0) choice = LanguageOfClick(x, y);
         }
         if (choice < 0) PlatIdle();
     }
-    NFadePaletteOut(0, 255, 20);
-    NUMyLoadGraph();
+    FadePaletteOut(0, 255, 20);
+    UnloadScreenSet();
     return choice;
 }

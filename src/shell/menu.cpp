@@ -9,42 +9,42 @@
 #include "texts/texts.h"
 #include "font/font.h"
 
-const std::array<const LangText*, 24> menus{
-    &tm1000, &tm200a, &tm200b, &tm200c, &tm200d, &tm200e, &tm200f, &tm200g, &tm200h, &tm300a, &tm300b, &tm400a,
-    &tm400b, &tm400c, &tm500,  &tm600,  &tm700,  &tm800,  &tm900,  &tm10_00, &tm11_00, &tm12_00, &tm13_00, &tm13_00a,
+const std::array<const LangText*, 24> kMenuTitles{
+    &kMenuLesson1Chessboard, &kMenuLesson2aPlacementOfThePieces, &kMenuLesson2bKing, &kMenuLesson2cRook, &kMenuLesson2dBishop, &kMenuLesson2eQueen, &kMenuLesson2fKnight, &kMenuLesson2gPawn, &kMenuLesson2hReviewExercises, &kMenuLesson3aCapturing, &kMenuLesson3bEnPassantCapture, &kMenuLesson4aChecking,
+    &kMenuLesson4bCastling, &kMenuLesson4cCheckmating, &kMenuLesson5AdvantageousExchanges,  &kMenuLesson6Defense,  &kMenuLesson7CheckToTheKing,  &kMenuLesson8Checkmates,  &kMenuLesson9Attacks,  &kMenuLesson10CallingADraw, &kMenuLesson11ReviewExercises, &kMenuLesson12SimpleCheckmates, &kMenuEmptyLine, &kMenuLesson13AgainstTheComputer,
 };
-const std::array<const char*, 24> nums{
-    tm1000n, tm200an, tm200bn, tm200cn, tm200dn, tm200en, tm200fn, tm200gn, tm200hn, tm300an, tm300bn, tm400an,
-    tm400bn, tm400cn, tm500n,  tm600n,  tm700n,  tm800n,  tm900n,  tm10_00n, tm11_00n, tm12_00n, tm13_00n, tm13_00an,
+const std::array<const char*, 24> kMenuNumbers{
+    kMenuLesson1Number, kMenuLesson2aNumber, kMenuLesson2bNumber, kMenuLesson2cNumber, kMenuLesson2dNumber, kMenuLesson2eNumber, kMenuLesson2fNumber, kMenuLesson2gNumber, kMenuLesson2hNumber, kMenuLesson3aNumber, kMenuLesson3bNumber, kMenuLesson4aNumber,
+    kMenuLesson4bNumber, kMenuLesson4cNumber, kMenuLesson5Number,  kMenuLesson6Number,  kMenuLesson7Number,  kMenuLesson8Number,  kMenuLesson9Number,  kMenuLesson10Number, kMenuLesson11Number, kMenuLesson12Number, kMenuEmptyLineNumber, kMenuLesson13Number,
 };
-std::array<uint8_t, 24> LessSelected{};
+std::array<uint8_t, 24> menuLineMarked{};
 
 namespace {
-constexpr int16_t kTop = 102;   // the menu area starts here
-constexpr int16_t kEmpty = 22;  // the line that is never chosen
+constexpr int16_t kMenuTop = 102;   // the menu area starts here
+constexpr int16_t kEmptyLine = 22;  // the line that is never chosen
 }  // namespace
 
-void WrLine(int16_t line, uint8_t colour) {
+void WriteMenuLine(int16_t line, uint8_t colour) {
     const bool left = line < 12;
-    const int16_t y = int16_t(kTop + 8 * (left ? line : line - 12));
-    textcolorvga(1, colour, 0);
-    _textvga(1, left ? 1 : 160, y, nums[size_t(line)]);
-    _textvga(1, left ? 26 : 185, y, (*menus[size_t(line)])[size_t(Lang)]);
-    NRefreshWind(0, kTop, 319, 199);
-    settextcolorvga(1, 0, 0);
+    const int16_t y = int16_t(kMenuTop + 8 * (left ? line : line - 12));
+    SetTextColour(1, colour, 0);
+    DrawTextNoRefresh(1, left ? 1 : 160, y, kMenuNumbers[size_t(line)]);
+    DrawTextNoRefresh(1, left ? 26 : 185, y, (*kMenuTitles[size_t(line)])[size_t(currentLanguage)]);
+    RefreshRect(0, kMenuTop, 319, 199);
+    SetTextColourNumber(1, 0, 0);
 }
 
-int16_t getLine(int16_t x, int16_t y) { return int16_t((y - kTop) / 8 + (x >= 160 ? 12 : 0)); }
+int16_t MenuLineAt(int16_t x, int16_t y) { return int16_t((y - kMenuTop) / 8 + (x >= 160 ? 12 : 0)); }
 
-void SelectLine(int16_t line) { WrLine(line, kMenuHighlight); }
+void HighlightMenuLine(int16_t line) { WriteMenuLine(line, kMenuHighlight); }
 
-void DeSelectLine(int16_t line) { WrLine(line, LessSelected[size_t(line)] ? kMenuMarked : kMenuPlain); }
+void UnhighlightMenuLine(int16_t line) { WriteMenuLine(line, menuLineMarked[size_t(line)] ? kMenuMarked : kMenuPlain); }
 
 int16_t MenuStep(int16_t line, int16_t k) {
     switch (k) {
         case key::kUp:
             --line;
-            if (line == kEmpty) line = 21;
+            if (line == kEmptyLine) line = 21;
             if (line < 0) line = 23;
             return line;
         case key::kDown: return line >= 23 ? 0 : int16_t(line + 1);
@@ -54,43 +54,43 @@ int16_t MenuStep(int16_t line, int16_t k) {
     }
 }
 
-int16_t menu(int16_t n) {
-    MSi = 2;
-    if (const int16_t r = MyLoadGraph(".\\spr\\_menu.spr"); r != 0) myexit(r);
-    NBlackPalette();
-    NFillWind(0, 0, 319, 199, 0);
-    NPlotBlob(0, 0, 1);
-    NFillWind(0, kTop, 319, 199, 0);
-    NRefreshScreen();
-    for (int16_t l = 0; l < 24; ++l) DeSelectLine(l);
-    SelectLine(n);
-    getKey(0);
-    SetMouseYBound(kTop, 198);
+int16_t RunMenu(int16_t n) {
+    pointerSprite = 2;
+    if (const int16_t r = LoadScreenSet(".\\spr\\_menu.spr"); r != 0) ExitProgram(r);
+    ShowBlackPalette();
+    FillRect(0, 0, 319, 199, 0);
+    DrawSprite(0, 0, 1);
+    FillRect(0, kMenuTop, 319, 199, 0);
+    RefreshScreen();
+    for (int16_t l = 0; l < 24; ++l) UnhighlightMenuLine(l);
+    HighlightMenuLine(n);
+    ReadKey(0);
+    SetMouseYBound(kMenuTop, 198);
     int16_t status = 0, count = 0, x = 0, y = 0;
     GetMousePress(0, status, count, x, y);  // a click from before the menu does not count
-    NFadePaletteIn(0, 255, 20);
+    FadePaletteIn(0, 255, 20);
     int16_t shown = n, line = n;
     for (;;) {
         int16_t chosen = 0;
-        if (MousePresent != -1) {
+        if (mouseButtons != -1) {
             GetMousePress(0, status, count, x, y);
-            if (MMoved || count > 0) line = getLine(x, y);
+            if (pointerMoved || count > 0) line = MenuLineAt(x, y);
             chosen = count;
         }
-        const int16_t k = getKey(0);
+        const int16_t k = ReadKey(0);
         if (k == key::kEnter || k == key::kCtrlEnter) chosen = 1;
         line = MenuStep(line, k);
-        if (line == kEmpty) line = 23;
+        if (line == kEmptyLine) line = 23;
         if (line != shown) {
-            DeSelectLine(shown);
-            SelectLine(line);
+            UnhighlightMenuLine(shown);
+            HighlightMenuLine(line);
             shown = line;
         }
-        if (chosen > 0 && line != kEmpty) break;
+        if (chosen > 0 && line != kEmptyLine) break;
         PlatIdle();
     }
-    NFadePaletteOut(0, 255, 20);
+    FadePaletteOut(0, 255, 20);
     SetMouseYBound(0, 199);
-    NUMyLoadGraph();
+    UnloadScreenSet();
     return line;
 }

@@ -6,18 +6,18 @@
 
 #include "texts/language.h"
 
-extern const std::array<const LangText*, 24> menus;  // the title of each line
-extern const std::array<const char*, 24> nums;       // the number in front of each title
-extern std::array<uint8_t, 24> LessSelected;         // the line of the last lesson run
+extern const std::array<const LangText*, 24> kMenuTitles;  // the title of each line
+extern const std::array<const char*, 24> kMenuNumbers;       // the number in front of each title
+extern std::array<uint8_t, 24> menuLineMarked;         // the line of the last lesson run
 
 // Shows the menu with `line` highlighted; returns the line chosen (never 22).
-int16_t menu(int16_t line);
+int16_t RunMenu(int16_t line);
 // Writes the line's number and title in the palette colour and refreshes the menu area.
-void WrLine(int16_t line, uint8_t colour);
+void WriteMenuLine(int16_t line, uint8_t colour);
 // The line under a point of the menu area.
-int16_t getLine(int16_t x, int16_t y);
-void SelectLine(int16_t line);
-void DeSelectLine(int16_t line);
+int16_t MenuLineAt(int16_t x, int16_t y);
+void HighlightMenuLine(int16_t line);
+void UnhighlightMenuLine(int16_t line);
 // Where the cursor keys take the highlight from `line` (Up, Down, Left, Right; others stay).
 int16_t MenuStep(int16_t line, int16_t key);
 

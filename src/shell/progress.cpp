@@ -2,7 +2,7 @@
 //
 //   pawnschool progress 1          the version: another number is another program's file
 //   lang 2                         the language chosen (absent before one was)
-//   menu 11 11 11                  NLess, the last line run, the marked line (-1 none)
+//   menu 11 11 11                  chosenMenuLine, the last line run, the marked line (-1 none)
 //   l4a s 0 0 1 2 2 2 2 2 2 2      a series: each entry's points, "/" and the answer squares
 //   l2king s1 2 1/1c0 ...          found (hex, bit n for square n) where some are
 //   l4a c 5 1 83                   numbers: here a score's total, lost and percentage
@@ -31,7 +31,7 @@
 #include "shell/menu.h"
 #include "shell/shell.h"
 
-int16_t LangKept = -1;
+int16_t keptLanguage = -1;
 
 namespace {
 constexpr std::string_view kHeader = "pawnschool progress 1";
@@ -41,7 +41,7 @@ constexpr size_t kMaxBytes = 64 * 1024;  // many times the largest file the tabl
 constexpr int16_t kLastMenuLine = 23, kEmptyMenuLine = 22;
 
 std::string filePath;
-bool held = false;                   // a fresh run before its first lesson ended
+bool writesHeld = false;                   // a fresh run before its first lesson ended
 bool failureTold = false;            // a failed write says so once a run
 std::vector<std::string> keptLines;  // lines of lessons this build does not have
 
@@ -60,7 +60,7 @@ std::string Hex(uint64_t v, int width) {
     return buf;
 }
 
-std::vector<std::string_view> Words(std::string_view line) {
+std::vector<std::string_view> SplitWords(std::string_view line) {
     std::vector<std::string_view> out;
     size_t at = 0;
     for (;;) {
@@ -72,7 +72,7 @@ std::vector<std::string_view> Words(std::string_view line) {
 }
 
 // A number as the writer writes it: no plus, no leading zero, no "-0".
-bool Number(std::string_view w, int16_t lo, int16_t hi, int16_t& v) {
+bool ParseNumber(std::string_view w, int16_t lo, int16_t hi, int16_t& v) {
     const bool negative = !w.empty() && w[0] == '-';
     if (negative) w.remove_prefix(1);
     if (w.empty() || w.size() > 5 || (w[0] == '0' && (w.size() > 1 || negative))) return false;
@@ -88,7 +88,7 @@ bool Number(std::string_view w, int16_t lo, int16_t hi, int16_t& v) {
 }
 
 // Lower-case hex digits.
-bool HexDigits(std::string_view w, uint64_t& v) {
+bool ParseHexDigits(std::string_view w, uint64_t& v) {
     v = 0;
     for (const char c : w) {
         const int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
@@ -99,14 +99,14 @@ bool HexDigits(std::string_view w, uint64_t& v) {
 }
 
 // A set of squares as the writer writes it: 1 to 16 digits, no leading zero.
-bool SquareMask(std::string_view w, uint64_t& v) {
-    return !w.empty() && w.size() <= 16 && w[0] != '0' && HexDigits(w, v);
+bool ParseSquareMask(std::string_view w, uint64_t& v) {
+    return !w.empty() && w.size() <= 16 && w[0] != '0' && ParseHexDigits(w, v);
 }
 
 // The answer squares of a mark exercise, one bit a square.
 uint64_t AnswerMask(const Exercise& ex) {
     uint64_t m = 0;
-    for (const ExSquare& s : ex.solutions) m |= uint64_t(1) << (NameToSquare(s) & 63);
+    for (const SquareName& s : ex.solutions) m |= uint64_t(1) << (NameToSquare(s) & 63);
     return m;
 }
 
@@ -118,7 +118,7 @@ uint64_t FoundMask(const Exercise& ex) {
 }
 
 // A line of a lesson this build does not have: its key and its words as our writer makes them.
-bool ForeignLessonLine(const std::vector<std::string_view>& w) {
+bool IsForeignLessonLine(const std::vector<std::string_view>& w) {
     auto plain = [](std::string_view s, bool slash) {
         if (s.empty() || s.size() > 24) return false;
         for (const char c : s)
@@ -139,7 +139,7 @@ struct Staged {
     std::vector<std::string> kept;
 };
 
-std::string Tag(const ProgressLesson& lesson, const ProgressRecord& r) {
+std::string RecordTag(const ProgressLesson& lesson, const ProgressRecord& r) {
     return std::string(lesson.key) + " " + std::string(r.name);
 }
 
@@ -152,14 +152,14 @@ bool StageRecord(const ProgressRecord& r, const std::vector<std::string_view>& w
             return false;
         }
         for (size_t i = 0; i < n; ++i) {
-            ExSeries& e = r.series[i];
+            SeriesEntry& e = r.series[i];
             const std::string_view tok = w[i + 2];
             const size_t slash = tok.find('/');
             int16_t value = 0;
             uint64_t mask = 0;
-            if (!Number(tok.substr(0, slash), 0, 2, value) ||
+            if (!ParseNumber(tok.substr(0, slash), 0, 2, value) ||
                 (slash != std::string_view::npos &&
-                 (!e.exercise || !SquareMask(tok.substr(slash + 1), mask) || (mask & ~AnswerMask(*e.exercise))))) {
+                 (!e.exercise || !ParseSquareMask(tok.substr(slash + 1), mask) || (mask & ~AnswerMask(*e.exercise))))) {
                 why = "entry " + std::to_string(i + 1) + " is not one of its points and answers";
                 return false;
             }
@@ -174,7 +174,7 @@ bool StageRecord(const ProgressRecord& r, const std::vector<std::string_view>& w
     }
     for (size_t i = 0; i < n; ++i) {
         int16_t v = 0;
-        if (!Number(w[i + 2], r.numbers[i].lo, r.numbers[i].hi, v)) {
+        if (!ParseNumber(w[i + 2], r.numbers[i].lo, r.numbers[i].hi, v)) {
             why = "number " + std::to_string(i + 1) + " is out of its range";
             return false;
         }
@@ -184,7 +184,7 @@ bool StageRecord(const ProgressRecord& r, const std::vector<std::string_view>& w
 }
 
 bool StageLine(std::string_view line, Staged& st, std::set<std::string>& seen, std::string& why) {
-    const std::vector<std::string_view> w = Words(line);
+    const std::vector<std::string_view> w = SplitWords(line);
     for (const std::string_view word : w)
         if (word.empty()) {
             why = "a blank too many";
@@ -197,9 +197,9 @@ bool StageLine(std::string_view line, Staged& st, std::set<std::string>& seen, s
             return false;
         }
         auto line = [](std::string_view word, int16_t lo, int16_t& v) {
-            return Number(word, lo, kLastMenuLine, v) && v != kEmptyMenuLine;
+            return ParseNumber(word, lo, kLastMenuLine, v) && v != kEmptyMenuLine;
         };
-        const bool ok = lang ? w.size() == 2 && Number(w[1], 0, 4, st.lang)
+        const bool ok = lang ? w.size() == 2 && ParseNumber(w[1], 0, 4, st.lang)
                              : w.size() == 4 && line(w[1], 0, st.menuLine) && line(w[2], 0, st.lastRun) &&
                                    line(w[3], -1, st.mark);
         if (!ok) why = "not a " + std::string(w[0]) + " line";
@@ -209,7 +209,7 @@ bool StageLine(std::string_view line, Staged& st, std::set<std::string>& seen, s
         if (w[0] != lesson.key) continue;
         for (const ProgressRecord& r : lesson.records) {
             if (w.size() < 2 || w[1] != r.name) continue;
-            if (!seen.insert(Tag(lesson, r)).second) {
+            if (!seen.insert(RecordTag(lesson, r)).second) {
                 why = "a second " + std::string(lesson.key) + " " + std::string(r.name) + " line";
                 return false;
             }
@@ -222,7 +222,7 @@ bool StageLine(std::string_view line, Staged& st, std::set<std::string>& seen, s
         why = "lesson " + std::string(lesson.key) + " has no such record";
         return false;
     }
-    if (w[0] == "end" || !ForeignLessonLine(w)) {
+    if (w[0] == "end" || !IsForeignLessonLine(w)) {
         why = "not a line of a progress file";
         return false;
     }
@@ -243,7 +243,7 @@ ProgressStatus ProgressRead(std::string_view text, std::string& why) {
     const std::string_view last =
         endAt == std::string_view::npos ? std::string_view{} : text.substr(endAt + 1, text.size() - endAt - 2);
     uint64_t sum = 0;
-    if (!last.starts_with(kEnd) || last.size() != kEnd.size() + 8 || !HexDigits(last.substr(kEnd.size()), sum)) {
+    if (!last.starts_with(kEnd) || last.size() != kEnd.size() + 8 || !ParseHexDigits(last.substr(kEnd.size()), sum)) {
         why = "cut short";
         return ProgressStatus::Damaged;
     }
@@ -266,7 +266,7 @@ ProgressStatus ProgressRead(std::string_view text, std::string& why) {
     // A lesson is restored whole or not at all.
     for (const ProgressLesson& lesson : ProgressTable()) {
         size_t have = 0;
-        for (const ProgressRecord& r : lesson.records) have += seen.count(Tag(lesson, r));
+        for (const ProgressRecord& r : lesson.records) have += seen.count(RecordTag(lesson, r));
         if (have != 0 && have != lesson.records.size()) {
             why = "lesson " + std::string(lesson.key) + " is not whole";
             return ProgressStatus::Damaged;
@@ -275,12 +275,12 @@ ProgressStatus ProgressRead(std::string_view text, std::string& why) {
     for (const auto& [at, v] : st.numbers) *at = v;
     for (const auto& [ex, mask] : st.found)
         for (size_t sq = 0; sq < 64; ++sq) ex->found[sq] = int16_t(mask >> sq & 1);
-    LangKept = st.lang;
+    keptLanguage = st.lang;
     if (seen.count("menu")) {
-        NLess = st.menuLine;
-        LastRun = st.lastRun;
-        LessSelected.fill(0);
-        if (st.mark >= 0) LessSelected[size_t(st.mark)] = 1;
+        chosenMenuLine = st.menuLine;
+        lastRunMenuLine = st.lastRun;
+        menuLineMarked.fill(0);
+        if (st.mark >= 0) menuLineMarked[size_t(st.mark)] = 1;
     }
     keptLines = std::move(st.kept);
     return ProgressStatus::Loaded;
@@ -288,15 +288,15 @@ ProgressStatus ProgressRead(std::string_view text, std::string& why) {
 
 std::string ProgressWrite() {
     std::string t = std::string(kHeader) + "\n";
-    if (LangKept >= 0) t += "lang " + std::to_string(LangKept) + "\n";
+    if (keptLanguage >= 0) t += "lang " + std::to_string(keptLanguage) + "\n";
     int16_t mark = -1;
-    for (size_t l = 0; l < LessSelected.size(); ++l)
-        if (LessSelected[l]) mark = int16_t(l);
-    t += "menu " + std::to_string(NLess) + " " + std::to_string(LastRun) + " " + std::to_string(mark) + "\n";
+    for (size_t l = 0; l < menuLineMarked.size(); ++l)
+        if (menuLineMarked[l]) mark = int16_t(l);
+    t += "menu " + std::to_string(chosenMenuLine) + " " + std::to_string(lastRunMenuLine) + " " + std::to_string(mark) + "\n";
     for (const ProgressLesson& lesson : ProgressTable())
         for (const ProgressRecord& r : lesson.records) {
             t += std::string(lesson.key) + " " + std::string(r.name);
-            for (const ExSeries& e : r.series) {
+            for (const SeriesEntry& e : r.series) {
                 t += " " + std::to_string(e.value);
                 if (const uint64_t m = e.exercise ? FoundMask(*e.exercise) : 0; m != 0) t += "/" + Hex(m, 1);
             }
@@ -330,8 +330,8 @@ bool WriteAll(int fd, const std::string& text) {
     return true;
 }
 
-void Save() {
-    if (filePath.empty() || held) return;
+void WriteProgressFile() {
+    if (filePath.empty() || writesHeld) return;
     MakeFolders(filePath);
     std::string temporary;
     const int fd = CreateTemporaryBeside(filePath, temporary);
@@ -358,7 +358,7 @@ std::string KeepAside(const std::string& path) {
 
 void ProgressOpen(const std::string& path, bool fresh) {
     filePath = path;
-    held = fresh;
+    writesHeld = fresh;
     failureTold = false;
     if (path.empty() || fresh) return;
     std::vector<uint8_t> bytes;
@@ -383,11 +383,11 @@ void ProgressOpen(const std::string& path, bool fresh) {
 }
 
 void ProgressLessonEnded() {
-    held = false;
-    Save();
+    writesHeld = false;
+    WriteProgressFile();
 }
 
-void ProgressAtExit() { Save(); }
+void ProgressAtExit() { WriteProgressFile(); }
 
 std::string ProgressDefaultPath() {
     // A relative XDG_DATA_HOME is to be ignored, as an unset one is.

@@ -13,10 +13,10 @@ enum class ProgressStatus { Loaded, Missing, Unreadable, Foreign, Damaged };
 
 // The language the file keeps (or the one chosen this run), -1 for none: the language screen
 // offers it first.
-extern int16_t LangKept;
+extern int16_t keptLanguage;
 
 // Reads a progress text. Only a text sound from its first line to its last changes anything:
-// then the lessons' state, NLess, LessSelected and LangKept are set from it and the result is
+// then the lessons' state, chosenMenuLine, menuLineMarked and keptLanguage are set from it and the result is
 // Loaded; otherwise Foreign or Damaged with the reason in `why`, and nothing has changed.
 ProgressStatus ProgressRead(std::string_view text, std::string& why);
 // The state now, as the text of a progress file.

@@ -18,15 +18,15 @@
 #include "shell/shell.h"
 #include "font/font.h"
 
-int16_t Lang = 1;
-int16_t NLess = 0;
-int16_t LastRun = 0;
-char SprName[26] = "";
-int16_t OldMsi = -1;
+int16_t currentLanguage = 1;
+int16_t chosenMenuLine = 0;
+int16_t lastRunMenuLine = 0;
+char lastScreenSetName[26] = "";
+int16_t lastScreenSetPointerSprite = -1;
 
-const std::array<LessonEntry, 24> LessonTable{
-    Less1, Less2_a, L2King, L2Rook, L2Bishop, L2Queen, L2Knight, L2Pawn, L2fin, L3a, L3b, L4a,
-    L4b,   L4c,     L5,     L6,     L7,       L8,      L9,       L10,   L11,    L12, nullptr, L13a,
+const std::array<LessonEntry, 24> kLessonByMenuLine{
+    RunLesson1Chessboard, RunLesson2aPlacement, RunLesson2bKing, RunLesson2cRook, RunLesson2dBishop, RunLesson2eQueen, RunLesson2fKnight, RunLesson2gPawn, RunLesson2hReview, RunLesson3aCapturing, RunLesson3bEnPassant, RunLesson4aCheck,
+    RunLesson4bCastling,   RunLesson4cCheckmate,     RunLesson5Exchanges,     RunLesson6Defence,     RunLesson7CheckToTheKing,       RunLesson8Checkmates,      RunLesson9Attacks,       RunLesson10Draws,   RunLesson11Review,    RunLesson12BasicMates, nullptr, RunLesson13AgainstTheComputer,
 };
 
 std::string ExitMessage(int16_t code) {
@@ -42,77 +42,77 @@ std::string ExitMessage(int16_t code) {
     return line;
 }
 
-void _myexit() {
-    NUMyLoadGraph();
-    NOffGraph();
-    donetext();
+void ReleaseScreenAndFont() {
+    UnloadScreenSet();
+    StopGraphics();
+    FreeFonts();
 }
 
-int16_t myexit(int16_t code) {
+int16_t ExitProgram(int16_t code) {
     if (code == 0) {
-        if (!MySure(t0000end[Lang])) return 0;
+        if (!AskAreYouSure(kQuit[currentLanguage])) return 0;
         ProgressAtExit();
         // Quitting from a game leaves it: kept as recorded at its last turn (the engine may be
         // in the middle of a search).
         GameLogKeep(false);
-        Credits();
-        _myexit();
+        ShowCredits();
+        ReleaseScreenAndFont();
         PlatExit(0);
     }
     ProgressAtExit();
-    _myexit();
+    ReleaseScreenAndFont();
     std::printf("%s\n", ExitMessage(code).c_str());
     PlatExit(code);
 }
 
-void ExitLess() {
-    NFillWind(0, 0, 319, 199, 0);
-    NFadePaletteOut(0, 255, 20);
-    NUMyLoadGraph();
+void CloseLessonScreen() {
+    FillRect(0, 0, 319, 199, 0);
+    FadePaletteOut(0, 255, 20);
+    UnloadScreenSet();
 }
 
-int16_t MyLoadGraph(const std::string& name) {
-    std::snprintf(SprName, sizeof SprName, "%s", name.c_str());
-    OldMsi = MSi;
-    return NLoadGraph(name);
+int16_t LoadScreenSet(const std::string& name) {
+    std::snprintf(lastScreenSetName, sizeof lastScreenSetName, "%s", name.c_str());
+    lastScreenSetPointerSprite = pointerSprite;
+    return LoadSpriteSet(name);
 }
 
-void NUMyLoadGraph() { NUnLoadGraph(); }
+void UnloadScreenSet() { UnloadSpriteSet(); }
 
-int16_t MyReload() {
-    NUnLoadGraph();
-    MSi = OldMsi;
-    return NLoadGraph(SprName);
+int16_t ReloadLastScreenSet() {
+    UnloadSpriteSet();
+    pointerSprite = lastScreenSetPointerSprite;
+    return LoadSpriteSet(lastScreenSetName);
 }
 
 void PawnMain() {
-    if (int16_t r = NInitGraph(); r != 0) myexit(r);
-    if (InitTextVga() == -1) myexit(2);
+    if (int16_t r = StartGraphics(); r != 0) ExitProgram(r);
+    if (InitFont() == -1) ExitProgram(2);
     StartMouse();
-    if (MousePresent == -1) {
-        Sq_Hot = 0;
-        OldSq_Hot = 0;
+    if (mouseButtons == -1) {
+        cursorSquare = 0;
+        hotFrameSquare = 0;
     }
-    prcolare = 102;
-    prcolbke = 105;
-    Intro();
-    prcolare = 172;
-    prcolbke = 204;
-    Lang = SelectLang(LangKept);
-    LangKept = Lang;
-    InitDrawBoard();
+    popupFrameColour = 102;
+    popupInsideColour = 105;
+    PlayIntro();
+    popupFrameColour = 172;
+    popupInsideColour = 204;
+    currentLanguage = SelectLanguage(keptLanguage);
+    keptLanguage = currentLanguage;
+    BuildBoardView();
     for (;;) {
-        prcolare = 172;
-        prcolbke = 204;
-        NLess = menu(NLess);
-        prcolare = 102;
-        prcolbke = 105;
-        if (NLess >= 0 && NLess < 24 && LessonTable[size_t(NLess)]) LessonTable[size_t(NLess)]();
-        ExitLess();
-        if (NLess != LastRun) {
-            LessSelected[size_t(LastRun)] = 0;
-            LessSelected[size_t(NLess)] = 1;
-            LastRun = NLess;
+        popupFrameColour = 172;
+        popupInsideColour = 204;
+        chosenMenuLine = RunMenu(chosenMenuLine);
+        popupFrameColour = 102;
+        popupInsideColour = 105;
+        if (chosenMenuLine >= 0 && chosenMenuLine < 24 && kLessonByMenuLine[size_t(chosenMenuLine)]) kLessonByMenuLine[size_t(chosenMenuLine)]();
+        CloseLessonScreen();
+        if (chosenMenuLine != lastRunMenuLine) {
+            menuLineMarked[size_t(lastRunMenuLine)] = 0;
+            menuLineMarked[size_t(chosenMenuLine)] = 1;
+            lastRunMenuLine = chosenMenuLine;
         }
         ProgressLessonEnded();
     }

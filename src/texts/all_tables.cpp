@@ -5,24 +5,24 @@
 #include "texts/texts.h"
 
 namespace {
-const TextTables kTables[] = {
-    {"framework", FrameTexts},
-    {"exercises", ExerciseTexts},
-    {"lesson menu", menus},
-    {"lesson 1", L1Texts},
-    {"lesson 2a", L2aTexts},
-    {"lessons 2b-2g", L2Texts},
-    {"lesson 2h", L2hTexts},
-    {"lesson 3", L3Texts},
-    {"lesson 4", L4Texts},
-    {"lessons 5 and 6", L5Texts},
-    {"lessons 7 and 8", L7Texts},
-    {"lessons 9 and 10", L9Texts},
-    {"lesson 11", L11Texts},
-    {"lesson 12", L12Texts},
-    {"play screen", PlayTexts},
-    {"engine messages", EngineTexts},
+const TextArea kTables[] = {
+    {"framework", kFrameworkTexts},
+    {"exercises", kExerciseTexts},
+    {"lesson menu", kMenuTitles},
+    {"lesson 1", kLesson1Texts},
+    {"lesson 2a", kLesson2aTexts},
+    {"lessons 2b-2g", kLessons2bTo2gTexts},
+    {"lesson 2h", kLesson2hTexts},
+    {"lesson 3", kLesson3Texts},
+    {"lesson 4", kLesson4Texts},
+    {"lessons 5 and 6", kLessons5And6Texts},
+    {"lessons 7 and 8", kLessons7And8Texts},
+    {"lessons 9 and 10", kLessons9And10Texts},
+    {"lesson 11", kLesson11Texts},
+    {"lesson 12", kLesson12Texts},
+    {"play screen", kPlayScreenTexts},
+    {"engine messages", kGameMessageTexts},
 };
 }  // namespace
 
-std::span<const TextTables> AllTextTables() { return kTables; }
+std::span<const TextArea> AllTextTables() { return kTables; }

@@ -2,17 +2,17 @@
 // the choices between the parts of a lesson, and the pop-ups.
 #include "texts/texts.h"
 
-const LangText t0000{"premi un tasto", "press any key", "tape une touche", "Druecke eine Taste", "pulsa una tecla"};
-const LangText t0001{"Punti eserc.", "Exer. points", "Points exerc.", "Aufg. Punkte", "Puntos ejerc."};
-const LangText t0002{"Tot.", "Tot.", "Tot.", "Ges.", "Tot."};
-const LangText t0003{"Perc.", "Perc.", "Pourc.", "Proz.", "Porc."};
-const LangText t0004{"Eserc.", "Exer.", "Exerc.", "Aufg.", "Ejerc."};
-const LangText t00041{"di", "of", "sur", "von", "de"};
-const LangText t0005{"GIUSTO !", "RIGHT !", "JUSTE !", "RICHTIG !", "CORRECTO !"};
-const LangText t0006{"SBAGLIATO !", "WRONG !", "FAUX !", "FALSCH !", "INCORRECTO !"};
-const LangText t0007{"Riprova", "Try again", "Essaie encore", "Noch einmal", "Prueba otra vez"};
+const LangText kPressAnyKey{"premi un tasto", "press any key", "tape une touche", "Druecke eine Taste", "pulsa una tecla"};
+const LangText kExercisePointsLabel{"Punti eserc.", "Exer. points", "Points exerc.", "Aufg. Punkte", "Puntos ejerc."};
+const LangText kTotalLabel{"Tot.", "Tot.", "Tot.", "Ges.", "Tot."};
+const LangText kPercentageLabel{"Perc.", "Perc.", "Pourc.", "Proz.", "Porc."};
+const LangText kExerciseLabel{"Eserc.", "Exer.", "Exerc.", "Aufg.", "Ejerc."};
+const LangText kExerciseOf{"di", "of", "sur", "von", "de"};
+const LangText kRightAnswer{"GIUSTO !", "RIGHT !", "JUSTE !", "RICHTIG !", "CORRECTO !"};
+const LangText kWrongAnswer{"SBAGLIATO !", "WRONG !", "FAUX !", "FALSCH !", "INCORRECTO !"};
+const LangText kTryAgain{"Riprova", "Try again", "Essaie encore", "Noch einmal", "Prueba otra vez"};
 
-const LangText t0161{
+const LangText kAdviseRedoingSecondSetOfExercises{
     "Ti consigliamo di rifare la seconda serie di esercizi. La prima volta il tuo punteggio non e' stato buono",
     "We advise redoing the second set of exercises. You didn't score well the first time around",
     "Nous te conseillons de refaire la deuxieme serie d'exercices. Ton score n'etait pas bon la premiere fois",
@@ -20,7 +20,7 @@ const LangText t0161{
     "nicht gut",
     "Te aconsejamos repetir la segunda serie de ejercicios. La primera vez no obtuviste una buena puntuacion",
 };
-const LangText t0170{
+const LangText kAdviseRepeatingLessonAndExercises{
     "Ti consigliamo di ripetere la lezione e i relativi esercizi. La prima volta il tuo punteggio non e' stato "
     "buono",
     "We advise repeating the lesson and related exercises. You didn't score well the first time around",
@@ -29,11 +29,11 @@ const LangText t0170{
     "Te aconsejamos repetir la leccion y sus ejercicios. La primera vez no obtuviste una buena puntuacion",
 };
 
-const LangText t0181{"per continuare", "to continue", "pour continuer", "zum Weitermachen", "para continuar"};
-const LangText t0182{"Freccia destra", "Right Arrow", "Fleche droite", "Pfeil rechts", "Flecha derecha"};
-const LangText t0183{"per ripetere", "to repeat", "pour repeter", "zum Wiederholen", "para repetir"};
-const LangText t0184{"Freccia sinistra", "Left Arrow", "Fleche gauche", "Pfeil links", "Flecha izquierda"};
-const LangText t0190{
+const LangText kToContinue{"per continuare", "to continue", "pour continuer", "zum Weitermachen", "para continuar"};
+const LangText kRightArrow{"Freccia destra", "Right Arrow", "Fleche droite", "Pfeil rechts", "Flecha derecha"};
+const LangText kToRepeat{"per ripetere", "to repeat", "pour repeter", "zum Wiederholen", "para repetir"};
+const LangText kLeftArrow{"Freccia sinistra", "Left Arrow", "Fleche gauche", "Pfeil links", "Flecha izquierda"};
+const LangText kPressOkForSecondSetAnyKeyForMenu{
     "premi OK per fare la seconda serie di esercizi, un tasto qualsiasi per tornare al menu'",
     "press OK to do the second set of exercises, any key to go to the menu",
     "appuie sur OK pour faire la deuxieme serie d'exercices, n'importe quelle touche pour revenir au menu",
@@ -41,13 +41,13 @@ const LangText t0190{
     "pulsa OK para hacer la segunda serie de ejercicios, cualquier tecla para volver al menu",
 };
 
-const LangText t0000end{"Esci", "Quit", "Quitter", "Beenden", "Salir"};
-const LangText t0001end{"Sei sicuro?", "Are you sure?", "Tu confirmes?", "Bist du sicher?", "Estas seguro?"};
-const LangText t000ch{"scegli un pezzo", "choose a piece", "choisis une piece", "waehle eine Figur", "elige una pieza"};
-const LangText YL{"Si'", "Yes", "Oui", "Ja", "Si"};
-const LangText NL{"No", "No", "Non", "Nein", "No"};
+const LangText kQuit{"Esci", "Quit", "Quitter", "Beenden", "Salir"};
+const LangText kAreYouSure{"Sei sicuro?", "Are you sure?", "Tu confirmes?", "Bist du sicher?", "Estas seguro?"};
+const LangText kChooseAPiece{"scegli un pezzo", "choose a piece", "choisis une piece", "waehle eine Figur", "elige una pieza"};
+const LangText kYesLabel{"Si'", "Yes", "Oui", "Ja", "Si"};
+const LangText kNoLabel{"No", "No", "Non", "Nein", "No"};
 
-const std::array<const LangText*, 21> FrameTexts{
-    &t0000, &t0001, &t0002, &t0003, &t0004, &t00041, &t0005, &t0006, &t0007, &t0161, &t0170,
-    &t0181, &t0182, &t0183, &t0184, &t0190, &t0000end, &t0001end, &t000ch, &YL, &NL,
+const std::array<const LangText*, 21> kFrameworkTexts{
+    &kPressAnyKey, &kExercisePointsLabel, &kTotalLabel, &kPercentageLabel, &kExerciseLabel, &kExerciseOf, &kRightAnswer, &kWrongAnswer, &kTryAgain, &kAdviseRedoingSecondSetOfExercises, &kAdviseRepeatingLessonAndExercises,
+    &kToContinue, &kRightArrow, &kToRepeat, &kLeftArrow, &kPressOkForSecondSetAnyKeyForMenu, &kQuit, &kAreYouSure, &kChooseAPiece, &kYesLabel, &kNoLabel,
 };

@@ -1,28 +1,28 @@
-// The engine's messages on the play screen, in the five languages (index Lang). Texts with
+// The engine's messages on the play screen, in the five languages (index currentLanguage). Texts with
 // a number carry its printf field ("%d", "%2d").
 #pragma once
 #include <array>
 
 #include "texts/language.h"
 
-extern const LangText commentCM;     // checkmate
-extern const LangText commentSM;     // stalemate
-extern const LangText commentFC;     // mate announced in one move
-extern const LangText commentFCtot;  // mate announced in n moves
-extern const LangText commentC;      // check
-extern const LangText commentFM;     // fifty-move rule
-extern const LangText commentTR;     // threefold repetition
-extern const LangText commentLC;     // loading
-extern const LangText commentSC;     // saving
-extern const LangText commentSaved;  // saved
-extern const LangText white2play, black2play;
-extern const std::array<LangText, 2> whoEngine;  // the colour the engine plays: White, Black
-extern const std::array<LangText, 2> whoMan;     // the colour the user plays: White, Black
-extern const LangText whiteTime, blackTime;      // clock labels
-extern const LangText levelMsg;
-extern const LangText waitPC;  // the user's turn
-extern const LangText waitPL;  // the engine's turn
-extern const LangText wrgMoveMsg, wrgMoveCheckMsg, wrgInputMsg;
-extern const LangText loadErr, saveErr, optErr, moveErr;
+extern const LangText kGameCheckmate;     // checkmate
+extern const LangText kGameDraw;     // stalemate
+extern const LangText kGameMateInOneMove;     // mate announced in one move
+extern const LangText kGameMateInMoves;  // mate announced in n moves
+extern const LangText kGameCheck;      // check
+extern const LangText kGameDrawByFiftyMoves;     // fifty-move rule
+extern const LangText kGameDrawByRepetition;     // threefold repetition
+extern const LangText kGameLoadGame;     // loading
+extern const LangText kGameSaveGame;     // saving
+extern const LangText kGameSaved;  // saved
+extern const LangText kGameWhiteMoves, kGameBlackMoves;
+extern const std::array<LangText, 2> kGameEngineColour;  // the colour the engine plays: White, Black
+extern const std::array<LangText, 2> kGamePlayerColour;     // the colour the user plays: White, Black
+extern const LangText kGameWhiteClock, kGameBlackClock;      // clock labels
+extern const LangText kGameLevel;
+extern const LangText kGameYourMove;  // the user's turn
+extern const LangText kGameWaitForMyMove;  // the engine's turn
+extern const LangText kGameIllegalMove, kGameYouAreInCheck, kGameWrongInput;
+extern const LangText kGameNotLoaded, kGameNotSaved, kGameWrongOption, kGameMoveNotKnown;
 // Every table above, for the checks of the font and of the languages.
-extern const std::array<const LangText*, 28> EngineTexts;
+extern const std::array<const LangText*, 28> kGameMessageTexts;

@@ -1,9 +1,9 @@
 // Texts of lesson 1: the chessboard, its squares, files, ranks and square names.
 #include "texts/texts.h"
 
-const LangText t01000{"LEZIONE 1", "LESSON 1", "LECON 1", "LEKTION 1", "LECCION 1"};
-const LangText t01001{"LA SCACCHIERA", "THE CHESSBOARD", "L'ECHIQUIER", "DAS SCHACHBRETT", "EL TABLERO"};
-const LangText t0101{
+const LangText kLesson1Label{"LEZIONE 1", "LESSON 1", "LECON 1", "LEKTION 1", "LECCION 1"};
+const LangText kLesson1Title{"LA SCACCHIERA", "THE CHESSBOARD", "L'ECHIQUIER", "DAS SCHACHBRETT", "EL TABLERO"};
+const LangText kLesson1ChessIsABattleBetweenTwoPlayers{
     "Gli scacchi sono una battaglia fra due giocatori, il BIANCO e il NERO, che iniziano la partita con 16 pezzi "
     "ciascuno.",
     "Chess is a battle between two players, the WHITEs and the BLACKs, who start the game with 16 pieces each.",
@@ -13,7 +13,7 @@ const LangText t0101{
     "El ajedrez es una batalla entre dos jugadores, las BLANCAS y las NEGRAS, que empiezan la partida con 16 "
     "piezas cada uno.",
 };
-const LangText t0109{
+const LangText kLesson1BoardOf64Squares{
     "I pezzi si muovono su una scacchiera di 64 case. La scacchiera ha case BIANCHE e NERE alternate.",
     "The pieces are moved on a board made up of 64 squares or spaces. The board is checkered with WHITE and BLACK "
     "squares.",
@@ -21,23 +21,23 @@ const LangText t0109{
     "Die Figuren ziehen auf einem Brett aus 64 Feldern. Die Felder sind abwechselnd WEISS und SCHWARZ.",
     "Las piezas se mueven en un tablero de 64 casillas. Las casillas son BLANCAS y NEGRAS alternadas.",
 };
-const LangText t0115{
+const LangText kLesson1EachSquareHasLetterAndNumber{
     "Ogni casa ha la sua LETTERA e il suo NUMERO.",
     "Each square has its own LETTER and NUMBER.",
     "Chaque case a sa LETTRE et son NUMERO.",
     "Jedes Feld hat seinen BUCHSTABEN und seine ZAHL.",
     "Cada casilla tiene su LETRA y su NUMERO.",
 };
-const LangText t0119{
+const LangText kLesson1LettersVerticalNumbersHorizontal{
     "Le lettere indicano le colonne VERTICALI, i numeri le traverse ORIZZONTALI",
     "Letters label the VERTICAL rows, numbers the HORIZONTAL",
     "Les lettres nomment les lignes VERTICALES, les chiffres les HORIZONTALES",
     "Buchstaben bezeichnen die SENKRECHTEN Reihen, Zahlen die WAAGERECHTEN",
     "Las letras indican las columnas VERTICALES, los numeros las filas HORIZONTALES",
 };
-const LangText t0132{"VERT.", "VERT.", "VERT.", "SENKR.", "VERT."};
-const LangText t0135{"ORIZZ.", "HORIZ.", "HORIZ.", "WAAG.", "HORIZ."};
-const LangText t01241{
+const LangText kLesson1VerticalLabel{"VERT.", "VERT.", "VERT.", "SENKR.", "VERT."};
+const LangText kLesson1HorizontalLabel{"ORIZZ.", "HORIZ.", "HORIZ.", "WAAG.", "HORIZ."};
+const LangText kLesson1SquareNamedByCoordinates{
     "Ogni casa ha un nome dato dalle sue COORDINATE, la lettera della colonna VERTICALE e il numero della "
     "traversa ORIZZONTALE.",
     "Each square has its own name called by its COORDINATES, the VERTICAL row's letter and the HORIZONTAL row's "
@@ -49,28 +49,28 @@ const LangText t01241{
     "Cada casilla tiene un nombre dado por sus COORDENADAS, la letra de la columna VERTICAL y el numero de la "
     "fila HORIZONTAL.",
 };
-const LangText t0136{
+const LangText kLesson1TheseAreTheSquaresNames{
     "Questi sono i nomi delle case",
     "These are the squares' names",
     "Voici les noms des cases",
     "Das sind die Namen der Felder",
     "Estos son los nombres de las casillas",
 };
-const LangText t0139{
+const LangText kLesson1WriteTheNameOfTheSquare{
     "Scrivi il nome della casa indicata",
     "Write the names of the shown square",
     "Ecris le nom de la case indiquee",
     "Schreibe den Namen des gezeigten Feldes",
     "Escribe el nombre de la casilla indicada",
 };
-const LangText t0150{
+const LangText kLesson1FirstFindTheLetter{
     "Prima trova la lettera",
     "First find the letter",
     "Trouve d'abord la lettre",
     "Suche zuerst den Buchstaben",
     "Primero busca la letra",
 };
-const LangText t0152{"poi il numero", "then the number", "puis le chiffre", "dann die Zahl", "luego el numero"};
+const LangText kLesson1ThenTheNumber{"poi il numero", "then the number", "puis le chiffre", "dann die Zahl", "luego el numero"};
 
-const std::array<const LangText*, 14> L1Texts{&t01000, &t01001, &t0101, &t0109, &t0115, &t0119, &t0132,
-                                              &t0135,  &t01241, &t0136, &t0139, &t0150, &t0152, &L_ESERCIZI};
+const std::array<const LangText*, 14> kLesson1Texts{&kLesson1Label, &kLesson1Title, &kLesson1ChessIsABattleBetweenTwoPlayers, &kLesson1BoardOf64Squares, &kLesson1EachSquareHasLetterAndNumber, &kLesson1LettersVerticalNumbersHorizontal, &kLesson1VerticalLabel,
+                                              &kLesson1HorizontalLabel,  &kLesson1SquareNamedByCoordinates, &kLesson1TheseAreTheSquaresNames, &kLesson1WriteTheNameOfTheSquare, &kLesson1FirstFindTheLetter, &kLesson1ThenTheNumber, &kExercisesHeading};

@@ -38,14 +38,14 @@ bool Square(const std::string& w, int16_t& sq) {
 }
 
 void Answer(const std::string& text) {
-    NFillWind(9, 170, 102, 177, 0);
-    textvga(1, 9, 170, text);
-    NRefreshScreen();
+    FillRect(9, 170, 102, 177, 0);
+    DrawText(1, 9, 170, text);
+    RefreshScreen();
 }
 
 std::string Name(int16_t sq) {
     char n[3];
-    getNameSquare(sq, n);
+    WriteSquareName(sq, n);
     return n;
 }
 
@@ -59,7 +59,7 @@ std::string ReadLine() {
             GetMousePress(0, status, count, x, y);
             PlatIdle();
         }
-        const int16_t k = getKey(1);
+        const int16_t k = ReadKey(1);
         if (k == 13) return line;
         if (k > 0 && k < 128) line += char(k);
     }
@@ -79,39 +79,39 @@ void Run(const std::string& line) {
 
     if (v == "start") DrawStartBoard();
     else if (v == "clear") ClearBoard();
-    else if (v == "put" && sq1) PrintPiece(int16_t(n2), a);
+    else if (v == "put" && sq1) DrawPiece(int16_t(n2), a);
     else if (v == "take" && sq1) ClearPiece(a);
     else if (v == "mark" && sq1) MarkSquare(a);
-    else if (v == "unmark" && sq1) SMarkSquare(a);
-    else if (v == "light" && sq1) LightSq(a);
-    else if (v == "unlight") DLightSq();
-    else if (v == "hot" && sq1) HotSq(a);
-    else if (v == "unhot" && sq1) DHotSq(a);
-    else if (v == "file" && n1 >= 1 && n1 <= 8) LightColonna(int16_t(n1));
-    else if (v == "unfile" && n1 >= 1 && n1 <= 8) DelLightColonna(int16_t(n1));
-    else if (v == "rank" && n1 >= 1 && n1 <= 8) LightTraversa(int16_t(n1));
-    else if (v == "unrank" && n1 >= 1 && n1 <= 8) DelLightTraversa(int16_t(n1));
+    else if (v == "unmark" && sq1) UnmarkSquare(a);
+    else if (v == "light" && sq1) LightSquare(a);
+    else if (v == "unlight") UnlightSquare();
+    else if (v == "hot" && sq1) ShowHotFrame(a);
+    else if (v == "unhot" && sq1) HideHotFrame(a);
+    else if (v == "file" && n1 >= 1 && n1 <= 8) LightFile(int16_t(n1));
+    else if (v == "unfile" && n1 >= 1 && n1 <= 8) UnlightFile(int16_t(n1));
+    else if (v == "rank" && n1 >= 1 && n1 <= 8) LightRank(int16_t(n1));
+    else if (v == "unrank" && n1 >= 1 && n1 <= 8) UnlightRank(int16_t(n1));
     else if (v == "save") SaveBoard();
     else if (v == "restore") RestoreBoard();
     else if (v == "move" && sq2) MovePiece(a, b);
-    else if (v == "slow" && sq2) MovePieceSpecial(a, b);
-    else if (v == "fast") MovingPlay = int16_t(n1);
-    else if (v == "castle" && w.size() > 1 && w[1] == "oow") ArrOOW();
-    else if (v == "castle" && w.size() > 1 && w[1] == "oob") ArrOOB();
-    else if (v == "castle" && w.size() > 1 && w[1] == "ooow") ArrOOOW();
-    else if (v == "castle" && w.size() > 1 && w[1] == "ooob") ArrOOOB();
+    else if (v == "slow" && sq2) MovePieceSlowly(a, b);
+    else if (v == "fast") fastMoves = int16_t(n1);
+    else if (v == "castle" && w.size() > 1 && w[1] == "oow") MoveWhiteKingSideCastling();
+    else if (v == "castle" && w.size() > 1 && w[1] == "oob") MoveBlackKingSideCastling();
+    else if (v == "castle" && w.size() > 1 && w[1] == "ooow") MoveWhiteQueenSideCastling();
+    else if (v == "castle" && w.size() > 1 && w[1] == "ooob") MoveBlackQueenSideCastling();
     else if (v == "promote" && sq1) {
-        const int16_t code = SelPromotePawn(a);
-        PrintPiece(code, a);
+        const int16_t code = ChoosePromotionPiece(a);
+        DrawPiece(code, a);
         Answer("PIECE " + std::to_string(code));
         return;
     } else if (v == "pick") {
-        const int16_t r = getMouseSquare();
+        const int16_t r = WaitForSquare();
         Answer(r >= 0 && r <= 63 ? "SQUARE " + Name(r) : "CODE " + std::to_string(r));
         return;
     } else if (v == "getmove") {
         int16_t from = 0, to = 0;
-        const int16_t r = getMove(from, to);
+        const int16_t r = WaitForMove(from, to);
         if (r == 120) MovePiece(from, to);
         Answer(r == 120 ? "MOVE " + Name(from) + Name(to) : "CODE " + std::to_string(r));
         return;
@@ -145,14 +145,14 @@ int main(int argc, char** argv) {
     if (!PlatInit(opt)) return 1;
     ScriptStart();
 
-    if (const int16_t r = NInitGraph(); r != 0) myexit(r);
-    if (InitTextVga() == -1) myexit(2);
+    if (const int16_t r = StartGraphics(); r != 0) ExitProgram(r);
+    if (InitFont() == -1) ExitProgram(2);
     StartMouse();
-    if (MousePresent == -1) Sq_Hot = OldSq_Hot = 0;
-    InitDrawBoard();
-    if (const int16_t r = MyLoadGraph(".\\spr\\_board.spr"); r != 0) myexit(r);
-    NPlotBlob(0, 0, 1);
-    NSetPalette();
-    NRefreshScreen();
+    if (mouseButtons == -1) cursorSquare = hotFrameSquare = 0;
+    BuildBoardView();
+    if (const int16_t r = LoadScreenSet(".\\spr\\_board.spr"); r != 0) ExitProgram(r);
+    DrawSprite(0, 0, 1);
+    ShowLoadedPalette();
+    RefreshScreen();
     for (;;) Run(ReadLine());
 }

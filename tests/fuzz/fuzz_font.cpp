@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             o.headless = true;
             PlatInit(o);
             FilSetDataDir(path);
-            NInitGraph();
+            StartGraphics();
         }
         ~Folder() {
             std::error_code ec;
@@ -36,12 +36,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::fwrite(data, 1, size, f);
         std::fclose(f);
     }
-    if (InitTextVga() == 0) {
+    if (InitFont() == 0) {
         std::string all;
         for (int c = 1; c < 256; ++c) all += char(c);
-        _textvga(1, 300, 195, all);
-        textcolorvga(1, 250, 7);
-        _textvga(1, 0, 0, "Koenig e2e4 ?/.',! ");
+        DrawTextNoRefresh(1, 300, 195, all);
+        SetTextColour(1, 250, 7);
+        DrawTextNoRefresh(1, 0, 0, "Koenig e2e4 ?/.',! ");
     }
     return 0;
 }

@@ -17,37 +17,37 @@
 #include "engine/game_state.h"
 #include "engine/clock.h"
 
-uint64_t enginems() { return steadyclockms(); }
+uint64_t EngineClockMs() { return SteadyClockMs(); }
 
 namespace {
-bool legalorempty(const ChessMove& m) { return !ismove(m) || ismove(findmovetext(movetext(m))); }
+bool LegalOrNoMove(const ChessMove& m) { return !IsMove(m) || IsMove(FindMoveByText(MoveText(m))); }
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string file =
         (std::filesystem::temp_directory_path() / ("pawn-fuzz-game-" + std::to_string(::getpid()) + ".sav")).string();
-    savefilename = file;
+    saveFilePath = file;
     if (FILE* f = std::fopen(file.c_str(), "wb")) {
         std::fwrite(data, 1, size, f);
         std::fclose(f);
     }
-    newgame(0);
-    if (loadit() == 1) {
+    StartNewGame(0);
+    if (LoadGame() == 1) {
         // What was accepted is a position the engine can play.
         int kings[2] = {0, 0};
         for (int s = 0; s < 120; ++s)
-            if (onboard(s) && board[s].piece == king) ++kings[board[s].color & 1];
-        if (kings[0] != 1 || kings[1] != 1 || attacks(player, kingsquare(opponent))) std::abort();
-        legalmovelist();
+            if (IsOnBoard(s) && board[s].piece == king) ++kings[board[s].color & 1];
+        if (kings[0] != 1 || kings[1] != 1 || AttacksSquare(player, KingSquare(opponent))) std::abort();
+        LegalMoves();
     }
     std::remove(file.c_str());
 
-    setopenings(std::vector<uint8_t>(data, data + size));
-    newgame(0);
-    uselib = 200;
+    SetLibraryBytes(std::vector<uint8_t>(data, data + size));
+    StartNewGame(0);
+    libraryPlyLimit = 200;
     for (const char* m : {"e2e4", "c7c5", "g1f3", "d7d6", "d2d4"}) {
-        if (!legalorempty(librarymove())) std::abort();
-        playgamemove(findmovetext(m));
+        if (!LegalOrNoMove(LibraryMove())) std::abort();
+        PlayGameMove(FindMoveByText(m));
     }
     return 0;
 }

@@ -13,16 +13,16 @@
 namespace {
 // Every best move is legal in the position it answers, which is still on the board when the
 // answer is said.
-void check(const std::string& line) {
+void CheckAnswer(const std::string& line) {
     if (line.rfind("bestmove ", 0) != 0) return;
     const std::string move = line.substr(9);
-    if (move == "0000" ? !legalmovelist().empty() : !ismove(findmovetext(move))) std::abort();
+    if (move == "0000" ? !LegalMoves().empty() : !IsMove(FindMoveByText(move))) std::abort();
 }
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool begun = [] {
-        UciSetOutput(check);
+        UciSetOutput(CheckAnswer);
         UciSetThinkCap(20, 400);
         UciBegin();
         return true;
@@ -31,6 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     UciSetInput(-1, std::string(reinterpret_cast<const char*>(data), size));
     UciRun();
     // Whatever was set up, the next exchange starts from the start position.
-    setupfen(startfen);
+    SetUpFen(kStartFen);
     return 0;
 }

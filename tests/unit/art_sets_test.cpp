@@ -41,15 +41,15 @@ protected:
         o.headless = true;
         PlatInit(o);
         FilSetDataDir(PAWN_DATA_DIR);
-        NInitGraph();
+        StartGraphics();
     }
-    void TearDown() override { NUnLoadGraph(); }
+    void TearDown() override { UnloadSpriteSet(); }
 
-    static void Load(const std::string& name) { ASSERT_EQ(NLoadGraph(Set(name)), 0) << name; }
-    static uint8_t At(int x, int y) { return NScreen[y * 320 + x]; }
+    static void Load(const std::string& name) { ASSERT_EQ(LoadSpriteSet(Set(name)), 0) << name; }
+    static uint8_t At(int x, int y) { return screenBuffer[y * 320 + x]; }
     // A palette entry of the loaded set in linear light, 0..1 a component.
     static std::array<double, 3> Linear(int i) {
-        const uint8_t* p = NPaletteData() + i * 3;
+        const uint8_t* p = LoadedPalette() + i * 3;
         auto lin = [](double c) {
             c /= 63.0;
             return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
@@ -85,7 +85,7 @@ protected:
         EXPECT_LE(b.x2, r.x2) << what;
         EXPECT_LE(b.y2, r.y2) << what;
     }
-    static std::vector<uint8_t> Picture() { return {NScreen, NScreen + 64000}; }
+    static std::vector<uint8_t> Picture() { return {screenBuffer, screenBuffer + 64000}; }
 };
 
 TEST_F(ArtSets, EverySetHasTheSpritesTheProgramDraws) {
@@ -105,8 +105,8 @@ TEST_F(ArtSets, EverySetHasTheSpritesTheProgramDraws) {
     };
     for (const Need& n : needs) {
         Load(n.set);
-        EXPECT_GE(NSpriteCount(), n.count) << n.set;
-        for (int s : n.sprites) EXPECT_GT(NSpriteBox(0, 0, int16_t(s)).pixels, 0u) << n.set << " sprite " << s;
+        EXPECT_GE(SpriteCount(), n.count) << n.set;
+        for (int s : n.sprites) EXPECT_GT(SpriteBoxAt(0, 0, int16_t(s)).pixels, 0u) << n.set << " sprite " << s;
     }
 }
 
@@ -114,7 +114,7 @@ TEST_F(ArtSets, PiecesStayInsideTheirCells) {
     Load("_board");
     for (int code = 2; code <= 13; ++code)
         for (int s : {0, 7, 27, 56, 63}) {
-            const SpriteBox b = NSpriteBox(int16_t(CellX(s)), int16_t(CellY(s)), int16_t(code));
+            const SpriteBox b = SpriteBoxAt(int16_t(CellX(s)), int16_t(CellY(s)), int16_t(code));
             ExpectInside(b, {CellX(s) + 1, CellY(s) + 1, CellX(s) + 21, CellY(s) + 21}, "piece " + std::to_string(code));
         }
 }
@@ -124,7 +124,7 @@ TEST_F(ArtSets, PressedIconsCoverExactlyTheirHitBoxes) {
         Load(set);
         for (int k = 0; k < 5; ++k) {
             const Rect& r = kIconBoxes[size_t(k)];
-            const SpriteBox b = NSpriteBox(int16_t(r.x1), int16_t(r.y1), int16_t(14 + k));
+            const SpriteBox b = SpriteBoxAt(int16_t(r.x1), int16_t(r.y1), int16_t(14 + k));
             EXPECT_EQ(b.x1, r.x1) << set << " icon " << k;
             EXPECT_EQ(b.y1, r.y1) << set << " icon " << k;
             EXPECT_EQ(b.x2, r.x2) << set << " icon " << k;
@@ -138,10 +138,10 @@ TEST_F(ArtSets, PointersFitNineByNineAroundTheirHotSpot) {
     const std::vector<std::pair<const char*, int>> pointers{{"_menu", 2}, {"_board", 20}, {"_ms", 20}, {"_l1", 19}, {"_nomi", 19}};
     for (const auto& [set, n] : pointers) {
         Load(set);
-        ExpectInside(NSpriteBox(100, 100, int16_t(n)), {100, 100, 108, 108}, set);
+        ExpectInside(SpriteBoxAt(100, 100, int16_t(n)), {100, 100, 108, 108}, set);
         // The hot spot, corner + (4, 4), is drawn, so the user sees where the pointer points.
-        NFillWind(90, 90, 120, 120, 0);
-        NPlotBlob(100, 100, int16_t(n));
+        FillRect(90, 90, 120, 120, 0);
+        DrawSprite(100, 100, int16_t(n));
         EXPECT_NE(At(104, 104), 0) << set;
     }
 }
@@ -150,9 +150,9 @@ TEST_F(ArtSets, BoardScreenIsWholeWithABlackPanel) {
     for (const char* set : {"_board", "_l1"}) {
         Load(set);
         const int16_t n = std::string(set) == "_board" ? 1 : 3;
-        NFillWind(0, 0, 319, 199, 0);
-        NPlotBlob(0, 0, n);
-        const SpriteBox b = NSpriteBox(0, 0, n);
+        FillRect(0, 0, 319, 199, 0);
+        DrawSprite(0, 0, n);
+        const SpriteBox b = SpriteBoxAt(0, 0, n);
         EXPECT_EQ(b.pixels, 64000u) << set << ": the board picture covers the whole screen";
         for (int y = kPanel.y1; y <= kPanel.y2; ++y)
             for (int x = kPanel.x1; x <= kPanel.x2; ++x) ASSERT_EQ(At(x, y), 0) << set << " panel at " << x << "," << y;
@@ -163,19 +163,19 @@ TEST_F(ArtSets, LessonOneSpritesStayWhereTheyAreErased) {
     Load("_l1");
     // The arrows are taken off by putting the empty cell back.
     for (int n = 5; n <= 8; ++n)
-        ExpectInside(NSpriteBox(int16_t(CellX(20)), int16_t(CellY(20)), int16_t(n)),
+        ExpectInside(SpriteBoxAt(int16_t(CellX(20)), int16_t(CellY(20)), int16_t(n)),
                      {CellX(20), CellY(20), CellX(20) + 22, CellY(20) + 22}, "arrow " + std::to_string(n));
     // The named board is taken off by putting every empty cell back.
     Load("_nomi");
-    ExpectInside(NSpriteBox(134, 10, 4), kBoard, "named board");
+    ExpectInside(SpriteBoxAt(134, 10, 4), kBoard, "named board");
     Load("_nob");
-    ExpectInside(NSpriteBox(110, 0, 1), {110, 0, 319, 199}, "board without coordinates");
+    ExpectInside(SpriteBoxAt(110, 0, 1), {110, 0, 319, 199}, "board without coordinates");
 }
 
 TEST_F(ArtSets, LanguageScreenKeepsTheLabelStripAndShowsItsFlags) {
     Load("_menu");
-    NFillWind(0, 0, 319, 199, 209);
-    NPlotBlob(0, 0, 1);
+    FillRect(0, 0, 319, 199, 209);
+    DrawSprite(0, 0, 1);
     for (int y = 150; y <= 157; ++y)
         for (int x = 0; x < 320; ++x) ASSERT_EQ(At(x, y), 209) << "label strip at " << x << "," << y;
     // Each language's click zone shows a picture, not the bare background.
@@ -210,7 +210,7 @@ TEST_F(ArtSets, TextColoursHaveInkThatReadsOnTheirBackgrounds) {
     EXPECT_EQ(Lum(0), 0.0);
     // Marks and frames stand out from both square colours and from each other.
     const uint8_t light = [] {
-        NPlotBlob(0, 0, 1);
+        DrawSprite(0, 0, 1);
         return At(CellX(1) + 5, CellY(1) + 5);  // b1 is light
     }();
     const uint8_t dark = At(CellX(0) + 5, CellY(0) + 5);
@@ -222,9 +222,9 @@ TEST_F(ArtSets, TextColoursHaveInkThatReadsOnTheirBackgrounds) {
 
 TEST_F(ArtSets, EverySetOfTheBoardSharesItsPaletteAndItsCells) {
     Load("_board");
-    const std::vector<uint8_t> pal(NPaletteData(), NPaletteData() + 768);
-    NFillWind(0, 0, 319, 199, 0);
-    NPlotBlob(0, 0, 1);
+    const std::vector<uint8_t> pal(LoadedPalette(), LoadedPalette() + 768);
+    FillRect(0, 0, 319, 199, 0);
+    DrawSprite(0, 0, 1);
     const std::vector<uint8_t> board = Picture();
     struct Other {
         const char* set;
@@ -232,9 +232,9 @@ TEST_F(ArtSets, EverySetOfTheBoardSharesItsPaletteAndItsCells) {
     };
     for (const Other& o : {Other{"_cord", 1, 114}, Other{"_l1", 3, 0}, Other{"_nob", 1, 110}}) {
         Load(o.set);
-        EXPECT_EQ(std::vector<uint8_t>(NPaletteData(), NPaletteData() + 768), pal) << o.set;
-        NFillWind(0, 0, 319, 199, 0);
-        NPlotBlob(int16_t(o.x), 0, int16_t(o.sprite));
+        EXPECT_EQ(std::vector<uint8_t>(LoadedPalette(), LoadedPalette() + 768), pal) << o.set;
+        FillRect(0, 0, 319, 199, 0);
+        DrawSprite(int16_t(o.x), 0, int16_t(o.sprite));
         for (int s = 0; s < 64; ++s)
             for (int y = CellY(s); y <= CellY(s) + 22; ++y)
                 for (int x = CellX(s); x <= CellX(s) + 22; ++x)
@@ -242,19 +242,19 @@ TEST_F(ArtSets, EverySetOfTheBoardSharesItsPaletteAndItsCells) {
     }
     for (const char* set : {"_ms", "_nomi"}) {
         Load(set);
-        EXPECT_EQ(std::vector<uint8_t>(NPaletteData(), NPaletteData() + 768), pal) << set;
+        EXPECT_EQ(std::vector<uint8_t>(LoadedPalette(), LoadedPalette() + 768), pal) << set;
     }
 }
 
 // ---- Pictures of the screens, for the eye -------------------------------------------
 
 void Shot(const std::string& dir, const std::string& name) {
-    const uint8_t* pal = NPaletteData();
+    const uint8_t* pal = LoadedPalette();
     for (int scale : {1, 3}) {
         std::vector<uint8_t> rgb(size_t(320 * scale) * 200 * scale * 3);
         for (int y = 0; y < 200 * scale; ++y)
             for (int x = 0; x < 320 * scale; ++x) {
-                const uint8_t v = NScreen[(y / scale) * 320 + x / scale];
+                const uint8_t v = screenBuffer[(y / scale) * 320 + x / scale];
                 for (int c = 0; c < 3; ++c) rgb[(size_t(y) * 320 * scale + x) * 3 + c] = uint8_t(pal[v * 3 + c] * 255 / 63);
             }
         WritePngRgb(dir + "/" + name + (scale == 1 ? "" : "-3x") + ".png", 320 * scale, 200 * scale, rgb);
@@ -263,21 +263,21 @@ void Shot(const std::string& dir, const std::string& name) {
 
 void Frame(int s, uint8_t c) {
     const int x = CellX(s), y = CellY(s);
-    NFillWind(int16_t(x), int16_t(y), int16_t(x + 22), int16_t(y + 1), c);
-    NFillWind(int16_t(x), int16_t(y + 21), int16_t(x + 22), int16_t(y + 22), c);
-    NFillWind(int16_t(x), int16_t(y), int16_t(x + 1), int16_t(y + 22), c);
-    NFillWind(int16_t(x + 21), int16_t(y), int16_t(x + 22), int16_t(y + 22), c);
+    FillRect(int16_t(x), int16_t(y), int16_t(x + 22), int16_t(y + 1), c);
+    FillRect(int16_t(x), int16_t(y + 21), int16_t(x + 22), int16_t(y + 22), c);
+    FillRect(int16_t(x), int16_t(y), int16_t(x + 1), int16_t(y + 22), c);
+    FillRect(int16_t(x + 21), int16_t(y), int16_t(x + 22), int16_t(y + 22), c);
 }
 
 void Cross(int s) {
     const int x = CellX(s), y = CellY(s);
-    NFillWind(int16_t(x + 11), int16_t(y + 3), int16_t(x + 12), int16_t(y + 18), 102);
-    NFillWind(int16_t(x + 3), int16_t(y + 10), int16_t(x + 18), int16_t(y + 11), 102);
+    FillRect(int16_t(x + 11), int16_t(y + 3), int16_t(x + 12), int16_t(y + 18), 102);
+    FillRect(int16_t(x + 3), int16_t(y + 10), int16_t(x + 18), int16_t(y + 11), 102);
 }
 
 void Text(int colour, int back, int x, int y, const std::string& t) {
-    textcolorvga(1, uint8_t(colour), uint8_t(back));
-    _textvga(1, int16_t(x), int16_t(y), t);
+    SetTextColour(1, uint8_t(colour), uint8_t(back));
+    DrawTextNoRefresh(1, int16_t(x), int16_t(y), t);
 }
 
 void StartPosition(bool turned) {
@@ -285,22 +285,22 @@ void StartPosition(bool turned) {
     for (int f = 0; f < 8; ++f) {
         const int w = back[size_t(f)], b = w - 6;
         auto at = [&](int s) { return turned ? 63 - s : s; };
-        NPlotBlob(int16_t(CellX(at(f))), int16_t(CellY(at(f))), int16_t(w));
-        NPlotBlob(int16_t(CellX(at(8 + f))), int16_t(CellY(at(8 + f))), 13);
-        NPlotBlob(int16_t(CellX(at(48 + f))), int16_t(CellY(at(48 + f))), 7);
-        NPlotBlob(int16_t(CellX(at(56 + f))), int16_t(CellY(at(56 + f))), int16_t(b));
+        DrawSprite(int16_t(CellX(at(f))), int16_t(CellY(at(f))), int16_t(w));
+        DrawSprite(int16_t(CellX(at(8 + f))), int16_t(CellY(at(8 + f))), 13);
+        DrawSprite(int16_t(CellX(at(48 + f))), int16_t(CellY(at(48 + f))), 7);
+        DrawSprite(int16_t(CellX(at(56 + f))), int16_t(CellY(at(56 + f))), int16_t(b));
     }
 }
 
 TEST_F(ArtSets, PreviewScreens) {
     const char* dir = std::getenv("PAWN_ART_PREVIEW");
     if (!dir) GTEST_SKIP() << "set PAWN_ART_PREVIEW=DIR to write the pictures";
-    ASSERT_EQ(InitTextVga(), 0);
+    ASSERT_EQ(InitFont(), 0);
 
     // The play screen: the starting position, a marked square, a lit and a hot square.
     Load("_board");
-    NFillWind(0, 0, 319, 199, 0);
-    NPlotBlob(0, 0, 1);
+    FillRect(0, 0, 319, 199, 0);
+    DrawSprite(0, 0, 1);
     StartPosition(false);
     Cross(28);     // e4, empty
     Cross(51);     // d7, under the cross a black pawn
@@ -320,20 +320,20 @@ TEST_F(ArtSets, PreviewScreens) {
     Shot(dir, "board");
 
     // The pop-ups: the promotion chooser, the yes/no buttons, the answer field, a question.
-    NFillWind(7, 80, 99, 182, 115);
-    NFillWind(9, 82, 97, 180, 105);
-    NFillWind(9, 82, 53, 126, 5);
+    FillRect(7, 80, 99, 182, 115);
+    FillRect(9, 82, 97, 180, 105);
+    FillRect(9, 82, 53, 126, 5);
     const std::array<int, 4> white{9, 12, 11, 10};
-    for (int i = 0; i < 4; ++i) NPlotBlob(int16_t(9 + 44 * (i % 2) + 11), int16_t(82 + 44 * (i / 2) + 11), int16_t(white[size_t(i)]));
+    for (int i = 0; i < 4; ++i) DrawSprite(int16_t(9 + 44 * (i % 2) + 11), int16_t(82 + 44 * (i / 2) + 11), int16_t(white[size_t(i)]));
     Text(102, 105, 11, 172, "choose a piece");
-    NFillWind(9, 69, 51, 79, 115);
-    NFillWind(10, 70, 50, 78, 105);
-    NFillWind(59, 69, 102, 79, 115);
-    NFillWind(60, 70, 101, 78, 105);
+    FillRect(9, 69, 51, 79, 115);
+    FillRect(10, 70, 50, 78, 105);
+    FillRect(59, 69, 102, 79, 115);
+    FillRect(60, 70, 101, 78, 105);
     Text(102, 105, 11, 71, "Yes");
     Text(102, 105, 62, 71, "No");
-    NFillWind(78, 58, 242, 142, 102);
-    NFillWind(80, 60, 240, 140, 105);
+    FillRect(78, 58, 242, 142, 102);
+    FillRect(80, 60, 240, 140, 105);
     Text(102, 105, 90, 80, "Quit");
     Text(102, 105, 90, 90, "Are you sure?");
     Text(102, 105, 90, 100, "Yes");
@@ -341,67 +341,67 @@ TEST_F(ArtSets, PreviewScreens) {
     Shot(dir, "popups");
 
     // The chooser for Black, and the pressed icons.
-    NFillWind(0, 0, 319, 199, 0);
-    NPlotBlob(0, 0, 1);
-    NFillWind(7, 80, 99, 182, 115);
-    NFillWind(9, 82, 97, 180, 105);
-    NFillWind(53, 126, 97, 170, 5);
+    FillRect(0, 0, 319, 199, 0);
+    DrawSprite(0, 0, 1);
+    FillRect(7, 80, 99, 182, 115);
+    FillRect(9, 82, 97, 180, 105);
+    FillRect(53, 126, 97, 170, 5);
     const std::array<int, 4> black{3, 6, 5, 4};
-    for (int i = 0; i < 4; ++i) NPlotBlob(int16_t(9 + 44 * (i % 2) + 11), int16_t(82 + 44 * (i / 2) + 11), int16_t(black[size_t(i)]));
-    for (int k = 0; k < 5; k += 2) NPlotBlob(int16_t(kIconBoxes[size_t(k)].x1), int16_t(kIconBoxes[size_t(k)].y1), int16_t(14 + k));
-    for (int s = 16; s < 48; ++s) NPlotBlob(int16_t(CellX(s)), int16_t(CellY(s)), int16_t(2 + (s % 12)));
+    for (int i = 0; i < 4; ++i) DrawSprite(int16_t(9 + 44 * (i % 2) + 11), int16_t(82 + 44 * (i / 2) + 11), int16_t(black[size_t(i)]));
+    for (int k = 0; k < 5; k += 2) DrawSprite(int16_t(kIconBoxes[size_t(k)].x1), int16_t(kIconBoxes[size_t(k)].y1), int16_t(14 + k));
+    for (int s = 16; s < 48; ++s) DrawSprite(int16_t(CellX(s)), int16_t(CellY(s)), int16_t(2 + (s % 12)));
     for (int s = 16; s < 24; ++s) Cross(s);
     for (int s = 24; s < 32; ++s) Frame(s, s % 2 ? 115 : 105);
     for (int s = 40; s < 48; ++s) Frame(s, s % 2 ? 105 : 115);
-    NPlotBlob(200, 100, 20);
+    DrawSprite(200, 100, 20);
     Shot(dir, "pressed");
 
     // The turned board of the play screen.
-    NFillWind(0, 0, 319, 199, 0);
-    NPlotBlob(0, 0, 1);
+    FillRect(0, 0, 319, 199, 0);
+    DrawSprite(0, 0, 1);
     Load("_cord");
-    NFillWind(114, 0, 319, 199, 0);
-    NPlotBlob(114, 0, 1);
+    FillRect(114, 0, 319, 199, 0);
+    DrawSprite(114, 0, 1);
     Load("_board");
     StartPosition(true);
-    NPlotBlob(19, 114, 12);  // the pieces lesson 2a shows in the panel
-    NPlotBlob(59, 114, 6);
+    DrawSprite(19, 114, 12);  // the pieces lesson 2a shows in the panel
+    DrawSprite(59, 114, 6);
     Shot(dir, "turned");
 
     // Lesson 1: the board before its coordinates, the arrows to e5, the named squares.
     Load("_l1");
-    NFillWind(0, 0, 319, 199, 0);
-    NPlotBlob(0, 0, 3);
-    NFillWind(115, 0, 319, 199, 0);
+    FillRect(0, 0, 319, 199, 0);
+    DrawSprite(0, 0, 3);
+    FillRect(115, 0, 319, 199, 0);
     Load("_nob");
-    NPlotBlob(110, 0, 1);
+    DrawSprite(110, 0, 1);
     Shot(dir, "lesson1-nob");
     Load("_l1");
-    NPlotBlob(0, 0, 3);
+    DrawSprite(0, 0, 3);
     Cross(36);
-    for (int s : {4, 12, 20}) NPlotBlob(int16_t(CellX(s)), int16_t(CellY(s)), 7);
-    NPlotBlob(int16_t(CellX(28)), int16_t(CellY(28)), 5);
-    for (int s : {32, 33, 34}) NPlotBlob(int16_t(CellX(s)), int16_t(CellY(s)), 8);
-    NPlotBlob(int16_t(CellX(35)), int16_t(CellY(35)), 6);
-    NFillWind(27, 128, 47, 139, 102);
-    NFillWind(28, 129, 46, 138, 105);
+    for (int s : {4, 12, 20}) DrawSprite(int16_t(CellX(s)), int16_t(CellY(s)), 7);
+    DrawSprite(int16_t(CellX(28)), int16_t(CellY(28)), 5);
+    for (int s : {32, 33, 34}) DrawSprite(int16_t(CellX(s)), int16_t(CellY(s)), 8);
+    DrawSprite(int16_t(CellX(35)), int16_t(CellY(35)), 6);
+    FillRect(27, 128, 47, 139, 102);
+    FillRect(28, 129, 46, 138, 105);
     Text(102, 105, 29, 130, "E5");
     Shot(dir, "lesson1-arrows");
     Load("_nomi");
-    NPlotBlob(134, 10, 4);
-    NPlotBlob(250, 150, 19);
+    DrawSprite(134, 10, 4);
+    DrawSprite(250, 150, 19);
     Shot(dir, "lesson1-names");
 
     // The language screen and the menu.
     Load("_menu");
-    NFillWind(0, 0, 319, 199, 209);
-    NPlotBlob(0, 0, 1);
+    FillRect(0, 0, 319, 199, 209);
+    DrawSprite(0, 0, 1);
     Text(240, 209, 20, 150, "   I      GB      F       D       E");
-    NPlotBlob(95, 125, 2);
+    DrawSprite(95, 125, 2);
     Shot(dir, "language");
-    NFillWind(0, 0, 319, 199, 0);
-    NPlotBlob(0, 0, 1);
-    NFillWind(0, 102, 319, 199, 0);
+    FillRect(0, 0, 319, 199, 0);
+    DrawSprite(0, 0, 1);
+    FillRect(0, 102, 319, 199, 0);
     const std::array<const char*, 24> titles{"The Chessboard", "Placement of the pieces", "King", "Rook", "Bishop", "Queen",
                                              "Knight", "Pawn", "Review exercises", "Capturing", "'En passant' capture",
                                              "Checking", "Castling", "Checkmating", "Advantageous exchanges", "Defense",
@@ -415,10 +415,10 @@ TEST_F(ArtSets, PreviewScreens) {
         Text(colour, 0, x, y, nums[size_t(l)]);
         Text(colour, 0, x + 25, y, titles[size_t(l)]);
     }
-    NPlotBlob(60, 140, 2);
+    DrawSprite(60, 140, 2);
     Shot(dir, "menu");
-    NFillWind(78, 58, 242, 142, 172);
-    NFillWind(80, 60, 240, 140, 204);
+    FillRect(78, 58, 242, 142, 172);
+    FillRect(80, 60, 240, 140, 204);
     Text(172, 204, 90, 80, "Quit");
     Text(172, 204, 90, 90, "Are you sure?");
     Text(172, 204, 90, 100, "Yes");

@@ -29,15 +29,15 @@ inline bool IsWhite(int16_t code) { return code >= 8; }
 inline Type TypeOf(int16_t code) { return Type((code - 2) % 6); }
 inline int File(int s) { return s % 8; }
 inline int Rank(int s) { return s / 8; }
-inline bool On(int f, int r) { return f >= 0 && f < 8 && r >= 0 && r < 8; }
+inline bool OnBoard(int f, int r) { return f >= 0 && f < 8 && r >= 0 && r < 8; }
 inline int Sq(const char* name) { return NameToSquare(name); }
 inline std::string Name(int s) { return {char('A' + File(s)), char('1' + Rank(s))}; }
 
 // The position of an exercise; a piece listed twice on its square counts once, two
 // different pieces on one square fail the test.
-inline Pos Position(std::span<const ExPiece> pieces) {
+inline Pos Position(std::span<const ExercisePiece> pieces) {
     Pos p;
-    for (const ExPiece& e : pieces) {
+    for (const ExercisePiece& e : pieces) {
         const int16_t s = NameToSquare(e.square);
         EXPECT_TRUE(p.at(s) == -1 || p.at(s) == e.piece) << "two pieces on " << e.square;
         p.sq[size_t(s)] = e.piece;
@@ -52,11 +52,11 @@ inline std::vector<int> Attacks(const Pos& p, int from) {
     std::vector<int> out;
     auto leap = [&](std::initializer_list<std::pair<int, int>> d) {
         for (auto [df, dr] : d)
-            if (On(f + df, r + dr)) out.push_back((r + dr) * 8 + f + df);
+            if (OnBoard(f + df, r + dr)) out.push_back((r + dr) * 8 + f + df);
     };
     auto slide = [&](std::initializer_list<std::pair<int, int>> d) {
         for (auto [df, dr] : d)
-            for (int k = 1; On(f + k * df, r + k * dr); ++k) {
+            for (int k = 1; OnBoard(f + k * df, r + k * dr); ++k) {
                 const int s = (r + k * dr) * 8 + f + k * df;
                 out.push_back(s);
                 if (p.at(s) != -1) break;

@@ -25,14 +25,14 @@ namespace {
 std::vector<uint8_t> Rect(int x1, int y1, int x2, int y2) {
     std::vector<uint8_t> out;
     for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x) out.push_back(NScreen[y * 320 + x]);
+        for (int x = x1; x <= x2; ++x) out.push_back(screenBuffer[y * 320 + x]);
     return out;
 }
 
-std::vector<uint8_t> Cell(int16_t sq) { return Rect(getX(sq), getY(sq), getX(sq) + kCell, getY(sq) + kCell); }
-std::vector<uint8_t> EmptyCell(int16_t sq) { return BrdIniCnf[size_t(sq)].pixels; }
+std::vector<uint8_t> Cell(int16_t sq) { return Rect(SquareLeft(sq), SquareTop(sq), SquareLeft(sq) + kCell, SquareTop(sq) + kCell); }
+std::vector<uint8_t> EmptyCell(int16_t sq) { return emptyCells[size_t(sq)].pixels; }
 std::vector<uint8_t> BoardArea() { return Rect(134, 10, 310, 186); }
-uint8_t Px(int x, int y) { return NScreen[y * 320 + x]; }
+uint8_t Px(int x, int y) { return screenBuffer[y * 320 + x]; }
 
 void PushKey(int16_t code) {
     if (code & 0xFF)
@@ -48,25 +48,25 @@ protected:
         o.headless = true;
         PlatInit(o);
         FilSetDataDir(PAWN_DATA_DIR);
-        ASSERT_EQ(NInitGraph(), 0);
-        ASSERT_EQ(InitTextVga(), 0);
+        ASSERT_EQ(StartGraphics(), 0);
+        ASSERT_EQ(InitFont(), 0);
         MouSetPresent(false);
         StartMouse();
     }
     void SetUp() override {
         KbdFlush();
-        InitDrawBoard();
+        BuildBoardView();
         // As a lesson does: its set loaded and its picture drawn under the board view.
-        ASSERT_EQ(MyLoadGraph(".\\spr\\_board.spr"), 0);
-        NPlotBlob(0, 0, 1);
-        MoveTime = 1;
-        MovingPlay = 0;
-        Sq_Hot = OldSq_Hot = 0;
+        ASSERT_EQ(LoadScreenSet(".\\spr\\_board.spr"), 0);
+        DrawSprite(0, 0, 1);
+        moveFrameTicks = 1;
+        fastMoves = 0;
+        cursorSquare = hotFrameSquare = 0;
     }
     void TearDown() override {
         HlSetScript(nullptr, nullptr);
-        NoInitDrawBoard();
-        NUMyLoadGraph();
+        ReleaseBoardView();
+        UnloadScreenSet();
     }
 };
 
@@ -80,10 +80,10 @@ TEST_F(Board, CornersAndNamesOfSquares) {
     };
     for (const Case& c : {Case{0, 134, 164, "A1"}, Case{7, 288, 164, "H1"}, Case{8, 134, 142, "A2"},
                           Case{28, 222, 98, "E4"}, Case{56, 134, 10, "A8"}, Case{63, 288, 10, "H8"}}) {
-        EXPECT_EQ(getX(c.sq), c.x) << c.name;
-        EXPECT_EQ(getY(c.sq), c.y) << c.name;
+        EXPECT_EQ(SquareLeft(c.sq), c.x) << c.name;
+        EXPECT_EQ(SquareTop(c.sq), c.y) << c.name;
         char out[3] = {'x', 'x', 'x'};
-        getNameSquare(c.sq, out);
+        WriteSquareName(c.sq, out);
         EXPECT_STREQ(out, c.name);
         std::string lower = c.name;
         lower[0] = char(lower[0] | 0x20);
@@ -92,7 +92,7 @@ TEST_F(Board, CornersAndNamesOfSquares) {
     }
     for (int16_t s = 0; s < 64; ++s) {
         char out[3];
-        getNameSquare(s, out);
+        WriteSquareName(s, out);
         EXPECT_EQ(NameToSquare(out), s);
     }
 }
@@ -114,11 +114,11 @@ TEST_F(Board, PointerPixelsOnBordersGoToTheLowerSquare) {
              Case{309, 10, 70, "right of the board"},
              Case{286, 32, 54, "288, 32: the corner shared by g7, h7, g8, h8: g7"},
          })
-        EXPECT_EQ(getSquareId(c.x, c.y), c.sq) << c.why;
+        EXPECT_EQ(SquareAtPixel(c.x, c.y), c.sq) << c.why;
     for (int16_t s = 0; s < 64; ++s) {
         int16_t x, y;
         BoardSquareCentre(s, x, y);
-        EXPECT_EQ(getSquareId(x, y), s);
+        EXPECT_EQ(SquareAtPixel(x, y), s);
     }
 }
 
@@ -126,95 +126,95 @@ TEST_F(Board, PointerPixelsOnBordersGoToTheLowerSquare) {
 
 TEST_F(Board, PrintAndClearLeaveTheEmptyCell) {
     const int16_t e4 = 28;
-    PrintPiece(9, e4);
-    EXPECT_EQ(IsPiece(e4), 9);
+    DrawPiece(9, e4);
+    EXPECT_EQ(PieceShownOn(e4), 9);
     EXPECT_NE(Cell(e4), EmptyCell(e4));
     ClearPiece(e4);
-    EXPECT_EQ(IsPiece(e4), -1);
+    EXPECT_EQ(PieceShownOn(e4), -1);
     EXPECT_EQ(Cell(e4), EmptyCell(e4));
 
-    _PrintPiece(-1, e4);
-    EXPECT_EQ(IsPiece(e4), -1);
+    DrawPieceNoRefresh(-1, e4);
+    EXPECT_EQ(PieceShownOn(e4), -1);
     EXPECT_EQ(Cell(e4), EmptyCell(e4));
 }
 
 TEST_F(Board, APieceReplacedLeavesNoPixelsOfTheOldOne) {
     const int16_t d5 = 35;
-    _PrintPiece(13, d5);
+    DrawPieceNoRefresh(13, d5);
     const auto pawnAlone = Cell(d5);
-    _ClearPiece(d5);
-    _PrintPiece(3, d5);
-    _PrintPiece(13, d5);
-    EXPECT_EQ(IsPiece(d5), 13);
+    ClearPieceNoRefresh(d5);
+    DrawPieceNoRefresh(3, d5);
+    DrawPieceNoRefresh(13, d5);
+    EXPECT_EQ(PieceShownOn(d5), 13);
     EXPECT_EQ(Cell(d5), pawnAlone);
-    _ClearPiece(d5);
+    ClearPieceNoRefresh(d5);
     EXPECT_EQ(Cell(d5), EmptyCell(d5));
 }
 
 TEST_F(Board, TheCrossStaysOverPiecesAndGoesCleanly) {
     const int16_t c3 = 18;
-    const int16_t x = getX(c3), y = getY(c3);
+    const int16_t x = SquareLeft(c3), y = SquareTop(c3);
     MarkSquare(c3);
-    EXPECT_EQ(BrdCnf[c3].mark, 1);
+    EXPECT_EQ(boardSquares[c3].mark, 1);
     EXPECT_EQ(Px(x + 11, y + 3), kMarkColour);
     EXPECT_EQ(Px(x + 18, y + 11), kMarkColour);
     const auto crossOnly = Cell(c3);
 
-    _PrintPiece(11, c3);                     // drawn over the cross, which is drawn again
+    DrawPieceNoRefresh(11, c3);                     // drawn over the cross, which is drawn again
     EXPECT_EQ(Px(x + 11, y + 10), kMarkColour);
-    _ClearPiece(c3);                         // the cross lay under the piece: back
+    ClearPieceNoRefresh(c3);                         // the cross lay under the piece: back
     EXPECT_EQ(Cell(c3), crossOnly);
-    _ClearPiece(c3);                         // an empty marked square: the cross again, still empty
-    EXPECT_EQ(IsPiece(c3), -1);
+    ClearPieceNoRefresh(c3);                         // an empty marked square: the cross again, still empty
+    EXPECT_EQ(PieceShownOn(c3), -1);
     EXPECT_EQ(Cell(c3), crossOnly);
 
     // A piece drawn over the cross, then unmarked, then taken off: no piece of the cross left.
-    _PrintPiece(11, c3);
-    SMarkSquare(c3);
-    EXPECT_EQ(BrdCnf[c3].mark, 255);
-    EXPECT_EQ(IsPiece(c3), 11);
-    _ClearPiece(c3);
+    DrawPieceNoRefresh(11, c3);
+    UnmarkSquare(c3);
+    EXPECT_EQ(boardSquares[c3].mark, 255);
+    EXPECT_EQ(PieceShownOn(c3), 11);
+    ClearPieceNoRefresh(c3);
     EXPECT_EQ(Cell(c3), EmptyCell(c3));
 }
 
 TEST_F(Board, SnapshotComesBackOnScreenAndInTheTable) {
-    _DrawStartBoard();
-    _ClearPiece(12);                  // e2 empty
-    _PrintPiece(13, 28);              // e4
-    _MarkSquare(28);
-    _MarkSquare(36);                  // e5, empty and marked
+    DrawStartBoardNoRefresh();
+    ClearPieceNoRefresh(12);                  // e2 empty
+    DrawPieceNoRefresh(13, 28);              // e4
+    MarkSquareNoRefresh(28);
+    MarkSquareNoRefresh(36);                  // e5, empty and marked
     const auto screen = BoardArea();
     SaveBoard();
 
-    _ClearBoard();
-    _PrintPiece(3, 36);
+    ClearBoardNoRefresh();
+    DrawPieceNoRefresh(3, 36);
     EXPECT_NE(BoardArea(), screen);
-    _ClearBoard();
+    ClearBoardNoRefresh();
     RestoreBoard();
     EXPECT_EQ(BoardArea(), screen);
     for (int16_t s = 0; s < 64; ++s) {
-        EXPECT_EQ(BrdCnf[s].piece, OldBrdCnf[s].piece) << s;
-        EXPECT_EQ(BrdCnf[s].mark, OldBrdCnf[s].mark) << s;
+        EXPECT_EQ(boardSquares[s].piece, savedBoardSquares[s].piece) << s;
+        EXPECT_EQ(boardSquares[s].mark, savedBoardSquares[s].mark) << s;
     }
-    EXPECT_EQ(IsPiece(28), 13);
-    EXPECT_EQ(BrdCnf[36].mark, 1);
+    EXPECT_EQ(PieceShownOn(28), 13);
+    EXPECT_EQ(boardSquares[36].mark, 1);
     // The records are live: taking every piece off and the marks away gives the empty board.
     for (int16_t s = 0; s < 64; ++s) {
-        _SMarkSquare(s);
-        _ClearPiece(s);
+        UnmarkSquareNoRefresh(s);
+        ClearPieceNoRefresh(s);
     }
     for (int16_t s = 0; s < 64; ++s) EXPECT_EQ(Cell(s), EmptyCell(s)) << s;
 }
 
 TEST_F(Board, StartPositionAndClearing) {
-    _PrintPiece(9, 35);
+    DrawPieceNoRefresh(9, 35);
     DrawStartBoard();
-    for (int16_t s = 0; s < 64; ++s) EXPECT_EQ(IsPiece(s), InitPos[s]) << s;
-    EXPECT_EQ(IsPiece(4), 8);
-    EXPECT_EQ(IsPiece(59), 3);
+    for (int16_t s = 0; s < 64; ++s) EXPECT_EQ(PieceShownOn(s), kStartPosition[s]) << s;
+    EXPECT_EQ(PieceShownOn(4), 8);
+    EXPECT_EQ(PieceShownOn(59), 3);
     ClearBoard();
     for (int16_t s = 0; s < 64; ++s) {
-        EXPECT_EQ(IsPiece(s), -1);
+        EXPECT_EQ(PieceShownOn(s), -1);
         EXPECT_EQ(Cell(s), EmptyCell(s));
     }
 }
@@ -223,97 +223,97 @@ TEST_F(Board, StartPositionAndClearing) {
 
 TEST_F(Board, HotFramesOneAtATimePerSquareAndOverTheLitSquare) {
     const int16_t e4 = 28, f4 = 29;
-    _PrintPiece(12, e4);
+    DrawPieceNoRefresh(12, e4);
     const auto before = Cell(e4);
-    HotSq(e4);
-    EXPECT_EQ(Px(getX(e4), getY(e4)), kHotColour);
+    ShowHotFrame(e4);
+    EXPECT_EQ(Px(SquareLeft(e4), SquareTop(e4)), kHotColour);
     const auto framed = Cell(e4);
-    HotSq(e4);                        // already hot: nothing
-    DHotSq(e4);
+    ShowHotFrame(e4);                        // already hot: nothing
+    HideHotFrame(e4);
     EXPECT_EQ(Cell(e4), before);
-    EXPECT_FALSE(HotBuff[e4]);
+    EXPECT_FALSE(underHotFrames[e4]);
     EXPECT_NE(framed, before);
-    HotSq(70);
-    HotSq(-1);
-    DHotSq(70);
+    ShowHotFrame(70);
+    ShowHotFrame(-1);
+    HideHotFrame(70);
 
-    LightSq(f4);
-    EXPECT_EQ(LightSquare, f4);
-    EXPECT_EQ(Px(getX(f4) + 21, getY(f4) + 5), kLightColour);
+    LightSquare(f4);
+    EXPECT_EQ(litSquare, f4);
+    EXPECT_EQ(Px(SquareLeft(f4) + 21, SquareTop(f4) + 5), kLightColour);
     const auto lit = Cell(f4);
-    HotSq(f4);                        // on the lit square the hot frame takes the lit colour
-    EXPECT_EQ(Px(getX(f4), getY(f4)), kLightColour);
-    HotSq(e4);                        // several squares may be hot
-    DHotSq(f4);
+    ShowHotFrame(f4);                        // on the lit square the hot frame takes the lit colour
+    EXPECT_EQ(Px(SquareLeft(f4), SquareTop(f4)), kLightColour);
+    ShowHotFrame(e4);                        // several squares may be hot
+    HideHotFrame(f4);
     EXPECT_EQ(Cell(f4), lit);
-    DHotSq(e4);
-    DLightSq();
-    EXPECT_EQ(LightSquare, -1);
-    EXPECT_FALSE(bLight);
+    HideHotFrame(e4);
+    UnlightSquare();
+    EXPECT_EQ(litSquare, -1);
+    EXPECT_FALSE(underLitFrame);
     EXPECT_EQ(Cell(f4), EmptyCell(f4));
     EXPECT_EQ(Cell(e4), before);
-    DLightSq();                       // nothing lit: nothing
+    UnlightSquare();                       // nothing lit: nothing
 }
 
 TEST_F(Board, FileAndRankFramesComeOffWithTheirMarks) {
-    _DrawStartBoard();
-    _MarkSquare(2);                   // c1, on the file and on the rank
-    _MarkSquare(20);                  // e3, on the rank only
+    DrawStartBoardNoRefresh();
+    MarkSquareNoRefresh(2);                   // c1, on the file and on the rank
+    MarkSquareNoRefresh(20);                  // e3, on the rank only
     const auto withMarks = BoardArea();
-    LightColonna(3);
-    const int16_t x = getX(2);
+    LightFile(3);
+    const int16_t x = SquareLeft(2);
     EXPECT_EQ(Px(x, 10), kLightColour);
     EXPECT_EQ(Px(x + 22, 186), kLightColour);
     EXPECT_EQ(Px(x + 1, 100), kLightColour);
-    DelLightColonna(3);
-    EXPECT_EQ(BrdCnf[2].mark, 255);
-    EXPECT_EQ(IsPiece(2), 10);
-    EXPECT_EQ(BrdCnf[20].mark, 1);
+    UnlightFile(3);
+    EXPECT_EQ(boardSquares[2].mark, 255);
+    EXPECT_EQ(PieceShownOn(2), 10);
+    EXPECT_EQ(boardSquares[20].mark, 1);
 
-    _MarkSquare(2);
+    MarkSquareNoRefresh(2);
     EXPECT_EQ(BoardArea(), withMarks);
-    LightTraversa(3);
-    EXPECT_EQ(Px(134, getY(16)), kLightColour);
-    EXPECT_EQ(Px(310, getY(16) + 22), kLightColour);
-    DelLightTraversa(3);
-    EXPECT_EQ(BrdCnf[20].mark, 255);
+    LightRank(3);
+    EXPECT_EQ(Px(134, SquareTop(16)), kLightColour);
+    EXPECT_EQ(Px(310, SquareTop(16) + 22), kLightColour);
+    UnlightRank(3);
+    EXPECT_EQ(boardSquares[20].mark, 255);
     for (int16_t s = 16; s < 24; ++s) EXPECT_EQ(Cell(s), EmptyCell(s)) << s;
-    DelLightTraversa(1);              // no frame there: only c1's mark goes
-    _MarkSquare(2);
-    EXPECT_EQ(BrdCnf[2].mark, 1);
+    UnlightRank(1);              // no frame there: only c1's mark goes
+    MarkSquareNoRefresh(2);
+    EXPECT_EQ(boardSquares[2].mark, 1);
 }
 
 TEST_F(Board, RebuildingTheViewForgetsFramesAndPieces) {
-    HotSq(5);
-    LightSq(6);
-    _PrintPiece(8, 4);
-    NoInitDrawBoard();
-    InitDrawBoard();
-    EXPECT_EQ(LightSquare, -1);
-    EXPECT_FALSE(bLight);
-    for (const auto& h : HotBuff) EXPECT_FALSE(h);
-    EXPECT_EQ(IsPiece(4), -1);
+    ShowHotFrame(5);
+    LightSquare(6);
+    DrawPieceNoRefresh(8, 4);
+    ReleaseBoardView();
+    BuildBoardView();
+    EXPECT_EQ(litSquare, -1);
+    EXPECT_FALSE(underLitFrame);
+    for (const auto& h : underHotFrames) EXPECT_FALSE(h);
+    EXPECT_EQ(PieceShownOn(4), -1);
     EXPECT_EQ(BoardPieceAt(4), -1);
-    ASSERT_EQ(MyLoadGraph(".\\spr\\_board.spr"), 0);
-    NPlotBlob(0, 0, 1);
-    HotSq(5);                         // drawn again, not taken for a frame still there
-    EXPECT_TRUE(HotBuff[5]);
-    EXPECT_EQ(Px(getX(5), getY(5)), kHotColour);
-    DHotSq(5);
+    ASSERT_EQ(LoadScreenSet(".\\spr\\_board.spr"), 0);
+    DrawSprite(0, 0, 1);
+    ShowHotFrame(5);                         // drawn again, not taken for a frame still there
+    EXPECT_TRUE(underHotFrames[5]);
+    EXPECT_EQ(Px(SquareLeft(5), SquareTop(5)), kHotColour);
+    HideHotFrame(5);
 }
 
 // ---- slides ----
 
 // Ticks a slide takes: one per frame and the last wait.
 int SlideTicks(int16_t from, int16_t to, bool special = false) {
-    const uint16_t t0 = NClock();
-    special ? MovePieceSpecial(from, to) : MovePiece(from, to);
-    return uint16_t(NClock() - t0);
+    const uint16_t t0 = TickCount();
+    special ? MovePieceSlowly(from, to) : MovePiece(from, to);
+    return uint16_t(TickCount() - t0);
 }
 
 TEST_F(Board, SlidesTakeTheirFrames) {
     struct Case {
-        int16_t code, from, to, movingPlay;
+        int16_t code, from, to, fastMoves;
         bool special;
         int frames;
         const char* why;
@@ -329,76 +329,76 @@ TEST_F(Board, SlidesTakeTheirFrames) {
              Case{12, 0, 24, 1, true, 66, "a special slide: a pixel a frame"},
              Case{11, 1, 18, 0, true, 44, "a special knight slide goes straight"},
          }) {
-        _ClearBoard();
-        _PrintPiece(c.code, c.from);
-        MovingPlay = c.movingPlay;
+        ClearBoardNoRefresh();
+        DrawPieceNoRefresh(c.code, c.from);
+        fastMoves = c.fastMoves;
         EXPECT_EQ(SlideTicks(c.from, c.to, c.special), c.frames + 1) << c.why;
-        EXPECT_EQ(IsPiece(c.to), c.code) << c.why;
-        EXPECT_EQ(IsPiece(c.from), -1) << c.why;
+        EXPECT_EQ(PieceShownOn(c.to), c.code) << c.why;
+        EXPECT_EQ(PieceShownOn(c.from), -1) << c.why;
         EXPECT_EQ(Cell(c.from), EmptyCell(c.from)) << c.why;
         // The target's record belongs to the piece drawn there.
-        _ClearPiece(c.to);
+        ClearPieceNoRefresh(c.to);
         EXPECT_EQ(Cell(c.to), EmptyCell(c.to)) << c.why;
     }
 }
 
 TEST_F(Board, MovesThatDoNothing) {
-    _DrawStartBoard();
-    _MarkSquare(30);
+    DrawStartBoardNoRefresh();
+    MarkSquareNoRefresh(30);
     const auto screen = BoardArea();
-    const auto table = BrdCnf;
+    const auto table = boardSquares;
     MovePiece(4, 4);
     MovePiece(28, 36);                // from an empty square
-    MovePieceSpecial(28, 36);
+    MovePieceSlowly(28, 36);
     EXPECT_EQ(BoardArea(), screen);
-    for (int16_t s = 0; s < 64; ++s) EXPECT_EQ(BrdCnf[s].piece, table[s].piece);
+    for (int16_t s = 0; s < 64; ++s) EXPECT_EQ(boardSquares[s].piece, table[s].piece);
 
     // A knight along a line stays; only its mark goes.
-    _MarkSquare(6);
+    MarkSquareNoRefresh(6);
     MovePiece(6, 22);
-    EXPECT_EQ(IsPiece(6), 11);
-    EXPECT_EQ(IsPiece(22), -1);
-    EXPECT_EQ(BrdCnf[6].mark, 255);
+    EXPECT_EQ(PieceShownOn(6), 11);
+    EXPECT_EQ(PieceShownOn(22), -1);
+    EXPECT_EQ(boardSquares[6].mark, 255);
     EXPECT_EQ(BoardArea(), screen);
 }
 
 TEST_F(Board, ACaptureAndAMarkedStart) {
-    _PrintPiece(9, 3);                // queen d1
-    _PrintPiece(4, 59);               // bishop d8
-    _MarkSquare(3);
-    _MarkSquare(59);
+    DrawPieceNoRefresh(9, 3);                // queen d1
+    DrawPieceNoRefresh(4, 59);               // bishop d8
+    MarkSquareNoRefresh(3);
+    MarkSquareNoRefresh(59);
     MovePiece(3, 59);
-    EXPECT_EQ(IsPiece(59), 9);
-    EXPECT_EQ(IsPiece(3), -1);
-    EXPECT_EQ(BrdCnf[3].mark, 255);   // the start lost its mark before the piece left
+    EXPECT_EQ(PieceShownOn(59), 9);
+    EXPECT_EQ(PieceShownOn(3), -1);
+    EXPECT_EQ(boardSquares[3].mark, 255);   // the start lost its mark before the piece left
     EXPECT_EQ(Cell(3), EmptyCell(3));
-    EXPECT_EQ(BrdCnf[59].mark, 1);    // the target keeps its flag; its cross lies under the queen
-    _ClearPiece(59);                  // the queen off: the cross shows, no bishop
-    _SMarkSquare(59);
+    EXPECT_EQ(boardSquares[59].mark, 1);    // the target keeps its flag; its cross lies under the queen
+    ClearPieceNoRefresh(59);                  // the queen off: the cross shows, no bishop
+    UnmarkSquareNoRefresh(59);
     EXPECT_EQ(Cell(59), EmptyCell(59));
 }
 
 TEST_F(Board, CastlingSlides) {
-    _DrawStartBoard();
-    for (int16_t s : {5, 6, 57, 58, 59}) _ClearPiece(s);
-    ArrOOW();
-    EXPECT_EQ(IsPiece(6), 8);
-    EXPECT_EQ(IsPiece(5), 12);
-    EXPECT_EQ(IsPiece(4), -1);
-    EXPECT_EQ(IsPiece(7), -1);
-    ArrOOOB();
-    EXPECT_EQ(IsPiece(58), 2);
-    EXPECT_EQ(IsPiece(59), 6);
-    EXPECT_EQ(IsPiece(60), -1);
-    EXPECT_EQ(IsPiece(56), -1);
-    _DrawStartBoard();
-    for (int16_t s : {1, 2, 3, 61, 62}) _ClearPiece(s);
-    ArrOOOW();
-    ArrOOB();
-    EXPECT_EQ(IsPiece(2), 8);
-    EXPECT_EQ(IsPiece(3), 12);
-    EXPECT_EQ(IsPiece(62), 2);
-    EXPECT_EQ(IsPiece(61), 6);
+    DrawStartBoardNoRefresh();
+    for (int16_t s : {5, 6, 57, 58, 59}) ClearPieceNoRefresh(s);
+    MoveWhiteKingSideCastling();
+    EXPECT_EQ(PieceShownOn(6), 8);
+    EXPECT_EQ(PieceShownOn(5), 12);
+    EXPECT_EQ(PieceShownOn(4), -1);
+    EXPECT_EQ(PieceShownOn(7), -1);
+    MoveBlackQueenSideCastling();
+    EXPECT_EQ(PieceShownOn(58), 2);
+    EXPECT_EQ(PieceShownOn(59), 6);
+    EXPECT_EQ(PieceShownOn(60), -1);
+    EXPECT_EQ(PieceShownOn(56), -1);
+    DrawStartBoardNoRefresh();
+    for (int16_t s : {1, 2, 3, 61, 62}) ClearPieceNoRefresh(s);
+    MoveWhiteQueenSideCastling();
+    MoveBlackKingSideCastling();
+    EXPECT_EQ(PieceShownOn(2), 8);
+    EXPECT_EQ(PieceShownOn(3), 12);
+    EXPECT_EQ(PieceShownOn(62), 2);
+    EXPECT_EQ(PieceShownOn(61), 6);
 }
 
 // A key that comes during a slide: the script seam lets one arrive after 200 ms.
@@ -412,7 +412,7 @@ void KeyLater(bool) {
 }
 
 TEST_F(Board, AKeyDuringASlideEndsItAndIsTaken) {
-    _PrintPiece(12, 0);
+    DrawPieceNoRefresh(12, 0);
     KbdPush('a');                     // waiting from before: taken when the slide starts
     keyAt = TimMicros() + 200000;
     keySent = false;
@@ -422,7 +422,7 @@ TEST_F(Board, AKeyDuringASlideEndsItAndIsTaken) {
     EXPECT_TRUE(keySent);
     EXPECT_LT(ticks, 10);
     EXPECT_GE(ticks, 3);
-    EXPECT_EQ(IsPiece(56), 12);
+    EXPECT_EQ(PieceShownOn(56), 12);
     EXPECT_FALSE(KbdHit());
     EXPECT_EQ(Cell(0), EmptyCell(0));
 }
@@ -451,7 +451,7 @@ TEST_F(Board, PromotionChooserByKeys) {
         const auto under = Rect(kChooserX1 - 2, kChooserY1 - 2, kChooserX2 + 2, kChooserY2 + 2);
         PushKey('z');                 // a key from before the chooser: dropped
         for (int16_t k : c.keys) PushKey(k);
-        EXPECT_EQ(SelPromotePawn(c.square), c.code) << c.why;
+        EXPECT_EQ(ChoosePromotionPiece(c.square), c.code) << c.why;
         EXPECT_EQ(Rect(kChooserX1 - 2, kChooserY1 - 2, kChooserX2 + 2, kChooserY2 + 2), under) << c.why;
         EXPECT_FALSE(KbdHit());
     }
@@ -495,7 +495,7 @@ TEST_F(Board, PromotionChooserWithAMouse) {
         moveY = c.y;
         moveClick = c.click;
         HlSetScript(PointerLater, nullptr);
-        EXPECT_EQ(SelPromotePawn(60), c.code) << c.why;
+        EXPECT_EQ(ChoosePromotionPiece(60), c.code) << c.why;
         HlSetScript(nullptr, nullptr);
     }
     MouSetPresent(false);
@@ -524,34 +524,34 @@ TEST_F(Board, TheKeyboardCursor) {
              Case{28, {kAltM}, 110, "the menu request"},
              Case{28, {'x', kCtrlRight}, 66, "another key is ignored"},
          }) {
-        Sq_Hot = OldSq_Hot = c.start;
+        cursorSquare = hotFrameSquare = c.start;
         const auto screen = BoardArea();
         for (int16_t k : c.keys) PushKey(k);
-        EXPECT_EQ(getMouseSquare(), c.result) << c.why;
+        EXPECT_EQ(WaitForSquare(), c.result) << c.why;
         EXPECT_EQ(BoardArea(), screen) << c.why;   // no frame left behind
-        for (const auto& h : HotBuff) EXPECT_FALSE(h) << c.why;
+        for (const auto& h : underHotFrames) EXPECT_FALSE(h) << c.why;
     }
 }
 
 TEST_F(Board, AMoveWithTheCursor) {
     using namespace key;
-    _DrawStartBoard();
+    DrawStartBoardNoRefresh();
     const auto screen = BoardArea();
     int16_t from = -1, to = -1;
-    Sq_Hot = OldSq_Hot = 20;          // e3
+    cursorSquare = hotFrameSquare = 20;          // e3
     // An empty square is no start; e2 is lit, then picked again to cancel; then e2-e4.
     for (int16_t k : {kInsert, kDown, kInsert, kInsert, kInsert, kUp, kUp, kInsert}) PushKey(k);
-    EXPECT_EQ(getMove(from, to), 120);
+    EXPECT_EQ(WaitForMove(from, to), 120);
     EXPECT_EQ(from, 12);
     EXPECT_EQ(to, 28);
-    EXPECT_EQ(Sq_Hot, 28);            // the cursor stays where it was left
+    EXPECT_EQ(cursorSquare, 28);            // the cursor stays where it was left
     EXPECT_EQ(BoardArea(), screen);
 
     // An icon after the start: its code, and no lit frame left.
     for (int16_t k : {kDown, kDown, kInsert, int16_t('!')}) PushKey(k);  // e2 lit, then "!"
-    EXPECT_EQ(getMove(from, to), 68);
-    EXPECT_FALSE(bLight);
-    EXPECT_EQ(LightSquare, -1);
+    EXPECT_EQ(WaitForMove(from, to), 68);
+    EXPECT_FALSE(underLitFrame);
+    EXPECT_EQ(litSquare, -1);
     EXPECT_EQ(BoardArea(), screen);
 }
 }  // namespace

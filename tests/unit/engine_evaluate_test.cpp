@@ -16,28 +16,28 @@
 namespace {
 
 // calcpvtable at the root of a search, the program to move.
-void tune(std::string_view fen) {
-    setup(fen);
-    programcolor = player;
-    mainevalu = 0;
+void TuneFor(std::string_view fen) {
+    SetUpPosition(fen);
+    gameSideToMove = player;
+    bestLineValue = 0;
     depth = 0;
-    calcpvtable();
+    TunePositionalValues();
     depth = -1;
 }
 
-TEST(EngineEvalu, StartPositionFigures) {
-    tune(startfen);
-    EXPECT_EQ(totalmaterial, 19712);
-    EXPECT_EQ(material, 0);
-    EXPECT_EQ(materiallevel, 45);
-    EXPECT_EQ(mating, 0);
-    EXPECT_EQ(rootvalue, 0);  // the tables mirror each other
+TEST(EngineEvaluation, StartPositionFigures) {
+    TuneFor(kStartFen);
+    EXPECT_EQ(totalMaterial, 19712);
+    EXPECT_EQ(materialBalance, 0);
+    EXPECT_EQ(materialLevel, 45);
+    EXPECT_EQ(matingEndgame, 0);
+    EXPECT_EQ(rootValue, 0);  // the tables mirror each other
 }
 
-TEST(EngineEvalu, MatingWhenTheWeakerSideCannotResist) {
+TEST(EngineEvaluation, MatingWhenTheWeakerSideCannotResist) {
     const struct {
         const char* fen;
-        int mating;
+        int matingEndgame;
     } cases[] = {
         {"4k3/8/8/8/8/8/8/R3K3 w - - 0 1", 1},   // rook against nothing
         {"4k3/8/8/8/8/8/8/2B1K3 w - - 0 1", 1},  // a bishop is 768 >= 448
@@ -49,12 +49,12 @@ TEST(EngineEvalu, MatingWhenTheWeakerSideCannotResist) {
         {"4k3/pppp4/8/8/8/8/8/R3K3 w - - 0 1", 0},  // difference only 192
     };
     for (const auto& c : cases) {
-        tune(c.fen);
-        EXPECT_EQ(mating, c.mating) << c.fen;
+        TuneFor(c.fen);
+        EXPECT_EQ(matingEndgame, c.matingEndgame) << c.fen;
     }
 }
 
-TEST(EngineEvalu, PawnStructureCostsDoubledAndIsolatedFiles) {
+TEST(EngineEvaluation, PawnStructureCostsDoubledAndIsolatedFiles) {
     const struct {
         const char* fen;
         int value;
@@ -65,38 +65,38 @@ TEST(EngineEvalu, PawnStructureCostsDoubledAndIsolatedFiles) {
         {"4k3/8/8/8/8/8/PP2PPP1/4K3 w - - 0 1", 0},
     };
     for (const auto& c : cases) {
-        tune(c.fen);
-        EXPECT_EQ(pawnstructure(-1, white), c.value) << c.fen;
+        TuneFor(c.fen);
+        EXPECT_EQ(PawnStructure(-1, white), c.value) << c.fen;
     }
 }
 
-TEST(EngineEvalu, PassedPawnsOfTheProgramCountOnlyInTheEndgame) {
+TEST(EngineEvaluation, PassedPawnsOfTheProgramCountOnlyInTheEndgame) {
     const char* middlegame = "rnbqkbnr/pp4pp/8/8/3P4/8/PP4PP/RNBQKBNR w KQkq - 0 1";
     const int d5 = 0x43;
-    tune(middlegame);  // White is the program
-    const int own = pvtable[white][pawn][d5];
-    programcolor = black;
+    TuneFor(middlegame);  // White is the program
+    const int own = positionalValues[white][pawn][d5];
+    gameSideToMove = black;
     depth = 0;
-    calcpvtable();
+    TunePositionalValues();
     depth = -1;
-    EXPECT_EQ(pvtable[white][pawn][d5] - own, passpawnrank[4]);
+    EXPECT_EQ(positionalValues[white][pawn][d5] - own, kPassedPawnBonus[4]);
 
     const char* endgame = "4k3/pp4pp/8/8/3P4/8/PP4PP/4K3 w - - 0 1";
-    tune(endgame);
-    const int ownend = pvtable[white][pawn][d5];
-    programcolor = black;
+    TuneFor(endgame);
+    const int ownEndgame = positionalValues[white][pawn][d5];
+    gameSideToMove = black;
     depth = 0;
-    calcpvtable();
+    TunePositionalValues();
     depth = -1;
-    EXPECT_EQ(pvtable[white][pawn][d5], ownend);
+    EXPECT_EQ(positionalValues[white][pawn][d5], ownEndgame);
 }
 
 // The full score of a colour with the tables as they stand: pieces on squares and the pawn
 // files counted afresh from the board.
-int pawnfiles(int color) {
+int PawnFileScore(int color) {
     std::array<int, 8> count{};
     for (int s = 0; s < 120; ++s)
-        if (onboard(s) && board[s].piece == pawn && board[s].color == color) ++count[s & 7];
+        if (IsOnBoard(s) && board[s].piece == pawn && board[s].color == color) ++count[s & 7];
     int doubled = 0, isolated = 0, both = 0;
     for (int f = 0; f < 8; ++f) {
         if (!count[f]) continue;
@@ -108,66 +108,66 @@ int pawnfiles(int color) {
     return -(8 * doubled + 20 * isolated + 40 * both);
 }
 
-bool notripled() {
+bool NoTripledPawns() {
     for (int c = white; c <= black; ++c) {
         std::array<int, 8> count{};
         for (int s = 0; s < 120; ++s)
-            if (onboard(s) && board[s].piece == pawn && board[s].color == c && ++count[s & 7] > 2) return false;
+            if (IsOnBoard(s) && board[s].piece == pawn && board[s].color == c && ++count[s & 7] > 2) return false;
     }
     return true;
 }
 
-int fullscore(int color) {
-    int v = pawnfiles(color) - pawnfiles(1 - color);
+int FullScore(int color) {
+    int v = PawnFileScore(color) - PawnFileScore(1 - color);
     for (int s = 0; s < 120; ++s)
-        if (onboard(s) && board[s].piece) v += (board[s].color == color ? 1 : -1) * squarevalue(board[s].piece, board[s].color, s);
+        if (IsOnBoard(s) && board[s].piece) v += (board[s].color == color ? 1 : -1) * SquareValue(board[s].piece, board[s].color, s);
     return v;
 }
 
 // Castling short is worth 32, long 4, beyond the squares of king and rook.
-int bonus(const ChessMove& m) { return m.special && m.piece == king ? (m.to > m.from ? 32 : 4) : 0; }
+int CastlingBonusOf(const ChessMove& m) { return m.special && m.piece == king ? (m.to > m.from ? 32 : 4) : 0; }
 
-std::vector<ChessMove> pseudolegal() {
-    initmovgen();
-    return {buffer.begin(), buffer.begin() + bufcount};
+std::vector<ChessMove> PseudoLegalMoves() {
+    GenerateMoves();
+    return {moveBuffer.begin(), moveBuffer.begin() + bufferCount};
 }
 
 // What statevalu adds up move by move equals the change of the full score, for every move
 // and reply: captures, en passant, promotions with and without capture, castling.
-TEST(EngineEvalu, StatevaluEqualsTheChangeOfTheFullScore) {
+TEST(EngineEvaluation, MoveGainEqualsTheChangeOfTheFullScore) {
     int checked = 0;
     for (const char* fen : {"r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
                             "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1",
                             "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1",
                             "rnbqkbnr/ppp1p1pp/8/3pPp2/8/8/PPPP1PPP/RNBQKBNR w KQkq f6 0 3",
                             "4k3/1P4p1/8/8/8/8/1p4P1/4K3 w - - 0 1"}) {
-        tune(fen);
+        TuneFor(fen);
         depth = 0;
-        const int before = fullscore(player);
-        for (const ChessMove& m : pseudolegal()) {
-            slot(0) = m;
-            const int v = statevalu(m);
-            perform(m, 0);
-            if (notripled()) {
-                ASSERT_EQ(v, fullscore(player) - before + bonus(m)) << fen << " " << movetext(m);
+        const int before = FullScore(player);
+        for (const ChessMove& m : PseudoLegalMoves()) {
+            HistorySlot(0) = m;
+            const int v = MoveGain(m);
+            PerformMove(m, 0);
+            if (NoTripledPawns()) {
+                ASSERT_EQ(v, FullScore(player) - before + CastlingBonusOf(m)) << fen << " " << MoveText(m);
                 ++checked;
             }
             std::swap(player, opponent);
             depth = 1;
-            const int mid = fullscore(player);
-            for (const ChessMove& r : pseudolegal()) {
-                slot(1) = r;
-                const int w = statevalu(r);
-                perform(r, 0);
-                if (notripled()) {
-                    ASSERT_EQ(w, fullscore(player) - mid + bonus(r)) << fen << " " << movetext(m) << " " << movetext(r);
+            const int mid = FullScore(player);
+            for (const ChessMove& r : PseudoLegalMoves()) {
+                HistorySlot(1) = r;
+                const int w = MoveGain(r);
+                PerformMove(r, 0);
+                if (NoTripledPawns()) {
+                    ASSERT_EQ(w, FullScore(player) - mid + CastlingBonusOf(r)) << fen << " " << MoveText(m) << " " << MoveText(r);
                     ++checked;
                 }
-                perform(r, 1);
+                PerformMove(r, 1);
             }
             depth = 0;
             std::swap(player, opponent);
-            perform(m, 1);
+            PerformMove(m, 1);
         }
         depth = -1;
     }
@@ -175,15 +175,15 @@ TEST(EngineEvalu, StatevaluEqualsTheChangeOfTheFullScore) {
 }
 
 // The side behind is discouraged from exchanging pieces (not pawns).
-TEST(EngineEvalu, TheSideBehindPaysForExchangingPieces) {
-    tune("4k3/8/8/3n4/8/4N3/8/4K3 w - - 0 1");
+TEST(EngineEvaluation, TheSideBehindPaysForExchangingPieces) {
+    TuneFor("4k3/8/8/3n4/8/4N3/8/4K3 w - - 0 1");
     depth = 0;
     const ChessMove take{0x43, 0x24, 0, knight, knight};
-    const int even = statevalu(take);
-    mainevalu = -300;  // the program (White, to move) is behind
-    EXPECT_EQ(statevalu(take), even - 32);
-    mainevalu = 300;
-    EXPECT_EQ(statevalu(take), even);
+    const int even = MoveGain(take);
+    bestLineValue = -300;  // the program (White, to move) is behind
+    EXPECT_EQ(MoveGain(take), even - 32);
+    bestLineValue = 300;
+    EXPECT_EQ(MoveGain(take), even);
     depth = -1;
 }
 

@@ -10,78 +10,78 @@
 #include "engine/game_state.h"
 
 namespace testfront {
-uint64_t clockms = 0;
-uint64_t mspercall = 0;
-int64_t stopafterpolls = -1;
+uint64_t clockMs = 0;
+uint64_t msPerCall = 0;
+int64_t stopAfterPolls = -1;
 int64_t polls = 0;
 int iterations = 0;
-std::function<void()> ontalk;
+std::function<void()> onCommand;
 bool pending = false;
 
 void reset() {
-    clockms = mspercall = 0;
-    stopafterpolls = -1;
+    clockMs = msPerCall = 0;
+    stopAfterPolls = -1;
     polls = 0;
     iterations = 0;
-    ontalk = nullptr;
+    onCommand = nullptr;
     pending = false;
 }
 }  // namespace testfront
 
 using namespace testfront;
 
-uint64_t enginems() { return clockms; }
+uint64_t EngineClockMs() { return clockMs; }
 
-void scankeys() {
+void PollForCommand() {
     ++polls;
-    clockms += mspercall;
-    if (stopafterpolls >= 0 && polls >= stopafterpolls) pending = true;
+    clockMs += msPerCall;
+    if (stopAfterPolls >= 0 && polls >= stopAfterPolls) pending = true;
 }
 
 // The user answers at once with a stop.
-void waitkeys() { pending = true; }
+void WaitForCommand() { pending = true; }
 
-int16_t thereIsCommand() { return pending; }
+int16_t CommandPending() { return pending; }
 
-void searchtalk() {
+void HandleCommandDuringSearch() {
     if (!pending) return;
     pending = false;
-    if (ontalk)
-        ontalk();
+    if (onCommand)
+        onCommand();
     else
-        skipsearch = 1;
+        stopSearch = 1;
 }
 
-void printiteration() { ++iterations; }
+void ReportIteration() { ++iterations; }
 
-void setup(std::string_view fen) {
-    const std::string error = setupfen(fen);
+void SetUpPosition(std::string_view fen) {
+    const std::string error = SetUpFen(fen);
     ASSERT_EQ(error, "") << fen;
 }
 
-void play(std::string_view moves) {
+void PlayMoves(std::string_view moves) {
     std::istringstream in{std::string(moves)};
     std::string m;
     while (in >> m) {
-        const ChessMove move = findmovetext(m);
-        ASSERT_TRUE(ismove(move)) << "not legal: " << m;
-        playgamemove(move);
+        const ChessMove move = FindMoveByText(m);
+        ASSERT_TRUE(IsMove(move)) << "not legal: " << m;
+        PlayGameMove(move);
     }
 }
 
-std::string think(int n) {
-    programcolor = player;
-    analysis = 1;
-    opan = 0;
-    wantedtime = 1e9;
+std::string ThinkToDepth(int n) {
+    gameSideToMove = player;
+    thinkingOwnMove = 1;
+    pondering = 0;
+    wantedSeconds = 1e9;
     depth = 0;
-    findmove(n);
+    FindMove(n);
     depth = -1;
-    return movetext(mainline[0]);
+    return MoveText(bestLine[0]);
 }
 
-std::string legaltext() {
+std::string LegalMovesText() {
     std::string text;
-    for (const ChessMove& m : legalmovelist()) text += (text.empty() ? "" : " ") + movetext(m);
+    for (const ChessMove& m : LegalMoves()) text += (text.empty() ? "" : " ") + MoveText(m);
     return text;
 }

@@ -10,13 +10,13 @@
 
 namespace testfront {
 
-extern uint64_t clockms;       // what enginems answers
-extern uint64_t mspercall;     // the clock moves on this much at every poll
-extern int64_t stopafterpolls; // a stop command is pending from this poll on; -1 never
+extern uint64_t clockMs;       // what enginems answers
+extern uint64_t msPerCall;     // the clock moves on this much at every poll
+extern int64_t stopAfterPolls; // a stop command is pending from this poll on; -1 never
 extern int64_t polls;
 extern int iterations;         // reports of finished iterations
 // What searchtalk does with the pending command; by default it stops the search.
-extern std::function<void()> ontalk;
+extern std::function<void()> onCommand;
 
 // Everything back to rest: clock 0, no stop, counters 0.
 void reset();
@@ -24,11 +24,11 @@ void reset();
 }  // namespace testfront
 
 // Sets the game up from a FEN (the test fails on a bad one).
-void setup(std::string_view fen);
+void SetUpPosition(std::string_view fen);
 // Plays game moves given as text ("e2e4 e7e5").
-void play(std::string_view moves);
+void PlayMoves(std::string_view moves);
 // Lets the engine think about its own move to a fixed depth, with no time limit; returns the
 // chosen move as text ("0000" for none).
-std::string think(int depth);
+std::string ThinkToDepth(int depth);
 // The legal moves of the game position, as text in the generator's order.
-std::string legaltext();
+std::string LegalMovesText();

@@ -19,51 +19,51 @@ class Levels : public ::testing::Test {
 protected:
     void SetUp() override {
         testfront::reset();
-        MyLevel = 2;
+        playingLevel = 2;
     }
-    void TearDown() override { MyLevel = 2; }
+    void TearDown() override { playingLevel = 2; }
 };
 
 // The level's move in the game position, as the play screen and the UCI engine ask for it.
-std::string levelmove(int level) {
-    MyLevel = static_cast<int16_t>(level);
-    programcolor = player;
-    analysis = 1;
-    opan = 0;
-    wantedtime = 1e9;  // only the level's own limits count
+std::string LevelMove(int level) {
+    playingLevel = static_cast<int16_t>(level);
+    gameSideToMove = player;
+    thinkingOwnMove = 1;
+    pondering = 0;
+    wantedSeconds = 1e9;  // only the level's own limits count
     depth = 0;
-    findlevelmove(maxlevel);
+    FindLevelMove(maxIterations);
     depth = -1;
-    return movetext(mainline[0]);
+    return MoveText(bestLine[0]);
 }
 
 TEST_F(Levels, EachLevelPlaysAShortGameWithinItsLimits) {
     for (int level = 0; level <= 8; ++level) {
-        engineseed(static_cast<uint32_t>(level + 1));
-        setup(startfen);
+        SeedEngineRandom(static_cast<uint32_t>(level + 1));
+        SetUpPosition(kStartFen);
         for (int ply = 0; ply < 16; ++ply) {
-            const std::string move = levelmove(level);
-            ASSERT_TRUE(ismove(findmovetext(move))) << "level " << level << " ply " << ply << " " << move;
-            const LevelLimit& limit = LevelTab[level];
-            EXPECT_LE(maxdepth, limit.depth) << "level " << level;
+            const std::string move = LevelMove(level);
+            ASSERT_TRUE(IsMove(FindMoveByText(move))) << "level " << level << " ply " << ply << " " << move;
+            const LevelLimit& limit = kLevelLimits[level];
+            EXPECT_LE(iterationDepth, limit.depth) << "level " << level;
             // A node budget ends the search within the root move being searched.
             if (limit.nodes) {
-                EXPECT_LT(nodecount(nodes), 2 * uint64_t{limit.nodes}) << "level " << level;
+                EXPECT_LT(TotalNodes(nodes), 2 * uint64_t{limit.nodes}) << "level " << level;
             }
-            EXPECT_EQ(evalsight, 16) << "the full evaluation again after the level's move";
-            play(move);
+            EXPECT_EQ(evaluationSight, 16) << "the full evaluation again after the level's move";
+            PlayMoves(move);
         }
     }
     // Level 9 has no limits but the caller's.
-    setup(startfen);
-    MyLevel = 9;
-    programcolor = player;
-    analysis = 1;
-    wantedtime = 1e9;
+    SetUpPosition(kStartFen);
+    playingLevel = 9;
+    gameSideToMove = player;
+    thinkingOwnMove = 1;
+    wantedSeconds = 1e9;
     depth = 0;
-    findlevelmove(6);
+    FindLevelMove(6);
     depth = -1;
-    EXPECT_EQ(maxdepth, 6);
+    EXPECT_EQ(iterationDepth, 6);
 }
 
 TEST_F(Levels, TheWeakestLevelTakesAHangingQueenAndMates) {
@@ -78,9 +78,9 @@ TEST_F(Levels, TheWeakestLevelTakesAHangingQueenAndMates) {
     };
     for (const auto& c : cases)
         for (uint32_t seed = 1; seed <= 40; ++seed) {
-            engineseed(seed);
-            setup(c.fen);
-            EXPECT_EQ(levelmove(0), c.best) << c.what << ", seed " << seed;
+            SeedEngineRandom(seed);
+            SetUpPosition(c.fen);
+            EXPECT_EQ(LevelMove(0), c.best) << c.what << ", seed " << seed;
         }
 }
 
@@ -89,17 +89,17 @@ TEST_F(Levels, TheWeakestLevelTakesAHangingQueenAndMates) {
 TEST_F(Levels, TheWeakestLevelAnswersAMateInOne) {
     const char* fen = "1r4k1/5ppp/8/8/4N3/8/5PPP/6K1 w - - 0 1";
     for (uint32_t seed = 1; seed <= 40; ++seed) {
-        engineseed(seed);
-        setup(fen);
-        const std::string move = levelmove(0);
+        SeedEngineRandom(seed);
+        SetUpPosition(fen);
+        const std::string move = LevelMove(0);
         bool mated = false;
-        setup(fen);
-        play(move);
-        for (const ChessMove& reply : legalmovelist()) {
-            playgamemove(reply);
-            mated = mated || (legalmovelist().empty() && attacks(opponent, kingsquare(player)));
-            setup(fen);
-            play(move);
+        SetUpPosition(fen);
+        PlayMoves(move);
+        for (const ChessMove& reply : LegalMoves()) {
+            PlayGameMove(reply);
+            mated = mated || (LegalMoves().empty() && AttacksSquare(opponent, KingSquare(player)));
+            SetUpPosition(fen);
+            PlayMoves(move);
         }
         EXPECT_FALSE(mated) << "seed " << seed << ": " << move;
     }
@@ -109,9 +109,9 @@ TEST_F(Levels, TheSlippingLevelsVaryTheOthersDoNot) {
     auto replies = [](int level, int seeds) {
         std::set<std::string> seen;
         for (uint32_t seed = 1; seed <= static_cast<uint32_t>(seeds); ++seed) {
-            engineseed(seed);
-            setup("r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3");
-            seen.insert(levelmove(level));
+            SeedEngineRandom(seed);
+            SetUpPosition("r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3");
+            seen.insert(LevelMove(level));
         }
         return seen.size();
     };
@@ -122,15 +122,15 @@ TEST_F(Levels, TheSlippingLevelsVaryTheOthersDoNot) {
 }
 
 TEST_F(Levels, UciEloPicksTheStrongestLevelNotAboveIt) {
-    EXPECT_EQ(levelforelo(0), 0);
+    EXPECT_EQ(LevelForElo(0), 0);
     for (int level = 0; level <= 9; ++level) {
-        EXPECT_EQ(levelforelo(LevelElo[level]), level);
+        EXPECT_EQ(LevelForElo(kLevelElo[level]), level);
         if (level < 9) {
-            EXPECT_EQ(levelforelo(LevelElo[level + 1] - 1), level);
+            EXPECT_EQ(LevelForElo(kLevelElo[level + 1] - 1), level);
         }
     }
-    EXPECT_EQ(levelforelo(9999), 9);
-    for (int level = 1; level <= 9; ++level) EXPECT_LT(LevelElo[level - 1], LevelElo[level]);
+    EXPECT_EQ(LevelForElo(9999), 9);
+    for (int level = 1; level <= 9; ++level) EXPECT_LT(kLevelElo[level - 1], kLevelElo[level]);
 }
 
 }  // namespace

@@ -11,110 +11,110 @@
 
 namespace {
 
-std::string generated() {
+std::string GeneratedText() {
     ++depth;
-    initmovgen();
+    GenerateMoves();
     std::string text;
-    for (movgen(); ismove(next); movgen()) text += (text.empty() ? "" : " ") + movetext(next);
+    for (NextBufferedMove(); IsMove(nextMove); NextBufferedMove()) text += (text.empty() ? "" : " ") + MoveText(nextMove);
     --depth;
     return text;
 }
 
-int ordinal(std::string_view move) {
+int OrdinalOf(std::string_view move) {
     ++depth;
-    initmovgen();
+    GenerateMoves();
     int n = 0;
-    for (movgen(); ismove(next); movgen(), ++n)
-        if (movetext(next) == move) break;
+    for (NextBufferedMove(); IsMove(nextMove); NextBufferedMove(), ++n)
+        if (MoveText(nextMove) == move) break;
     --depth;
-    return ismove(next) ? n : -1;
+    return IsMove(nextMove) ? n : -1;
 }
 
-TEST(EngineMovgen, StartPositionOrderIsPawnsFromTheHighestSlotThenKnights) {
-    setup(startfen);
-    EXPECT_EQ(generated(),
+TEST(EngineMoveGen, StartPositionOrderIsPawnsFromTheHighestSlotThenKnights) {
+    SetUpPosition(kStartFen);
+    EXPECT_EQ(GeneratedText(),
               "e2e3 e2e4 d2d3 d2d4 f2f3 f2f4 c2c3 c2c4 g2g3 g2g4 b2b3 b2b4 h2h3 h2h4 a2a3 a2a4 "
               "g1h3 g1f3 b1c3 b1a3");
     // The ordinals the opening library is written in.
-    EXPECT_EQ(ordinal("e2e4"), 1);
-    EXPECT_EQ(ordinal("d2d4"), 3);
-    EXPECT_EQ(ordinal("c2c4"), 7);
-    EXPECT_EQ(ordinal("g1f3"), 17);
-    play("e2e4");
-    EXPECT_EQ(ordinal("c7c5"), 5);  // black's pawns from slot 15 down: d7, e7, c7 ...
+    EXPECT_EQ(OrdinalOf("e2e4"), 1);
+    EXPECT_EQ(OrdinalOf("d2d4"), 3);
+    EXPECT_EQ(OrdinalOf("c2c4"), 7);
+    EXPECT_EQ(OrdinalOf("g1f3"), 17);
+    PlayMoves("e2e4");
+    EXPECT_EQ(OrdinalOf("c7c5"), 5);  // black's pawns from slot 15 down: d7, e7, c7 ...
 }
 
-TEST(EngineMovgen, CapturesByVictimThenCastlingThenQuietMovesThenEnPassant) {
+TEST(EngineMoveGen, CapturesByVictimThenCastlingThenQuietMovesThenEnPassant) {
     // The rook on a1 has the lower slot; castling long is refused (c8 is attacked by the pawn).
-    setup("r3k2r/1P6/8/8/2pP4/8/8/R3K2R b KQkq d3 0 1");
-    const std::string moves = generated();
+    SetUpPosition("r3k2r/1P6/8/8/2pP4/8/8/R3K2R b KQkq d3 0 1");
+    const std::string moves = GeneratedText();
     EXPECT_EQ(moves.substr(0, 20), "a8a1 h8h1 e8g8 c4c3 ");
     EXPECT_EQ(moves.substr(moves.size() - 5), " c4d3");
     // Promotions: queen, rook, bishop, knight; the capture first.
-    setup("r3k3/1P6/8/8/8/8/8/4K3 w - - 0 1");
-    EXPECT_EQ(generated().substr(0, 47), "b7a8q b7a8r b7a8b b7a8n b7b8q b7b8r b7b8b b7b8n");
+    SetUpPosition("r3k3/1P6/8/8/8/8/8/4K3 w - - 0 1");
+    EXPECT_EQ(GeneratedText().substr(0, 47), "b7a8q b7a8r b7a8b b7a8n b7b8q b7b8r b7b8b b7b8n");
 }
 
-TEST(EngineMovgen, EnPassantComesLastAndOnlyRightAfterTheDoubleStep) {
-    setup("4k3/8/8/8/2p5/8/3P4/4K3 w - - 0 1");
-    play("d2d4");
-    const std::string moves = generated();
+TEST(EngineMoveGen, EnPassantComesLastAndOnlyRightAfterTheDoubleStep) {
+    SetUpPosition("4k3/8/8/8/2p5/8/3P4/4K3 w - - 0 1");
+    PlayMoves("d2d4");
+    const std::string moves = GeneratedText();
     EXPECT_EQ(moves.substr(moves.size() - 4), "c4d3");
-    play("e8d8 e1d1");
-    EXPECT_EQ(generated().find("c4d3"), std::string::npos);
+    PlayMoves("e8d8 e1d1");
+    EXPECT_EQ(GeneratedText().find("c4d3"), std::string::npos);
     // Generated, but not legal: it would open the fourth rank to the queen.
-    setup("8/8/8/8/k2Pp2Q/8/8/3K4 b - d3 0 1");
-    EXPECT_NE(generated().find("e4d3"), std::string::npos);
-    EXPECT_EQ(legaltext().find("e4d3"), std::string::npos);
-    EXPECT_EQ(perft(1), 6u);
+    SetUpPosition("8/8/8/8/k2Pp2Q/8/8/3K4 b - d3 0 1");
+    EXPECT_NE(GeneratedText().find("e4d3"), std::string::npos);
+    EXPECT_EQ(LegalMovesText().find("e4d3"), std::string::npos);
+    EXPECT_EQ(Perft(1), 6u);
 }
 
 // A pawn steps two squares only from its own second rank, never after a promotion step.
-TEST(EngineMovgen, DoubleStepOnlyFromTheOwnSecondRank) {
-    setup("4k3/P7/8/8/8/8/p7/4K3 w - - 0 1");
-    EXPECT_EQ(generated(), "a7a8q a7a8r a7a8b a7a8n e1d2 e1f2 e1e2 e1d1 e1f1");
-    setup("4k3/P7/8/8/8/8/p7/4K3 b - - 0 1");
-    EXPECT_EQ(generated(), "a2a1q a2a1r a2a1b a2a1n e8f7 e8d7 e8e7 e8d8 e8f8");
-    setup("4k3/8/8/8/8/P7/8/4K3 w - - 0 1");
-    EXPECT_EQ(generated().substr(0, 5), "a3a4 ");
-    for (int i = 0; i < bufcount; ++i) EXPECT_TRUE(onboard(buffer[i].to));
+TEST(EngineMoveGen, DoubleStepOnlyFromTheOwnSecondRank) {
+    SetUpPosition("4k3/P7/8/8/8/8/p7/4K3 w - - 0 1");
+    EXPECT_EQ(GeneratedText(), "a7a8q a7a8r a7a8b a7a8n e1d2 e1f2 e1e2 e1d1 e1f1");
+    SetUpPosition("4k3/P7/8/8/8/8/p7/4K3 b - - 0 1");
+    EXPECT_EQ(GeneratedText(), "a2a1q a2a1r a2a1b a2a1n e8f7 e8d7 e8e7 e8d8 e8f8");
+    SetUpPosition("4k3/8/8/8/8/P7/8/4K3 w - - 0 1");
+    EXPECT_EQ(GeneratedText().substr(0, 5), "a3a4 ");
+    for (int i = 0; i < bufferCount; ++i) EXPECT_TRUE(IsOnBoard(moveBuffer[i].to));
 }
 
 // The position with the most legal moves known: 218, every one in the buffer.
-TEST(EngineMovgen, BufferHoldsEveryMove) {
-    setup("R6R/3Q4/1Q4Q1/4Q3/2Q4Q/Q4Q2/pp1Q4/kBNN1KB1 w - - 0 1");
-    EXPECT_EQ(legalmovelist().size(), 218u);
-    EXPECT_GE(bufcount, 218);
-    EXPECT_EQ(perft(1), 218u);
+TEST(EngineMoveGen, BufferHoldsEveryMove) {
+    SetUpPosition("R6R/3Q4/1Q4Q1/4Q3/2Q4Q/Q4Q2/pp1Q4/kBNN1KB1 w - - 0 1");
+    EXPECT_EQ(LegalMoves().size(), 218u);
+    EXPECT_GE(bufferCount, 218);
+    EXPECT_EQ(Perft(1), 218u);
 }
 
-TEST(EngineMovgen, KillmovgenAcceptsOnlyPseudoLegalMovesOfTheSideToMove) {
-    setup("r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1");
+TEST(EngineMoveGen, PseudoLegalTestAcceptsOnlyMovesOfTheSideToMove) {
+    SetUpPosition("r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1");
     depth = 0;
-    const ChessMove whiteshort{6, 4, 1, king, 0}, blackshort{118, 116, 1, king, 0};
-    EXPECT_TRUE(killmovgen(whiteshort));
-    EXPECT_FALSE(killmovgen(blackshort));                       // the other side's castling
-    EXPECT_FALSE(killmovgen(ChessMove{0x50, 0x70, 0, rook, 0}));  // the other side's rook
-    EXPECT_TRUE(killmovgen(ChessMove{0x50, 0x00, 0, rook, 0}));
-    EXPECT_FALSE(killmovgen(ChessMove{0x70, 0x00, 0, rook, 0}));  // captured field does not match
-    EXPECT_TRUE(killmovgen(ChessMove{0x70, 0x00, 0, rook, rook}));
-    EXPECT_FALSE(killmovgen(ChessMove{0x24, 0x14, 0, pawn, 0}));  // no pawn there
+    const ChessMove whiteShort{6, 4, 1, king, 0}, blackShort{118, 116, 1, king, 0};
+    EXPECT_TRUE(IsPseudoLegal(whiteShort));
+    EXPECT_FALSE(IsPseudoLegal(blackShort));                       // the other side's castling
+    EXPECT_FALSE(IsPseudoLegal(ChessMove{0x50, 0x70, 0, rook, 0}));  // the other side's rook
+    EXPECT_TRUE(IsPseudoLegal(ChessMove{0x50, 0x00, 0, rook, 0}));
+    EXPECT_FALSE(IsPseudoLegal(ChessMove{0x70, 0x00, 0, rook, 0}));  // captured field does not match
+    EXPECT_TRUE(IsPseudoLegal(ChessMove{0x70, 0x00, 0, rook, rook}));
+    EXPECT_FALSE(IsPseudoLegal(ChessMove{0x24, 0x14, 0, pawn, 0}));  // no pawn there
     depth = -1;
     // Castling through an attacked square, or out of check, is refused.
-    setup("r3k2r/8/8/8/8/8/5r2/R3K2R w KQkq - 0 1");
+    SetUpPosition("r3k2r/8/8/8/8/8/5r2/R3K2R w KQkq - 0 1");
     depth = 0;
-    EXPECT_FALSE(killmovgen(whiteshort));
-    EXPECT_TRUE(killmovgen(ChessMove{2, 4, 1, king, 0}));
+    EXPECT_FALSE(IsPseudoLegal(whiteShort));
+    EXPECT_TRUE(IsPseudoLegal(ChessMove{2, 4, 1, king, 0}));
     depth = -1;
-    setup("r3k2r/8/8/8/8/8/4r3/R3K2R w KQkq - 0 1");
+    SetUpPosition("r3k2r/8/8/8/8/8/4r3/R3K2R w KQkq - 0 1");
     depth = 0;
-    EXPECT_FALSE(killmovgen(ChessMove{2, 4, 1, king, 0}));
+    EXPECT_FALSE(IsPseudoLegal(ChessMove{2, 4, 1, king, 0}));
     depth = -1;
     // A pawn's double step with the square between taken, and an en passant without one.
-    setup("4k3/8/8/8/8/4n3/4P3/4K3 w - - 0 1");
+    SetUpPosition("4k3/8/8/8/8/4n3/4P3/4K3 w - - 0 1");
     depth = 0;
-    EXPECT_FALSE(killmovgen(ChessMove{0x34, 0x14, 0, pawn, 0}));
-    EXPECT_FALSE(killmovgen(ChessMove{0x23, 0x14, 1, pawn, 0}));
+    EXPECT_FALSE(IsPseudoLegal(ChessMove{0x34, 0x14, 0, pawn, 0}));
+    EXPECT_FALSE(IsPseudoLegal(ChessMove{0x23, 0x14, 1, pawn, 0}));
     depth = -1;
 }
 
@@ -128,7 +128,7 @@ struct PerftCase {
 // The published counts, at depths that run in a second or two here; the perft tool takes the
 // deeper ones (start 6: 119060324, Kiwipete 5: 193690690, position 3 6: 11030083,
 // position 4 5: 15833292, position 5 5: 89941194, position 6 5: 164075551).
-const PerftCase perftcases[] = {
+const PerftCase kPerftCases[] = {
     {"start", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 5, 4865609},
     {"kiwipete", "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1", 4, 4085603},
     {"position 3", "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1", 5, 674624},
@@ -138,17 +138,17 @@ const PerftCase perftcases[] = {
     {"position 6", "r4rk1/1pp1qppp/p1np1n2/2b1p1B1/2B1P1b1/P1NP1N2/1PP1QPPP/R4RK1 w - - 0 10", 4, 3894594},
 };
 
-TEST(EngineMovgen, PerftMatchesThePublishedCounts) {
-    for (const PerftCase& c : perftcases) {
-        setup(c.fen);
-        EXPECT_EQ(perft(c.n), c.nodes) << c.name;
+TEST(EngineMoveGen, PerftMatchesThePublishedCounts) {
+    for (const PerftCase& c : kPerftCases) {
+        SetUpPosition(c.fen);
+        EXPECT_EQ(Perft(c.n), c.nodes) << c.name;
     }
 }
 
-TEST(EngineMovgen, DivideSplitsThePerftCountByRootMove) {
-    setup("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
+TEST(EngineMoveGen, DivideSplitsThePerftCountByRootMove) {
+    SetUpPosition("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
     uint64_t total = 0;
-    const auto split = divide(2);
+    const auto split = PerftDivide(2);
     for (const auto& [move, count] : split) total += count;
     EXPECT_EQ(split.size(), 48u);
     EXPECT_EQ(total, 2039u);

@@ -19,8 +19,8 @@
 
 namespace {
 
-std::vector<ExSeries> Series(std::initializer_list<int16_t> values) {
-    std::vector<ExSeries> s;
+std::vector<SeriesEntry> Series(std::initializer_list<int16_t> values) {
+    std::vector<SeriesEntry> s;
     for (const int16_t v : values) s.push_back({.value = v});
     return s;
 }
@@ -34,7 +34,7 @@ TEST(Score, PercentageIsTotalOverAllPointsPlayed) {
     for (const Case c : {Case{0, 5, 0}, Case{0, 0, 0}, Case{3, 1, 75}, Case{1, 2, 33}, Case{16, 0, 100},
                          Case{15, 1, 93}, Case{10, 10, 50}}) {
         int16_t t = c.total, l = c.lost, p = -1;
-        ScoreUtil(t, l, p);
+        UpdatePercentage(t, l, p);
         EXPECT_EQ(p, c.percentage) << c.total << "/" << c.lost;
         EXPECT_EQ(t, c.total);
         EXPECT_EQ(l, c.lost);
@@ -42,7 +42,7 @@ TEST(Score, PercentageIsTotalOverAllPointsPlayed) {
 }
 
 TEST(Score, WrongAnswersCostOnePointEachDownToNothing) {
-    ExSeries e;
+    SeriesEntry e;
     int16_t t = 0, l = 0, p = 0;
     ScorePenalty(e, t, l, p);
     ScorePenalty(e, t, l, p);
@@ -59,7 +59,7 @@ TEST(Score, WrongAnswersCostOnePointEachDownToNothing) {
 TEST(Score, ASeriesOfEightAllRightAndWithOneSlip) {
     auto s = Series({2, 2, 2, 2, 2, 2, 2, 2});
     int16_t t = 0, l = 0, p = 0;
-    for (ExSeries& e : s) ScoreRight(e, t, l, p);
+    for (SeriesEntry& e : s) ScoreRight(e, t, l, p);
     EXPECT_EQ(t, 16);
     EXPECT_EQ(l, 0);
     EXPECT_EQ(p, 100);
@@ -67,7 +67,7 @@ TEST(Score, ASeriesOfEightAllRightAndWithOneSlip) {
     s = Series({2, 2, 2, 2, 2, 2, 2, 2});
     t = l = p = 0;
     ScorePenalty(s[3], t, l, p);
-    for (ExSeries& e : s) ScoreRight(e, t, l, p);
+    for (SeriesEntry& e : s) ScoreRight(e, t, l, p);
     EXPECT_EQ(t, 15);
     EXPECT_EQ(l, 1);
     EXPECT_EQ(p, 93);
@@ -77,22 +77,22 @@ TEST(Score, AShownAnswerLosesWhatWasLeftAndClosesTheExercise) {
     auto s = Series({2, 2});
     int16_t t = 0, l = 0, p = 0;
     ScorePenalty(s[0], t, l, p);  // a help first
-    ScoreShown(s[0], t, l, p);
+    ScoreShownAnswer(s[0], t, l, p);
     EXPECT_EQ(s[0].value, 0);
     EXPECT_EQ(l, 2);
     ScoreRight(s[0], t, l, p);  // answering it now adds nothing
     ScoreRight(s[1], t, l, p);
     EXPECT_EQ(t, 2);
     EXPECT_EQ(p, 50);
-    EXPECT_EQ(SelNumR(s, 0), -1);
+    EXPECT_EQ(NextOpenExercise(s, 0), -1);
 }
 
 TEST(Score, ResetPutsBackPointsFoundSquaresAndCounters) {
-    constexpr ExPiece pieces[] = {{wK, "a1"}};
-    constexpr ExSquare answers[] = {"b1", "b2"};
+    constexpr ExercisePiece pieces[] = {{wK, "a1"}};
+    constexpr SquareName answers[] = {"b1", "b2"};
     Exercise ex{pieces, answers};
     ex.found[1] = ex.found[9] = 1;
-    std::vector<ExSeries> s{{.exercise = &ex, .value = 0}, {.value = 1}};
+    std::vector<SeriesEntry> s{{.exercise = &ex, .value = 0}, {.value = 1}};
     int16_t t = 3, l = 1, p = 75;
     ResetSeries(s, t, l, p);
     EXPECT_EQ(s[0].value, 2);
@@ -130,10 +130,10 @@ TEST(NextExercise, SearchStartsAtTheCurrentOneAndWrapsRound) {
         {{0, 0, 0, 0, 0}, -1, -1, "nothing left, from below"},
     };
     for (const Case& c : cases) {
-        std::vector<ExSeries> s;
+        std::vector<SeriesEntry> s;
         for (const int16_t v : c.values) s.push_back({.value = v});
-        EXPECT_EQ(SelNumR(s, c.start), c.expected) << c.why;
-        EXPECT_EQ(SelNumRx(s, c.start), c.expected) << c.why;
+        EXPECT_EQ(NextOpenExercise(s, c.start), c.expected) << c.why;
+        EXPECT_EQ(NextOpenExerciseAlias(s, c.start), c.expected) << c.why;
     }
 }
 
@@ -143,17 +143,17 @@ TEST(NextExercise, BelowZeroLooksAtTheLastThenTheFirstOnes) {
     for (size_t open = 0; open < 5; ++open) {
         auto s = Series({0, 0, 0, 0, 0});
         for (size_t k = open; k < 5; ++k) s[size_t(order[k])].value = 2;
-        EXPECT_EQ(SelNumR(s, -1), order[open]);
+        EXPECT_EQ(NextOpenExercise(s, -1), order[open]);
     }
 }
 
 TEST(Solutions, AnswerSquaresInEitherCase) {
-    constexpr ExSquare answers[] = {"e4", "H8", "a1"};
-    EXPECT_EQ(_TestInSol(28, answers), 1);
-    EXPECT_EQ(_TestInSol(63, answers), 1);
-    EXPECT_EQ(_TestInSol(0, answers), 1);
-    EXPECT_EQ(_TestInSol(27, answers), 0);
-    EXPECT_EQ(_TestInSol(28, std::span(answers).first(0)), 0);
+    constexpr SquareName answers[] = {"e4", "H8", "a1"};
+    EXPECT_EQ(IsAnswerSquare(28, answers), 1);
+    EXPECT_EQ(IsAnswerSquare(63, answers), 1);
+    EXPECT_EQ(IsAnswerSquare(0, answers), 1);
+    EXPECT_EQ(IsAnswerSquare(27, answers), 0);
+    EXPECT_EQ(IsAnswerSquare(28, std::span(answers).first(0)), 0);
 }
 
 // ---- The runners, played ----
@@ -171,15 +171,15 @@ bool Visible(const std::string& text) {
     return false;
 }
 
-void ClickSq(const char* name) {
+void ClickSquare(const char* name) {
     int16_t x = 0, y = 0;
     BoardSquareCentre(NameToSquare(name), x, y);
     feed::Click(x, y);
 }
 
 void Move(const char* from, const char* to) {
-    ClickSq(from);
-    ClickSq(to);
+    ClickSquare(from);
+    ClickSquare(to);
 }
 
 constexpr int16_t kWrong = 100;
@@ -192,127 +192,127 @@ protected:
         KbdFlush();
         MouSetPresent(true);
         StartMouse();
-        Lang = 1;
-        InitDrawBoard();
-        MSi = 20;
-        ASSERT_EQ(MyLoadGraph(".\\spr\\_board.spr"), 0);
-        NFillWind(0, 0, 319, 199, 0);
-        NPlotBlob(0, 0, 1);
-        NRefreshScreen();
-        settextcolorvga(1, 0, 0);
-        MenuReq = 0;
+        currentLanguage = 1;
+        BuildBoardView();
+        pointerSprite = 20;
+        ASSERT_EQ(LoadScreenSet(".\\spr\\_board.spr"), 0);
+        FillRect(0, 0, 319, 199, 0);
+        DrawSprite(0, 0, 1);
+        RefreshScreen();
+        SetTextColourNumber(1, 0, 0);
+        menuRequested = 0;
     }
     void TearDown() override {
         EXPECT_TRUE(feed::Done()) << "steps were left over";
         HlSetScript(nullptr, nullptr);
-        NoInitDrawBoard();
-        NUMyLoadGraph();
+        ReleaseBoardView();
+        UnloadScreenSet();
     }
 };
 
-constexpr ExPiece kKingA1[] = {{wK, "a1"}};
-constexpr ExSquare kKingA1Moves[] = {"b1", "b2", "a2"};
+constexpr ExercisePiece kKingA1[] = {{wK, "a1"}};
+constexpr SquareName kKingA1Moves[] = {"b1", "b2", "a2"};
 
 TEST_F(Runners, MarkExerciseKeepsTheSquaresFoundAfterAWrongOK) {
     Exercise ex{kKingA1, kKingA1Moves};
-    ExSeries e{&ex};
-    ClickSq("b1");
-    ClickSq("b2");
+    SeriesEntry e{&ex};
+    ClickSquare("b1");
+    ClickSquare("b2");
     feed::Key(key::kCtrlEnter);
-    EXPECT_EQ(MakeExL2(e), kWrong);
-    EXPECT_EQ(BrdCnf[1].mark, 1);  // b1 and b2 are shown marked on the next attempt
-    feed::Do([] { EXPECT_EQ(BrdCnf[1].mark + BrdCnf[9].mark, 2) << "b1, b2 marked again"; });
-    ClickSq("a2");
+    EXPECT_EQ(AttemptMarkExercise(e), kWrong);
+    EXPECT_EQ(boardSquares[1].mark, 1);  // b1 and b2 are shown marked on the next attempt
+    feed::Do([] { EXPECT_EQ(boardSquares[1].mark + boardSquares[9].mark, 2) << "b1, b2 marked again"; });
+    ClickSquare("a2");
     feed::Key(key::kCtrlEnter);
-    EXPECT_EQ(MakeExL2(e), in::kOK);
-    EXPECT_EQ(LightSquare, -1);
+    EXPECT_EQ(AttemptMarkExercise(e), in::kOK);
+    EXPECT_EQ(litSquare, -1);
 }
 
 TEST_F(Runners, MarkExerciseAWrongSquareEndsTheAttemptAtOnce) {
     Exercise ex{kKingA1, kKingA1Moves};
-    ExSeries e{&ex};
-    ClickSq("b1");
-    ClickSq("b2");
-    ClickSq("c3");
-    EXPECT_EQ(MakeExL2(e), kWrong);
+    SeriesEntry e{&ex};
+    ClickSquare("b1");
+    ClickSquare("b2");
+    ClickSquare("c3");
+    EXPECT_EQ(AttemptMarkExercise(e), kWrong);
     feed::Key('?');
-    EXPECT_EQ(MakeExL2(e), in::kHelp);
+    EXPECT_EQ(AttemptMarkExercise(e), in::kHelp);
     feed::Key(key::kAltM);
-    EXPECT_EQ(MakeExL2(e), in::kMenu);
+    EXPECT_EQ(AttemptMarkExercise(e), in::kMenu);
 }
 
-constexpr ExPiece kRookMate[] = {{bR, "c6"}, {wK, "g1"}, {wP, "f2"}, {wP, "g2"}, {wP, "h2"}, {bK, "f8"}};
-constexpr ExSquare kRookMateTo[] = {"c1"};
+constexpr ExercisePiece kRookMate[] = {{bR, "c6"}, {wK, "g1"}, {wP, "f2"}, {wP, "g2"}, {wP, "h2"}, {bK, "f8"}};
+constexpr SquareName kRookMateTo[] = {"c1"};
 
 TEST_F(Runners, MoveExerciseWantsThatPieceOnThatSquare) {
     Exercise ex{kRookMate, kRookMateTo};
-    ExSeries e{&ex};
+    SeriesEntry e{&ex};
     feed::Key(key::kCtrlEnter);  // OK means nothing here
     Move("c6", "c2");             // the right piece, the wrong square
-    EXPECT_EQ(MakeExLx(e), kWrong);
+    EXPECT_EQ(AttemptMoveExercise(e), kWrong);
     Move("f8", "e8");
-    EXPECT_EQ(MakeExLx(e), kWrong);
-    ClickSq("c6");
-    ClickSq("c6");  // picked again: cancelled
+    EXPECT_EQ(AttemptMoveExercise(e), kWrong);
+    ClickSquare("c6");
+    ClickSquare("c6");  // picked again: cancelled
     Move("c6", "c1");
-    EXPECT_EQ(MakeExLx(e), in::kOK);
+    EXPECT_EQ(AttemptMoveExercise(e), in::kOK);
 }
 
 TEST_F(Runners, PointExerciseWantsTheFirstAnswer) {
     Exercise ex{kRookMate, kRookMateTo};
-    ExSeries e{&ex};
+    SeriesEntry e{&ex};
     feed::Key(key::kCtrlEnter);
-    ClickSq("c2");
-    EXPECT_EQ(MakeExL8(e), kWrong);
-    ClickSq("c1");
-    EXPECT_EQ(MakeExL8(e), in::kOK);
+    ClickSquare("c2");
+    EXPECT_EQ(AttemptPointExercise(e), kWrong);
+    ClickSquare("c1");
+    EXPECT_EQ(AttemptPointExercise(e), in::kOK);
 }
 
 // White's knight on c5 and pawn on d5 can both take on e6; the black pawn on f7 takes back.
-constexpr ExPiece kRecapture[] = {{wN, "c5"}, {wP, "d5"}, {bN, "e6"}, {bP, "f7"}, {wK, "g1"}, {bK, "g8"}};
+constexpr ExercisePiece kRecapture[] = {{wN, "c5"}, {wP, "d5"}, {bN, "e6"}, {bP, "f7"}, {wK, "g1"}, {bK, "g8"}};
 
 TEST_F(Runners, RecaptureEitherCandidateFirstWhenBothMay) {
-    const ExRecapture both{kRecapture, 2, "e6", {"c5", "d5"}, "f7"};
-    ExSeries e{.recapture = &both};
+    const RecaptureExercise both{kRecapture, 2, "e6", {"c5", "d5"}, "f7"};
+    SeriesEntry e{.recapture = &both};
     Move("d5", "e6");
     Move("c5", "e6");
-    EXPECT_EQ(MakeExL9(e), in::kOK);
-    EXPECT_EQ(IsPiece(NameToSquare("e6")), wN);
-    EXPECT_EQ(IsPiece(NameToSquare("f7")), -1);
+    EXPECT_EQ(AttemptRecaptureExercise(e), in::kOK);
+    EXPECT_EQ(PieceShownOn(NameToSquare("e6")), wN);
+    EXPECT_EQ(PieceShownOn(NameToSquare("f7")), -1);
 }
 
 TEST_F(Runners, RecaptureOnlyTheFirstCandidateFirstWhenOneMay) {
-    const ExRecapture one{kRecapture, 1, "e6", {"c5", "d5"}, "f7"};
-    ExSeries e{.recapture = &one};
+    const RecaptureExercise one{kRecapture, 1, "e6", {"c5", "d5"}, "f7"};
+    SeriesEntry e{.recapture = &one};
     Move("d5", "e6");
-    EXPECT_EQ(MakeExL9(e), kWrong);
+    EXPECT_EQ(AttemptRecaptureExercise(e), kWrong);
     Move("c5", "e6");
     Move("d5", "e5");  // not the capture
-    EXPECT_EQ(MakeExL9(e), kWrong);
+    EXPECT_EQ(AttemptRecaptureExercise(e), kWrong);
 }
 
 TEST_F(Runners, RecaptureOKAtTheSecondCaptureIsIgnored) {
-    const ExRecapture one{kRecapture, 1, "e6", {"c5", "d5"}, "f7"};
-    ExSeries e{.recapture = &one};
+    const RecaptureExercise one{kRecapture, 1, "e6", {"c5", "d5"}, "f7"};
+    SeriesEntry e{.recapture = &one};
     Move("c5", "e6");
     feed::Key(key::kCtrlEnter);
     Move("d5", "e6");
-    EXPECT_EQ(MakeExL9(e), in::kOK);
-    EXPECT_EQ(IsPiece(NameToSquare("e6")), wP);
+    EXPECT_EQ(AttemptRecaptureExercise(e), in::kOK);
+    EXPECT_EQ(PieceShownOn(NameToSquare("e6")), wP);
 }
 
 // Three mate-in-one exercises for the move runner.
-constexpr ExPiece kMate2[] = {{bQ, "b8"}, {bK, "c5"}, {wK, "a4"}};
-constexpr ExSquare kMate2To[] = {"b4"};
-constexpr ExPiece kMate3[] = {{bQ, "h6"}, {wK, "d1"}, {bN, "e4"}};
-constexpr ExSquare kMate3To[] = {"d2"};
-const std::array<const LangText*, 3> kTitles{&Lmn, &Lmn, &Lmn};
+constexpr ExercisePiece kMate2[] = {{bQ, "b8"}, {bK, "c5"}, {wK, "a4"}};
+constexpr SquareName kMate2To[] = {"b4"};
+constexpr ExercisePiece kMate3[] = {{bQ, "h6"}, {wK, "d1"}, {bN, "e4"}};
+constexpr SquareName kMate3To[] = {"d2"};
+const std::array<const LangText*, 3> kTitles{&kExerciseBlackMoves, &kExerciseBlackMoves, &kExerciseBlackMoves};
 
 struct MoveSeries {
     Exercise ex1{kRookMate, kRookMateTo}, ex2{kMate2, kMate2To}, ex3{kMate3, kMate3To}, example{kMate2, kMate2To};
-    std::array<ExSeries, 3> series{{{&ex1}, {&ex2}, {&ex3}}};
+    std::array<SeriesEntry, 3> series{{{&ex1}, {&ex2}, {&ex3}}};
     int16_t total = 0, lost = 0, percentage = 0;
-    void Run() { ExerRx(series, total, lost, percentage, example, kTitles); }
+    void Run() { RunMoveSeries(series, total, lost, percentage, example, kTitles); }
 };
 
 TEST_F(Runners, MoveSeriesArrowsWrapRoundTheOpenExercises) {
@@ -354,7 +354,7 @@ TEST_F(Runners, MoveSeriesScoresWrongAnswersHelpAndShownAnswers) {
     EXPECT_EQ(m.total, 3);
     EXPECT_EQ(m.lost, 3);
     EXPECT_EQ(m.percentage, 50);
-    EXPECT_EQ(SelNumRx(m.series, 0), -1);
+    EXPECT_EQ(NextOpenExerciseAlias(m.series, 0), -1);
 }
 
 TEST_F(Runners, MoveSeriesLeftWithTheMenuContinuesWhereItStood) {
@@ -363,26 +363,26 @@ TEST_F(Runners, MoveSeriesLeftWithTheMenuContinuesWhereItStood) {
     feed::Key(key::kCtrlRight);
     feed::Key(key::kAltM);
     m.Run();
-    EXPECT_EQ(MenuR(), 1);
+    EXPECT_EQ(CheckMenuRequest(), 1);
     EXPECT_EQ(m.total, 2);
-    MenuReq = 0;
+    menuRequested = 0;
     feed::Do([] { EXPECT_EQ(Line(10), "Exer. 2 of3") << "the first open exercise comes back"; });
     feed::Key(key::kAltM);
     m.Run();
 }
 
-constexpr ExPiece kRookA1[] = {{wR, "a1"}, {bP, "a3"}};
-constexpr ExSquare kRookA1Moves[] = {"a2", "a3", "b1", "c1", "d1", "e1", "f1", "g1", "h1"};
+constexpr ExercisePiece kRookA1[] = {{wR, "a1"}, {bP, "a3"}};
+constexpr SquareName kRookA1Moves[] = {"a2", "a3", "b1", "c1", "d1", "e1", "f1", "g1", "h1"};
 
 TEST_F(Runners, MarkSeriesHeadsTheFirstHalfWithoutCaptures) {
     std::array<Exercise, 5> ex{};
-    std::array<ExSeries, 5> series{};
+    std::array<SeriesEntry, 5> series{};
     for (size_t i = 0; i < 5; ++i) {
         ex[i] = Exercise{kKingA1, kKingA1Moves};
         series[i].exercise = &ex[i];
     }
     Exercise helpEx{kRookA1, kRookA1Moves};
-    ExSeries help{&helpEx};
+    SeriesEntry help{&helpEx};
     int16_t t = 0, l = 0, p = 0;
     for (int i = 0; i < 5; ++i) {
         feed::Do([i] {
@@ -394,13 +394,13 @@ TEST_F(Runners, MarkSeriesHeadsTheFirstHalfWithoutCaptures) {
             feed::Do([] { EXPECT_EQ(Line(2), "possible solution"); });
             feed::Key(' ');
         }
-        ClickSq("b1");
-        ClickSq("b2");
-        ClickSq("a2");
+        ClickSquare("b1");
+        ClickSquare("b2");
+        ClickSquare("a2");
         feed::Key(key::kCtrlEnter);
     }
     const LangText king{"Re", "King", "Roi", "Koenig", "Rey"};
-    ExerR(series, t, l, p, king, help);
+    RunMarkSeries(series, t, l, p, king, help);
     EXPECT_EQ(t, 10);
     EXPECT_EQ(l, 0);
     EXPECT_EQ(p, 100);

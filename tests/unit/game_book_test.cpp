@@ -17,29 +17,29 @@
 
 namespace {
 
-std::string readtext(const char* path) {
+std::string ReadText(const char* path) {
     std::ifstream f(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
-std::vector<uint8_t> library(std::string_view text) {
+std::vector<uint8_t> LibraryBytes(std::string_view text) {
     std::vector<BookLine> lines;
     std::string error;
-    EXPECT_TRUE(readbook(text, lines, error)) << error;
-    return encodebook(lines);
+    EXPECT_TRUE(ReadBookText(text, lines, error)) << error;
+    return EncodeBook(lines);
 }
 
-void newlibrarygame() {
-    newgame(0);
-    uselib = 200;
+void NewLibraryGame() {
+    StartNewGame(0);
+    libraryPlyLimit = 200;
 }
 
-std::string bookreply() { return movetext(librarymove()); }
+std::string BookReply() { return MoveText(LibraryMove()); }
 
-void playtext(std::string_view m) {
-    const ChessMove move = findmovetext(m);
-    ASSERT_TRUE(ismove(move)) << m;
-    playgamemove(move);
+void PlayText(std::string_view m) {
+    const ChessMove move = FindMoveByText(m);
+    ASSERT_TRUE(IsMove(move)) << m;
+    PlayGameMove(move);
 }
 
 }  // namespace
@@ -48,21 +48,21 @@ TEST(OpeningLibrary, TheBuiltLibraryDecodesToItsTextLines) {
     playfront::reset();
     std::vector<BookLine> lines;
     std::string error;
-    ASSERT_TRUE(readbook(readtext(PAWN_OPENINGS), lines, error)) << error;
-    const std::string bytes = readtext(PAWN_LIBRARY);
+    ASSERT_TRUE(ReadBookText(ReadText(PAWN_OPENINGS), lines, error)) << error;
+    const std::string bytes = ReadText(PAWN_LIBRARY);
     const std::vector<uint8_t> file(bytes.begin(), bytes.end());
-    EXPECT_EQ(file, encodebook(lines));
-    EXPECT_LE(file.size(), size_t{maxlibrary});
+    EXPECT_EQ(file, EncodeBook(lines));
+    EXPECT_LE(file.size(), size_t{kMaxLibraryBytes});
 
     std::vector<std::vector<std::string>> decoded;
-    ASSERT_TRUE(decodebook(file, decoded, error)) << error;
+    ASSERT_TRUE(DecodeBook(file, decoded, error)) << error;
     std::set<std::vector<std::string>> leaves(decoded.begin(), decoded.end());
     for (const BookLine& l : lines) {
         const bool prefix = std::any_of(lines.begin(), lines.end(), [&](const BookLine& o) {
             return o.moves.size() > l.moves.size() && std::equal(l.moves.begin(), l.moves.end(), o.moves.begin());
         });
         if (!prefix) {
-            EXPECT_EQ(leaves.count(l.moves), 1u) << "line " << l.lineno;
+            EXPECT_EQ(leaves.count(l.moves), 1u) << "line " << l.lineNumber;
         }
     }
     EXPECT_EQ(decoded[0], lines[0].moves);  // the preferred moves are the first line's
@@ -71,36 +71,36 @@ TEST(OpeningLibrary, TheBuiltLibraryDecodesToItsTextLines) {
 
 TEST(OpeningLibrary, TheGameFollowsItWhileItStaysInIt) {
     playfront::reset();
-    setopenings(library("e4 e5 Nf3 Nc6 Bb5\ne4 c5 Nf3 d6\ne4 e6 d4\nd4 d5 c4\n"));
-    newlibrarygame();
-    EXPECT_EQ(bookreply(), "e2e4");
-    EXPECT_EQ(libno, 1);
-    playtext("d2d4");
-    EXPECT_EQ(bookreply(), "d7d5");
-    playtext("d7d5");
-    EXPECT_EQ(bookreply(), "c2c4");
+    SetLibraryBytes(LibraryBytes("e4 e5 Nf3 Nc6 Bb5\ne4 c5 Nf3 d6\ne4 e6 d4\nd4 d5 c4\n"));
+    NewLibraryGame();
+    EXPECT_EQ(BookReply(), "e2e4");
+    EXPECT_EQ(libraryNode, 1);
+    PlayText("d2d4");
+    EXPECT_EQ(BookReply(), "d7d5");
+    PlayText("d7d5");
+    EXPECT_EQ(BookReply(), "c2c4");
 
-    newlibrarygame();
-    playtext("e2e4");
-    playtext("e7e6");
-    EXPECT_EQ(bookreply(), "d2d4");
-    playtext("d2d3");  // out of the library
-    EXPECT_EQ(bookreply(), "0000");
-    EXPECT_EQ(uselib, 3);
-    playtext("d7d5");
-    playtext("d3d4");  // back in a known position by another road: still out
-    EXPECT_EQ(bookreply(), "0000");
+    NewLibraryGame();
+    PlayText("e2e4");
+    PlayText("e7e6");
+    EXPECT_EQ(BookReply(), "d2d4");
+    PlayText("d2d3");  // out of the library
+    EXPECT_EQ(BookReply(), "0000");
+    EXPECT_EQ(libraryPlyLimit, 3);
+    PlayText("d7d5");
+    PlayText("d3d4");  // back in a known position by another road: still out
+    EXPECT_EQ(BookReply(), "0000");
 
     // Moves taken back below that point let it be asked again.
-    for (int i = 0; i < 3; ++i) takebackmove(slot(depth));
-    adjustmoves();
-    EXPECT_EQ(moveno, 2);
-    EXPECT_EQ(bookreply(), "d2d4");
+    for (int i = 0; i < 3; ++i) TakeBackMove(HistorySlot(depth));
+    DropTakenBackMoves();
+    EXPECT_EQ(pliesPlayed, 2);
+    EXPECT_EQ(BookReply(), "d2d4");
 
     // A game that did not begin at the initial position never asks it.
-    setupfen(startfen);
-    uselib = 200;
-    EXPECT_EQ(bookreply(), "0000");
+    SetUpFen(kStartFen);
+    libraryPlyLimit = 200;
+    EXPECT_EQ(BookReply(), "0000");
 }
 
 TEST(OpeningLibrary, DamagedOrForeignLibrariesOnlyMeanTheSearchPlays) {
@@ -115,25 +115,25 @@ TEST(OpeningLibrary, DamagedOrForeignLibrariesOnlyMeanTheSearchPlays) {
         {0xFF, 1, 1, 1, 1},
     };
     for (const auto& t : tables) {
-        setopenings(t);
-        newlibrarygame();
-        const std::string first = bookreply();
-        EXPECT_TRUE(first == "0000" || ismove(findmovetext(first))) << first;
-        playtext("e2e4");
-        const std::string reply = bookreply();
-        EXPECT_TRUE(reply == "0000" || ismove(findmovetext(reply))) << reply;
+        SetLibraryBytes(t);
+        NewLibraryGame();
+        const std::string first = BookReply();
+        EXPECT_TRUE(first == "0000" || IsMove(FindMoveByText(first))) << first;
+        PlayText("e2e4");
+        const std::string reply = BookReply();
+        EXPECT_TRUE(reply == "0000" || IsMove(FindMoveByText(reply))) << reply;
     }
     // Random bytes, asked along a game: every move the library gives is legal.
     std::mt19937 rng(99);
     for (int n = 0; n < 300; ++n) {
         std::vector<uint8_t> t(1 + rng() % 64);
         for (uint8_t& b : t) b = static_cast<uint8_t>(rng());
-        setopenings(t);
-        newlibrarygame();
+        SetLibraryBytes(t);
+        NewLibraryGame();
         for (const char* m : {"e2e4", "e7e5", "g1f3", "b8c6"}) {
-            const std::string answer = bookreply();
-            ASSERT_TRUE(answer == "0000" || ismove(findmovetext(answer))) << answer;
-            playtext(m);
+            const std::string answer = BookReply();
+            ASSERT_TRUE(answer == "0000" || IsMove(FindMoveByText(answer))) << answer;
+            PlayText(m);
         }
     }
 }
@@ -155,12 +155,12 @@ TEST(OpeningLibrary, BookgenRefusesWhatTheLibraryCannotHold) {
     for (const Case& c : cases) {
         std::vector<BookLine> lines;
         std::string error;
-        EXPECT_FALSE(readbook(c.text, lines, error)) << c.text;
+        EXPECT_FALSE(ReadBookText(c.text, lines, error)) << c.text;
         EXPECT_EQ(error, c.error);
     }
     std::vector<BookLine> lines;
     std::string error;
-    ASSERT_TRUE(readbook("1. e4 e5 2. Nf3 Nc6 3.Bb5 a6 4. Ba4 Nf6 5. O-O Be7 # Ruy Lopez\n1.d4 d5 2.c4 dxc4\n", lines, error))
+    ASSERT_TRUE(ReadBookText("1. e4 e5 2. Nf3 Nc6 3.Bb5 a6 4. Ba4 Nf6 5. O-O Be7 # Ruy Lopez\n1.d4 d5 2.c4 dxc4\n", lines, error))
         << error;
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].moves.size(), 10u);

@@ -14,20 +14,20 @@
 namespace playfront {
 
 struct Input {
-    int16_t code;      // what getPlayerMove answers
+    int16_t code;      // what ReadUserMove answers
     std::string text;  // the move text for code 120 ("E2E4")
 };
 
 extern std::deque<Input> inputs;  // read in turn; when they run out, the menu request (110)
 // Called when the engine reads and no input is queued before it: it may queue one.
-extern std::function<void()> onread;
+extern std::function<void()> onRead;
 // Called at every read, before it (to look at the game as the user sees it).
-extern std::function<void()> eachread;
-extern int64_t pendingafter;  // InputPending says yes at this many looks (the read gives 110 when nothing is queued)
-extern int64_t stopafter;     // StopKey sees the space bar at this look; -1 never
+extern std::function<void()> eachRead;
+extern int64_t pendingAfter;  // InputPending says yes at this many looks (the read gives 110 when nothing is queued)
+extern int64_t stopAfter;     // PollSpaceBar sees the space bar at this look; -1 never
 extern int16_t promotion;     // the user's piece for a promotion
-extern uint64_t clockms;      // what enginems answers
-extern uint64_t mspercall;    // it moves on this much at each call
+extern uint64_t clockMs;      // what enginems answers
+extern uint64_t msPerCall;    // it moves on this much at each call
 extern std::vector<std::string> log;  // the reports, one a line ("comment 1 0", "msg Illegal move")
 
 // Back to rest: no input, no stop, clock 0, empty log, the engine's files in a fresh
@@ -36,18 +36,18 @@ void reset();
 // The number of log lines that begin with the text.
 int count(std::string_view prefix);
 // The log as one text, for failure messages.
-std::string logtext();
+std::string LogText();
 
 }  // namespace playfront
 
-// Board-view codes of the initial position by view square, for MainPlay.
-std::array<int8_t, 64> initialboard();
+// Board-view codes of the initial position by view square, for RunGame.
+std::array<int8_t, 64> InitialViewBoard();
 // Board-view codes of the position in the FEN's placement field.
-std::array<int8_t, 64> viewboard(std::string_view fen);
+std::array<int8_t, 64> ViewBoardFromFen(std::string_view fen);
 // Lesson 13's tables (everything allowed) and its report lines.
-extern const std::array<uint8_t, 10> allallowed;
-extern const std::array<uint8_t, 11> lesson13lines;
+extern const std::array<uint8_t, 10> kAllAllowed;
+extern const std::array<uint8_t, 11> kLesson13Lines;
 // A move in the play screen's text ("E2E4") from the engine's ("e2e4").
-std::string screentext(std::string_view move);
+std::string ScreenMoveText(std::string_view move);
 // The position as text: every square, the side to move, the castling rights, the legal moves.
-std::string positiontext();
+std::string PositionText();

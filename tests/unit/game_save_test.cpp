@@ -20,32 +20,32 @@
 
 namespace {
 
-void writefile(const std::string& text) {
-    std::ofstream f(savefilename, std::ios::binary);
+void WriteSaveFile(const std::string& text) {
+    std::ofstream f(saveFilePath, std::ios::binary);
     f << text;
 }
 
-std::string readfile() {
-    std::ifstream f(savefilename, std::ios::binary);
+std::string ReadSaveFile() {
+    std::ifstream f(saveFilePath, std::ios::binary);
     std::stringstream s;
     s << f.rdbuf();
     return s.str();
 }
 
 // Files beside CHESS.SAV that a save left behind (its temporary files).
-int leftovers() {
+int LeftoverFiles() {
     int n = 0;
-    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(savefilename).parent_path()))
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(saveFilePath).parent_path()))
         n += e.path().filename().string().rfind("CHESS.SAV.", 0) == 0;
     return n;
 }
 
 // Everything about the game a load could change.
-std::string gametext() {
-    std::string t = positiontext() + " moves " + std::to_string(moveno) + " turned " + std::to_string(turned) +
-                    " end " + std::to_string(EndGame) + " depth " + std::to_string(depth) + " lib " +
-                    std::to_string(uselib) + " history";
-    for (int p = -8; p <= -1; ++p) t += " " + movetext(slot(p)) + std::to_string(slot(p).captured);
+std::string GameText() {
+    std::string t = PositionText() + " moves " + std::to_string(pliesPlayed) + " turned " + std::to_string(boardTurned) +
+                    " end " + std::to_string(gameEnded) + " depth " + std::to_string(depth) + " lib " +
+                    std::to_string(libraryPlyLimit) + " history";
+    for (int p = -8; p <= -1; ++p) t += " " + MoveText(HistorySlot(p)) + std::to_string(HistorySlot(p).captured);
     return t;
 }
 
@@ -53,16 +53,16 @@ class SavedGame : public testing::Test {
 protected:
     void SetUp() override {
         playfront::reset();
-        newgame(0);
+        StartNewGame(0);
     }
     void TearDown() override {
-        for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(savefilename).parent_path()))
+        for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(saveFilePath).parent_path()))
             if (e.path().filename().string().rfind("CHESS.SAV.", 0) == 0) std::filesystem::remove_all(e.path());
-        std::filesystem::remove(savefilename);
+        std::filesystem::remove(saveFilePath);
     }
 };
 
-constexpr const char* initialsave =
+constexpr const char* kInitialSave =
     "WHITE to play\nBLACK=Program\n"
     "WK E1\nWQ D1\nWR A1\nWR H1\nWB C1\nWB F1\nWN B1\nWN G1\n"
     "WP A2\nWP H2\nWP B2\nWP G2\nWP C2\nWP F2\nWP D2\nWP E2\n"
@@ -72,10 +72,10 @@ constexpr const char* initialsave =
 }  // namespace
 
 TEST_F(SavedGame, TheInitialPositionIsSavedLineByLine) {
-    EXPECT_EQ(saveit(), 1);
-    EXPECT_EQ(readfile(), initialsave);
+    EXPECT_EQ(SaveGame(), 1);
+    EXPECT_EQ(ReadSaveFile(), kInitialSave);
     EXPECT_EQ(playfront::count("comment 9 0"), 1);
-    EXPECT_EQ(leftovers(), 0);
+    EXPECT_EQ(LeftoverFiles(), 0);
 }
 
 TEST_F(SavedGame, ARoundTripKeepsThePositionTheSideAndTheBoardsTurn) {
@@ -89,46 +89,46 @@ TEST_F(SavedGame, ARoundTripKeepsThePositionTheSideAndTheBoardsTurn) {
         {"8/8/3k4/8/8/4K3/6p1/8 b - - 0 60", 0},
     };
     for (const Case& c : cases) {
-        ASSERT_EQ(setupfen(c.fen), "");
-        turned = c.turn;
-        const std::string saved = positiontext();
-        ASSERT_EQ(saveit(), 1);
-        newgame(0);
-        turned = 1 - c.turn;
-        moveno = 33;
-        EndGame = 1;
-        ASSERT_EQ(loadit(), 1) << c.fen << "\n" << playfront::logtext();
-        EXPECT_EQ(positiontext(), saved) << c.fen;
-        EXPECT_EQ(turned, c.turn);
-        EXPECT_EQ(moveno, player == black ? 1 : 0);
-        EXPECT_EQ(programcolor, player);
-        EXPECT_EQ(EndGame, 0);
-        EXPECT_EQ(uselib, 0);
-        EXPECT_FALSE(ismove(librarymove()));
+        ASSERT_EQ(SetUpFen(c.fen), "");
+        boardTurned = c.turn;
+        const std::string saved = PositionText();
+        ASSERT_EQ(SaveGame(), 1);
+        StartNewGame(0);
+        boardTurned = 1 - c.turn;
+        pliesPlayed = 33;
+        gameEnded = 1;
+        ASSERT_EQ(LoadGame(), 1) << c.fen << "\n" << playfront::LogText();
+        EXPECT_EQ(PositionText(), saved) << c.fen;
+        EXPECT_EQ(boardTurned, c.turn);
+        EXPECT_EQ(pliesPlayed, player == black ? 1 : 0);
+        EXPECT_EQ(gameSideToMove, player);
+        EXPECT_EQ(gameEnded, 0);
+        EXPECT_EQ(libraryPlyLimit, 0);
+        EXPECT_FALSE(IsMove(LibraryMove()));
     }
     // The initial position loaded back is a game without the library.
-    setopenings({0xFF, 1 | 0x80});
-    newgame(0);
-    ASSERT_EQ(saveit(), 1);
-    ASSERT_EQ(loadit(), 1);
-    uselib = 200;
-    EXPECT_FALSE(ismove(librarymove()));
+    SetLibraryBytes({0xFF, 1 | 0x80});
+    StartNewGame(0);
+    ASSERT_EQ(SaveGame(), 1);
+    ASSERT_EQ(LoadGame(), 1);
+    libraryPlyLimit = 200;
+    EXPECT_FALSE(IsMove(LibraryMove()));
     EXPECT_EQ(player, white);
 }
 
 TEST_F(SavedGame, AReadOnlyFileLoads) {
-    std::string text = initialsave;
+    std::string text = kInitialSave;
     text.replace(text.find("BLACK=Program"), 5, "WHITE");  // the engine plays White
-    writefile(text);
-    ::chmod(savefilename.c_str(), 0444);
-    EXPECT_EQ(loadit(), 1) << playfront::logtext();
-    EXPECT_EQ(turned, 1);
+    WriteSaveFile(text);
+    ::chmod(saveFilePath.c_str(), 0444);
+    EXPECT_EQ(LoadGame(), 1) << playfront::LogText();
+    EXPECT_EQ(boardTurned, 1);
     EXPECT_EQ(playfront::count("comment 8 0"), 1);
 }
 
 TEST_F(SavedGame, AFailedSaveKeepsTheOldFile) {
-    ASSERT_EQ(saveit(), 1);
-    ASSERT_EQ(setupfen("8/8/3k4/8/8/4K3/6p1/8 b - - 0 60"), "");
+    ASSERT_EQ(SaveGame(), 1);
+    ASSERT_EQ(SetUpFen("8/8/3k4/8/8/4K3/6p1/8 b - - 0 60"), "");
     // A disk that takes no more bytes: the new file cannot be written.
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit old{};
@@ -136,35 +136,35 @@ TEST_F(SavedGame, AFailedSaveKeepsTheOldFile) {
     rlimit tiny = old;
     tiny.rlim_cur = 8;
     ::setrlimit(RLIMIT_FSIZE, &tiny);
-    const int16_t r = saveit();
+    const int16_t r = SaveGame();
     ::setrlimit(RLIMIT_FSIZE, &old);
     EXPECT_EQ(r, -1);
     EXPECT_EQ(playfront::count("msg Game not saved"), 1);
-    EXPECT_EQ(readfile(), initialsave);
-    EXPECT_EQ(leftovers(), 0);
+    EXPECT_EQ(ReadSaveFile(), kInitialSave);
+    EXPECT_EQ(LeftoverFiles(), 0);
 }
 
 TEST_F(SavedGame, ASaveNeverFollowsAPlantedLink) {
-    const std::string victim = std::filesystem::path(savefilename).parent_path() / "victim.txt";
+    const std::string victim = std::filesystem::path(saveFilePath).parent_path() / "victim.txt";
     { std::ofstream(victim) << "keep me"; }
     for (const char* planted : {".new", ".tmp", ".XXXXXX"})
-        std::filesystem::create_symlink(victim, savefilename + planted);
-    ASSERT_EQ(saveit(), 1);
-    EXPECT_EQ(readfile(), initialsave);
+        std::filesystem::create_symlink(victim, saveFilePath + planted);
+    ASSERT_EQ(SaveGame(), 1);
+    EXPECT_EQ(ReadSaveFile(), kInitialSave);
     std::ifstream v(victim);
     std::string text;
     std::getline(v, text);
     EXPECT_EQ(text, "keep me");
-    EXPECT_TRUE(std::filesystem::is_symlink(savefilename + ".new"));
-    EXPECT_FALSE(std::filesystem::is_symlink(savefilename));
+    EXPECT_TRUE(std::filesystem::is_symlink(saveFilePath + ".new"));
+    EXPECT_FALSE(std::filesystem::is_symlink(saveFilePath));
     std::filesystem::remove(victim);
 }
 
 // What stands where CHESS.SAV should be is not a file: the load fails at once, says so, and
 // the game is as it was.
 TEST_F(SavedGame, ThingsThatAreNotFilesAreNotLoaded) {
-    ASSERT_EQ(setupfen("r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP3PPP/R2QKB1R w KQ - 0 8"), "");
-    const std::string before = gametext();
+    ASSERT_EQ(SetUpFen("r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP3PPP/R2QKB1R w KQ - 0 8"), "");
+    const std::string before = GameText();
     struct Case {
         const char* what;
         void (*make)(const std::string& path);
@@ -177,23 +177,23 @@ TEST_F(SavedGame, ThingsThatAreNotFilesAreNotLoaded) {
     };
     for (const Case& c : cases) {
         playfront::log.clear();
-        std::filesystem::remove_all(savefilename);
-        c.make(savefilename);
-        EXPECT_EQ(loadit(), 0) << c.what;
+        std::filesystem::remove_all(saveFilePath);
+        c.make(saveFilePath);
+        EXPECT_EQ(LoadGame(), 0) << c.what;
         EXPECT_EQ(playfront::count("msg Game not loaded"), 1) << c.what;
-        EXPECT_EQ(gametext(), before) << c.what;
-        std::filesystem::remove_all(savefilename);
+        EXPECT_EQ(GameText(), before) << c.what;
+        std::filesystem::remove_all(saveFilePath);
     }
 }
 
 TEST_F(SavedGame, PieceLettersOutsideTheTableLeaveTheirSquareEmpty) {
-    writefile("BLACK to play\nBLACK=Program\nWK E1\nWX D4\nBK E8\r\nWP D2\n\n");
-    turned = 1;
-    ASSERT_EQ(loadit(), 1) << playfront::logtext();
+    WriteSaveFile("BLACK to play\nBLACK=Program\nWK E1\nWX D4\nBK E8\r\nWP D2\n\n");
+    boardTurned = 1;
+    ASSERT_EQ(LoadGame(), 1) << playfront::LogText();
     EXPECT_EQ(board[0x33].piece, empty);
     EXPECT_EQ(board[0x13].piece, pawn);
     EXPECT_EQ(player, black);
-    EXPECT_EQ(turned, 0);
+    EXPECT_EQ(boardTurned, 0);
 }
 
 TEST_F(SavedGame, DamagedFilesAreRefusedAndTheGameGoesOn) {
@@ -227,38 +227,38 @@ TEST_F(SavedGame, DamagedFilesAreRefusedAndTheGameGoesOn) {
         {"bytes", garbage},
         {"too long", head + kings + std::string(5000, '\n')},
     };
-    ASSERT_EQ(setupfen("r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP3PPP/R2QKB1R w KQ - 0 8"), "");
-    playgamemove(findmovetext("a2a3"));
-    ASSERT_EQ(moveno, 15);
-    turned = 1;
-    EndGame = 1;
-    const std::string before = gametext();
+    ASSERT_EQ(SetUpFen("r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP3PPP/R2QKB1R w KQ - 0 8"), "");
+    PlayGameMove(FindMoveByText("a2a3"));
+    ASSERT_EQ(pliesPlayed, 15);
+    boardTurned = 1;
+    gameEnded = 1;
+    const std::string before = GameText();
     for (const Case& c : cases) {
         playfront::log.clear();
-        std::filesystem::remove(savefilename);
-        if (c.text != "-") writefile(c.text);
-        EXPECT_EQ(loadit(), 0) << c.what;
+        std::filesystem::remove(saveFilePath);
+        if (c.text != "-") WriteSaveFile(c.text);
+        EXPECT_EQ(LoadGame(), 0) << c.what;
         EXPECT_EQ(playfront::count("msg Game not loaded"), 1) << c.what;
-        EXPECT_EQ(gametext(), before) << c.what;
+        EXPECT_EQ(GameText(), before) << c.what;
     }
 }
 
 TEST_F(SavedGame, TheDriversSaveAndLoadCommands) {
-    ASSERT_EQ(setupfen("8/8/3k4/8/8/4K3/6p1/8 b - - 0 60"), "");
+    ASSERT_EQ(SetUpFen("8/8/3k4/8/8/4K3/6p1/8 b - - 0 60"), "");
     playfront::inputs = {{0x4100, ""}, {0x4200, ""}};
-    MainPlay(2, 0, 1, initialboard(), 0, allallowed, lesson13lines, 0);
+    RunGame(2, 0, 1, InitialViewBoard(), 0, kAllAllowed, kLesson13Lines, 0);
     EXPECT_EQ(playfront::count("comment 9 0"), 1);
     EXPECT_EQ(playfront::count("comment 8 0"), 1);
-    EXPECT_EQ(playfront::count("board"), 2) << playfront::logtext();  // on entry and after the load
+    EXPECT_EQ(playfront::count("board"), 2) << playfront::LogText();  // on entry and after the load
     EXPECT_EQ(player, black);
 
     // A load that fails draws nothing and keeps the game.
-    std::filesystem::remove(savefilename);
+    std::filesystem::remove(saveFilePath);
     playfront::log.clear();
-    const std::string before = gametext();
+    const std::string before = GameText();
     playfront::inputs = {{0x4200, ""}};
-    MainPlay(2, 0, 1, initialboard(), 0, allallowed, lesson13lines, 0);
+    RunGame(2, 0, 1, InitialViewBoard(), 0, kAllAllowed, kLesson13Lines, 0);
     EXPECT_EQ(playfront::count("board"), 1);
     EXPECT_EQ(playfront::count("msg Game not loaded"), 1);
-    EXPECT_EQ(gametext(), before);
+    EXPECT_EQ(GameText(), before);
 }

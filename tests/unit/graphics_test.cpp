@@ -61,10 +61,10 @@ protected:
         dir = fs::temp_directory_path() / ("pawn-gfx-" + std::to_string(::getpid()));
         fs::create_directories(dir / "spr");
         FilSetDataDir(dir.string());
-        NInitGraph();
+        StartGraphics();
     }
     void TearDown() override {
-        NUnLoadGraph();
+        UnloadSpriteSet();
         fs::remove_all(dir);
     }
     void Write(const std::string& name, const std::vector<uint8_t>& bytes) {
@@ -75,78 +75,78 @@ protected:
 };
 
 TEST_F(Graphics, InitFillsWith255AndShowsNothingUntilRefresh) {
-    NOffGraph();
-    ASSERT_EQ(NInitGraph(), 0);
-    EXPECT_EQ(NScreen[0], 255);
-    EXPECT_EQ(NScreen[63999], 255);
+    StopGraphics();
+    ASSERT_EQ(StartGraphics(), 0);
+    EXPECT_EQ(screenBuffer[0], 255);
+    EXPECT_EQ(screenBuffer[63999], 255);
     EXPECT_EQ(VidPicture()[100], 0);
-    NRefreshScreen();
+    RefreshScreen();
     EXPECT_EQ(VidPicture()[100], 255);
 }
 
 TEST_F(Graphics, RefreshCopiesExactlyTheRowsAsked) {
-    NFillWind(0, 0, 319, 199, 0);
-    NRefreshScreen();
-    NFillWind(0, 0, 319, 199, 7);
-    NRefreshWind(0, 102, 319, 199);
+    FillRect(0, 0, 319, 199, 0);
+    RefreshScreen();
+    FillRect(0, 0, 319, 199, 7);
+    RefreshRect(0, 102, 319, 199);
     EXPECT_EQ(VidPicture()[101 * 320 + 319], 0);
     EXPECT_EQ(VidPicture()[102 * 320], 7);
     EXPECT_EQ(VidPicture()[199 * 320 + 319], 7);
     // y2 above y1 still copies row y1; a rectangle of no width copies nothing.
-    NFillWind(0, 0, 319, 199, 9);
-    NRefreshWind(10, 50, 20, 40);
+    FillRect(0, 0, 319, 199, 9);
+    RefreshRect(10, 50, 20, 40);
     EXPECT_EQ(VidPicture()[50 * 320 + 10], 9);
     EXPECT_EQ(VidPicture()[51 * 320 + 10], 0);
-    NRefreshWind(30, 60, 29, 60);
+    RefreshRect(30, 60, 29, 60);
     EXPECT_EQ(VidPicture()[60 * 320 + 30], 0);
 }
 
 TEST_F(Graphics, SpansRunOnIntoTheNextRowAndOffsetsWrap) {
-    NFillWind(0, 0, 319, 199, 0);
-    NFillWind(300, 10, 330, 10, 4);
-    EXPECT_EQ(NScreen[10 * 320 + 299], 0);
-    EXPECT_EQ(NScreen[10 * 320 + 319], 4);
-    EXPECT_EQ(NScreen[11 * 320 + 10], 4);
-    EXPECT_EQ(NScreen[11 * 320 + 11], 0);
+    FillRect(0, 0, 319, 199, 0);
+    FillRect(300, 10, 330, 10, 4);
+    EXPECT_EQ(screenBuffer[10 * 320 + 299], 0);
+    EXPECT_EQ(screenBuffer[10 * 320 + 319], 4);
+    EXPECT_EQ(screenBuffer[11 * 320 + 10], 4);
+    EXPECT_EQ(screenBuffer[11 * 320 + 11], 0);
     // Rows past the picture wrap round the 64 KiB buffer instead of leaving it.
-    NFillWind(0, 204, 319, 205, 6);
-    EXPECT_EQ(NScreen[204 * 320], 6);
-    EXPECT_EQ(NScreen[65535], 6);
-    EXPECT_EQ(NScreen[0], 6);
-    EXPECT_EQ(NScreen[205 * 320 + 319 - 65536], 6);
-    EXPECT_EQ(NScreen[205 * 320 + 320 - 65536], 0);
-    NFillArea(65530, 5, 8);  // a byte range that crosses the end
-    EXPECT_EQ(NScreen[65535], 8);
-    EXPECT_EQ(NScreen[5], 8);
-    EXPECT_EQ(NScreen[6], 6);
+    FillRect(0, 204, 319, 205, 6);
+    EXPECT_EQ(screenBuffer[204 * 320], 6);
+    EXPECT_EQ(screenBuffer[65535], 6);
+    EXPECT_EQ(screenBuffer[0], 6);
+    EXPECT_EQ(screenBuffer[205 * 320 + 319 - 65536], 6);
+    EXPECT_EQ(screenBuffer[205 * 320 + 320 - 65536], 0);
+    FillByteRange(65530, 5, 8);  // a byte range that crosses the end
+    EXPECT_EQ(screenBuffer[65535], 8);
+    EXPECT_EQ(screenBuffer[5], 8);
+    EXPECT_EQ(screenBuffer[6], 6);
 }
 
 TEST_F(Graphics, FadesStopShortOfFullBrightness) {
     Write("spr/p.spr", MakeSet({{1, 0, 0, 0xFF, 0xFF}}));
-    ASSERT_EQ(NLoadGraph("spr/p.spr"), 0);
+    ASSERT_EQ(LoadSpriteSet("spr/p.spr"), 0);
     uint8_t r, g, b;
-    NFadePaletteIn(0, 255, 20);  // last level 240
-    NReadPalette(252, r, g, b);  // component 63
+    FadePaletteIn(0, 255, 20);  // last level 240
+    ReadPaletteEntry(252, r, g, b);  // component 63
     EXPECT_EQ(r, 63 * 240 / 256);
-    NReadPalette(0, r, g, b);
+    ReadPaletteEntry(0, r, g, b);
     EXPECT_EQ(r, 0);
-    NFadePaletteIn(0, 255, 6);  // last level 252
-    NReadPalette(255, r, g, b);
+    FadePaletteIn(0, 255, 6);  // last level 252
+    ReadPaletteEntry(255, r, g, b);
     EXPECT_EQ(r, 63 * 252 / 256);
-    NFadePaletteOut(0, 255, 20);  // last level 15
-    NReadPalette(255, r, g, b);
+    FadePaletteOut(0, 255, 20);  // last level 15
+    ReadPaletteEntry(255, r, g, b);
     EXPECT_EQ(r, 63 * 15 / 256);
-    NFadePaletteOut(0, 255, 8);  // last level 7
-    NReadPalette(255, r, g, b);
+    FadePaletteOut(0, 255, 8);  // last level 7
+    ReadPaletteEntry(255, r, g, b);
     EXPECT_EQ(r, 63 * 7 / 256);
-    NScalePalette(255, 250, 255);
-    NReadPalette(255, r, g, b);
+    ShowScaledPalette(255, 250, 255);
+    ReadPaletteEntry(255, r, g, b);
     EXPECT_EQ(r, 62);
-    NScalePalette(0, 250, 255);
-    NReadPalette(255, r, g, b);
+    ShowScaledPalette(0, 250, 255);
+    ReadPaletteEntry(255, r, g, b);
     EXPECT_EQ(r, 0);
-    NSetPalette();
-    NReadPalette(255, r, g, b);
+    ShowLoadedPalette();
+    ReadPaletteEntry(255, r, g, b);
     EXPECT_EQ(r, 63);
 }
 
@@ -154,64 +154,64 @@ TEST_F(Graphics, SpriteRunsAndSkips) {
     // Sprite 1: first skip 3205 puts its run at (5, 10); a run of length 0 draws nothing.
     Write("spr/s.spr", MakeSet({{0x85, 0x0C, 2, 11, 12, 3, 0, 0, 1, 0, 1, 13, 0xFF, 0xFF},
                                 {1, 0, 0, 0xFF, 0xFF}}));
-    ASSERT_EQ(NLoadGraph("spr/s.spr"), 0);
-    NFillWind(0, 0, 319, 199, 0);
-    NPlotBlob(0, 0, 1);
-    EXPECT_EQ(NScreen[10 * 320 + 5], 11);
-    EXPECT_EQ(NScreen[10 * 320 + 6], 12);
-    EXPECT_EQ(NScreen[10 * 320 + 7], 0);
-    EXPECT_EQ(NScreen[10 * 320 + 11], 13);  // 3 more to the empty run, then 1 more
-    NClrBlob(100, 0, 1, 3);                 // silhouette only
-    EXPECT_EQ(NScreen[10 * 320 + 105], 3);
-    EXPECT_EQ(NScreen[10 * 320 + 107], 0);
+    ASSERT_EQ(LoadSpriteSet("spr/s.spr"), 0);
+    FillRect(0, 0, 319, 199, 0);
+    DrawSprite(0, 0, 1);
+    EXPECT_EQ(screenBuffer[10 * 320 + 5], 11);
+    EXPECT_EQ(screenBuffer[10 * 320 + 6], 12);
+    EXPECT_EQ(screenBuffer[10 * 320 + 7], 0);
+    EXPECT_EQ(screenBuffer[10 * 320 + 11], 13);  // 3 more to the empty run, then 1 more
+    DrawSpriteSilhouette(100, 0, 1, 3);                 // silhouette only
+    EXPECT_EQ(screenBuffer[10 * 320 + 105], 3);
+    EXPECT_EQ(screenBuffer[10 * 320 + 107], 0);
     // Numbers the set does not have draw nothing.
-    NPlotBlob(0, 0, 9);
-    NPlotBlob(0, 0, -1);
+    DrawSprite(0, 0, 9);
+    DrawSprite(0, 0, -1);
 }
 
 TEST_F(Graphics, SaveRecordsPutBackExactlyWhatTheyCovered) {
     Write("spr/s.spr", MakeSet({{0, 0, 3, 21, 22, 23, 0xFF, 0xFF}, {1, 0, 2, 31, 32, 0xFF, 0xFF}}));
-    ASSERT_EQ(NLoadGraph("spr/s.spr"), 0);
-    for (int i = 0; i < 64000; ++i) NScreen[i] = uint8_t(i * 7);
-    const std::vector<uint8_t> before(NScreen, NScreen + 64000);
+    ASSERT_EQ(LoadSpriteSet("spr/s.spr"), 0);
+    for (int i = 0; i < 64000; ++i) screenBuffer[i] = uint8_t(i * 7);
+    const std::vector<uint8_t> before(screenBuffer, screenBuffer + 64000);
     SpriteSave a, b;
-    NPlotSprite(10, 10, 1, a);
-    NPlotSprite(11, 10, 2, b);  // overlaps the first
+    DrawSpriteSaving(10, 10, 1, a);
+    DrawSpriteSaving(11, 10, 2, b);  // overlaps the first
     EXPECT_EQ(a.pixels.size(), 3u);
-    EXPECT_EQ(NScreen[10 * 320 + 12], 31);
-    NClrSprite(b);
-    EXPECT_EQ(NScreen[10 * 320 + 12], 23);  // the first sprite shows again
-    NClrSprite(a);
-    EXPECT_TRUE(std::equal(before.begin(), before.end(), NScreen));
+    EXPECT_EQ(screenBuffer[10 * 320 + 12], 31);
+    EraseSprite(b);
+    EXPECT_EQ(screenBuffer[10 * 320 + 12], 23);  // the first sprite shows again
+    EraseSprite(a);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), screenBuffer));
     // A record replays through the set loaded at playback, after a reload in between.
-    NPlotSprite(50, 50, 1, a);
-    NUnLoadGraph();
-    ASSERT_EQ(NLoadGraph("spr/s.spr"), 0);
-    NClrSprite(a);
-    EXPECT_TRUE(std::equal(before.begin(), before.end(), NScreen));
+    DrawSpriteSaving(50, 50, 1, a);
+    UnloadSpriteSet();
+    ASSERT_EQ(LoadSpriteSet("spr/s.spr"), 0);
+    EraseSprite(a);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), screenBuffer));
 }
 
 TEST_F(Graphics, WindowRecords) {
-    EXPECT_EQ(NSaveLen(9, 69, 102, 80), 1136);
-    EXPECT_EQ(NSaveLen(0, 0, 319, 199), 64008);
-    NFillWind(0, 0, 319, 199, 1);
-    WindowSave w;
-    NSaveWind(9, 69, 102, 80, w);
+    EXPECT_EQ(RectSaveSize(9, 69, 102, 80), 1136);
+    EXPECT_EQ(RectSaveSize(0, 0, 319, 199), 64008);
+    FillRect(0, 0, 319, 199, 1);
+    RectSave w;
+    SaveRect(9, 69, 102, 80, w);
     EXPECT_EQ(w.pixels.size(), 94u * 12u);
-    NFillWind(0, 0, 319, 199, 2);
-    NBackWind(w);
-    EXPECT_EQ(NScreen[69 * 320 + 9], 1);
-    EXPECT_EQ(NScreen[80 * 320 + 102], 1);
-    EXPECT_EQ(NScreen[80 * 320 + 103], 2);
-    WindowSave none;
-    NSaveWind(20, 20, 10, 10, none);
+    FillRect(0, 0, 319, 199, 2);
+    RestoreRect(w);
+    EXPECT_EQ(screenBuffer[69 * 320 + 9], 1);
+    EXPECT_EQ(screenBuffer[80 * 320 + 102], 1);
+    EXPECT_EQ(screenBuffer[80 * 320 + 103], 2);
+    RectSave none;
+    SaveRect(20, 20, 10, 10, none);
     EXPECT_TRUE(none.pixels.empty());
 }
 
 TEST_F(Graphics, DamagedSetsAreRefused) {
     const std::vector<uint8_t> good = MakeSet({{0, 0, 2, 5, 6, 0xFF, 0xFF}});
-    EXPECT_EQ(NLoadGraph("spr/missing.spr"), -2);
-    EXPECT_FALSE(NGraphLoaded());
+    EXPECT_EQ(LoadSpriteSet("spr/missing.spr"), -2);
+    EXPECT_FALSE(SpriteSetLoaded());
     struct Case {
         const char* what;
         std::vector<uint8_t> bytes;
@@ -235,11 +235,11 @@ TEST_F(Graphics, DamagedSetsAreRefused) {
     };
     for (const Case& c : cases) {
         Write("spr/bad.spr", c.bytes);
-        EXPECT_EQ(NLoadGraph("spr/bad.spr"), -3) << c.what;
-        EXPECT_FALSE(NGraphLoaded()) << c.what;
+        EXPECT_EQ(LoadSpriteSet("spr/bad.spr"), -3) << c.what;
+        EXPECT_FALSE(SpriteSetLoaded()) << c.what;
     }
     Write("spr/good.spr", good);
-    EXPECT_EQ(NLoadGraph("spr/good.spr"), 0);
+    EXPECT_EQ(LoadSpriteSet("spr/good.spr"), 0);
 }
 
 // What stands where a sprite set should be is not a file: the load fails at once with the
@@ -261,8 +261,8 @@ TEST_F(Graphics, ThingsThatAreNotFilesAreNotLoaded) {
     for (const Case& c : cases) {
         fs::remove_all(path);
         c.make(path);
-        EXPECT_EQ(NLoadGraph("spr/odd.spr"), c.code) << c.what;
-        EXPECT_FALSE(NGraphLoaded()) << c.what;
+        EXPECT_EQ(LoadSpriteSet("spr/odd.spr"), c.code) << c.what;
+        EXPECT_FALSE(SpriteSetLoaded()) << c.what;
         fs::remove_all(path);
     }
 }
@@ -297,54 +297,54 @@ TEST_F(Graphics, FontLoadingRefusesWhatIsNotAnEightByEightFont) {
     };
     for (const Case& c : cases) {
         Write("font8.chv", c.bytes);
-        EXPECT_EQ(InitTextVga(), c.result) << c.what;
+        EXPECT_EQ(InitFont(), c.result) << c.what;
     }
     fs::remove(dir / "font8.chv");
-    EXPECT_EQ(InitTextVga(), -1);
+    EXPECT_EQ(InitFont(), -1);
 }
 
 TEST_F(Graphics, TextIsOpaqueProportionalAndMapsItsCharacters) {
     Write("font8.chv", MakeFont(8, 8, 69, 6));
-    ASSERT_EQ(InitTextVga(), 0);
-    NFillWind(0, 0, 319, 199, 9);
-    EXPECT_EQ(_textvga(1, 0, 0, ""), 0);
-    EXPECT_EQ(NScreen[0], 9);
-    textcolorvga(1, 69, 0);
-    EXPECT_EQ(_textvga(1, 0, 0, "  "), 16);  // blanks are 8 wide and paint the background
-    EXPECT_EQ(NScreen[15], 0);
-    EXPECT_EQ(NScreen[7 * 320 + 15], 0);
-    EXPECT_EQ(NScreen[16], 9);
-    EXPECT_EQ(_textvga(1, 0, 20, "a:b"), 6 + 8 + 6);  // the colon is a blank cell
-    EXPECT_EQ(NScreen[20 * 320], 70);                   // glyph value 1 on colour 69
-    EXPECT_EQ(NScreen[20 * 320 + 6], 0);
-    textcolorvga(1, 250, 0);
-    _textvga(1, 0, 40, "A");  // glyph 10 carries a value of 10 in its first column
-    EXPECT_EQ(NScreen[40 * 320], 4);
-    // Colour numbers and BackCol.
-    settextcolorvga(1, 0, 0);
-    settextcolorvga(1, 1, 105);
-    EXPECT_EQ(slots[1].color, 102);
-    EXPECT_EQ(slots[1].back, 105);
-    BackCol();
-    EXPECT_EQ(slots[1].color, 69);
-    EXPECT_EQ(slots[1].back, 0);
+    ASSERT_EQ(InitFont(), 0);
+    FillRect(0, 0, 319, 199, 9);
+    EXPECT_EQ(DrawTextNoRefresh(1, 0, 0, ""), 0);
+    EXPECT_EQ(screenBuffer[0], 9);
+    SetTextColour(1, 69, 0);
+    EXPECT_EQ(DrawTextNoRefresh(1, 0, 0, "  "), 16);  // blanks are 8 wide and paint the background
+    EXPECT_EQ(screenBuffer[15], 0);
+    EXPECT_EQ(screenBuffer[7 * 320 + 15], 0);
+    EXPECT_EQ(screenBuffer[16], 9);
+    EXPECT_EQ(DrawTextNoRefresh(1, 0, 20, "a:b"), 6 + 8 + 6);  // the colon is a blank cell
+    EXPECT_EQ(screenBuffer[20 * 320], 70);                   // glyph value 1 on colour 69
+    EXPECT_EQ(screenBuffer[20 * 320 + 6], 0);
+    SetTextColour(1, 250, 0);
+    DrawTextNoRefresh(1, 0, 40, "A");  // glyph 10 carries a value of 10 in its first column
+    EXPECT_EQ(screenBuffer[40 * 320], 4);
+    // Colour numbers and RestoreTextColour.
+    SetTextColourNumber(1, 0, 0);
+    SetTextColourNumber(1, 1, 105);
+    EXPECT_EQ(fontSlots[1].textColour, 102);
+    EXPECT_EQ(fontSlots[1].backColour, 105);
+    RestoreTextColour();
+    EXPECT_EQ(fontSlots[1].textColour, 69);
+    EXPECT_EQ(fontSlots[1].backColour, 0);
     // A font with fewer glyphs draws the missing ones as blank cells.
     Write("font8.chv", MakeFont(8, 8, 10, 5));
-    ASSERT_EQ(InitTextVga(), 0);
+    ASSERT_EQ(InitFont(), 0);
     EXPECT_EQ(TextWidth("1a"), 5 + 8);
 }
 
 TEST_F(Graphics, TextLogFollowsWhatCoversIt) {
     Write("font8.chv", MakeFont(8, 8, 69, 6));
-    ASSERT_EQ(InitTextVga(), 0);
-    _textvga(1, 20, 20, "Hello");
-    NRefreshScreen();
+    ASSERT_EQ(InitFont(), 0);
+    DrawTextNoRefresh(1, 20, 20, "Hello");
+    RefreshScreen();
     ASSERT_EQ(TxtLogVisible().size(), 1u);
-    WindowSave w;
-    NSaveWind(0, 0, 100, 40, w);
-    NFillWind(0, 0, 100, 40, 3);
+    RectSave w;
+    SaveRect(0, 0, 100, 40, w);
+    FillRect(0, 0, 100, 40, 3);
     EXPECT_TRUE(TxtLogVisible().empty());
-    NBackWind(w);
+    RestoreRect(w);
     ASSERT_EQ(TxtLogVisible().size(), 1u);
     EXPECT_EQ(TxtLogVisible()[0].text, "Hello");
 }

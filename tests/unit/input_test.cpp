@@ -30,11 +30,11 @@ TEST_F(Input, KeyCodesAreCharactersOrScanCodesTimes256) {
         {0, 0x48, 0x4800},  {0, 0x4D, 0x4D00},   {0, 0x41, 0x4100},   {0, 0x73, 0x7300},
         {0, 0x53, 0x5300},
     };
-    EXPECT_EQ(getKey(0), 0);  // nothing waits
+    EXPECT_EQ(ReadKey(0), 0);  // nothing waits
     for (const Case& c : cases) {
         KbdPush(c.ch, c.scan);
-        EXPECT_EQ(getKey(0), c.code) << int(c.ch) << "/" << int(c.scan);
-        EXPECT_EQ(MenuReq, 0);
+        EXPECT_EQ(ReadKey(0), c.code) << int(c.ch) << "/" << int(c.scan);
+        EXPECT_EQ(menuRequested, 0);
     }
     EXPECT_FALSE(KbdHit());
 }
@@ -42,15 +42,15 @@ TEST_F(Input, KeyCodesAreCharactersOrScanCodesTimes256) {
 TEST_F(Input, AltMIsTheMenuRequestUntilTheNextKey) {
     KbdPush(0, 0x32);
     KbdPush('x');
-    EXPECT_EQ(getKey(0), key::kAltM);
-    EXPECT_EQ(MenuReq, 1);
-    EXPECT_EQ(MenuR(), 1);  // reads nothing more
+    EXPECT_EQ(ReadKey(0), key::kAltM);
+    EXPECT_EQ(menuRequested, 1);
+    EXPECT_EQ(CheckMenuRequest(), 1);  // reads nothing more
     EXPECT_TRUE(KbdHit());
-    EXPECT_EQ(MenuR(), 1);
-    EXPECT_EQ(getKey(0), 'x');
-    EXPECT_EQ(MenuReq, 0);
+    EXPECT_EQ(CheckMenuRequest(), 1);
+    EXPECT_EQ(ReadKey(0), 'x');
+    EXPECT_EQ(menuRequested, 0);
     KbdPush('y');
-    EXPECT_EQ(MenuR(), 0);  // the waiting key is eaten
+    EXPECT_EQ(CheckMenuRequest(), 0);  // the waiting key is eaten
     EXPECT_FALSE(KbdHit());
 }
 
@@ -59,36 +59,36 @@ TEST_F(Input, EndAsksTheQuitQuestionAndDecliningGivesEndBack) {
     feed::Do([] { EXPECT_TRUE(Visible("Are you sure?")); });
     feed::Key('n');
     feed::PushKey(key::kEnd);
-    EXPECT_EQ(getKey(0), key::kEnd);
+    EXPECT_EQ(ReadKey(0), key::kEnd);
     EXPECT_EQ(ScreenBytes(), before);
     EXPECT_FALSE(Visible("Are you sure?"));
-    EXPECT_STREQ(SprName, ".\\spr\\_board.spr");
-    EXPECT_EQ(MSi, 20);
+    EXPECT_STREQ(lastScreenSetName, ".\\spr\\_board.spr");
+    EXPECT_EQ(pointerSprite, 20);
 }
 
 TEST_F(Input, AKeyWithoutACharacterAnswersTheQuitQuestionWhole) {
     // Up is no; its scan code ('H') must not stay behind as a key of its own. In Italian
     // Delete's scan code is 'S', the yes letter.
     for (int16_t lang : {1, 0}) {
-        Lang = lang;
+        currentLanguage = lang;
         feed::Key(lang == 1 ? key::kUp : key::kDelete);
         feed::PushKey(key::kEnd);
-        EXPECT_EQ(getKey(1), key::kEnd);
+        EXPECT_EQ(ReadKey(1), key::kEnd);
         EXPECT_FALSE(KbdHit());
     }
 }
 
 TEST_F(Input, KeyPressTakesAClickOrAKey) {
     LessonScreen(true);
-    EXPECT_EQ(KeyPress(), 0);
+    EXPECT_EQ(TakeKeyOrClick(), 0);
     KbdPush('q');
-    EXPECT_EQ(KeyPress(), 1);
+    EXPECT_EQ(TakeKeyOrClick(), 1);
     EXPECT_FALSE(KbdHit());
     MouButton(0, true);
     MouButton(0, false);
-    EXPECT_EQ(KeyPress(), 1);
-    EXPECT_EQ(Release, 0);
-    EXPECT_EQ(KeyPress(), 0);
+    EXPECT_EQ(TakeKeyOrClick(), 1);
+    EXPECT_EQ(buttonReleased, 0);
+    EXPECT_EQ(TakeKeyOrClick(), 0);
 }
 
 TEST_F(Input, APressIsReportedOnceUntilTheButtonIsLetGo) {
@@ -135,7 +135,7 @@ TEST_F(Input, ThePointerStaysInItsRange) {
     EXPECT_EQ(dy, 195);
     SetMouseYBound(0, 199);
     // Without a pointer sprite positions and presses still come, and nothing is drawn.
-    MSi = -1;
+    pointerSprite = -1;
     const auto before = ScreenBytes();
     MouMoveTo(200, 100);
     MouButton(0, true);
@@ -153,7 +153,7 @@ TEST_F(Input, WithoutAMouseNothingIsReportedAndNothingMoves) {
     EXPECT_EQ(st, 1);
     EXPECT_EQ(x, 11);
     EXPECT_EQ(y, 22);
-    EXPECT_EQ(MousePress(), 0);
+    EXPECT_EQ(TakeMousePresses(), 0);
 }
 
 TEST_F(Input, ThePointerIsInTheBufferOnlyDuringAPoll) {
@@ -162,7 +162,7 @@ TEST_F(Input, ThePointerIsInTheBufferOnlyDuringAPoll) {
     int16_t st = 0, n = 0, x = 0, y = 0;
     MouMoveTo(200, 100);
     GetMousePress(0, st, n, x, y);
-    EXPECT_EQ(MAct, -1);
+    EXPECT_EQ(pointerDrawn, -1);
     EXPECT_EQ(ScreenBytes(), before);
 }
 
@@ -177,7 +177,7 @@ TEST_F(Input, ClicksOnTheIconsGiveTheirCodes) {
     const auto before = ScreenBytes();
     for (const Case& c : cases) {
         feed::Click(c.x, c.y);
-        EXPECT_EQ(getMouseIcon(), c.code) << c.x << "," << c.y;
+        EXPECT_EQ(WaitForIcon(), c.code) << c.x << "," << c.y;
     }
     EXPECT_EQ(ScreenBytes(), before);  // the pressed look is taken off again
     // Beside the icons nothing happens; Enter is not OK, Ctrl+Enter is.
@@ -186,7 +186,7 @@ TEST_F(Input, ClicksOnTheIconsGiveTheirCodes) {
     feed::Key(key::kEnter);
     feed::Key('x');
     feed::Key(key::kCtrlEnter);
-    EXPECT_EQ(getMouseIcon(), in::kOK);
+    EXPECT_EQ(WaitForIcon(), in::kOK);
 }
 
 TEST_F(Input, KeysStandForTheIcons) {
@@ -195,44 +195,44 @@ TEST_F(Input, KeysStandForTheIcons) {
     } cases[] = {{10, 64}, {'!', 68}, {'?', 67}, {key::kAltM, 110}, {key::kCtrlLeft, 65}, {key::kCtrlRight, 66}};
     for (const Case& c : cases) {
         feed::PushKey(c.key);
-        EXPECT_EQ(__getMouseIcon(), c.code);
+        EXPECT_EQ(PollIconOrKey(), c.code);
         feed::Key('w');  // not an icon: the wait goes on
         feed::Key(c.key);
-        EXPECT_EQ(getMouseIcon(), c.code);
+        EXPECT_EQ(WaitForIcon(), c.code);
     }
 }
 
 TEST_F(Input, OnePollAtATime) {
     LessonScreen(true);
-    EXPECT_EQ(__getMouseIcon(), in::kNone);
+    EXPECT_EQ(PollIconOrKey(), in::kNone);
     KbdPush('z');
-    EXPECT_EQ(__getMouseIcon(), in::kNothing);
+    EXPECT_EQ(PollIconOrKey(), in::kNothing);
     MouMoveTo(20, 50);
     MouButton(0, true);  // held over OK: one OK, not a stream of them
-    EXPECT_EQ(__getMouseIcon(), in::kOK);
-    EXPECT_EQ(__getMouseIcon(), in::kNone);
-    EXPECT_EQ(_getMouseIcon(), in::kNothing);
+    EXPECT_EQ(PollIconOrKey(), in::kOK);
+    EXPECT_EQ(PollIconOrKey(), in::kNone);
+    EXPECT_EQ(PollIconClick(), in::kNothing);
     MouButton(0, false);
     MouMoveTo(200, 100);
     MouButton(0, true);
     MouButton(0, false);
-    EXPECT_EQ(_getMouseIcon(), in::kNothing);  // a click off the icons
+    EXPECT_EQ(PollIconClick(), in::kNothing);  // a click off the icons
 }
 
 TEST_F(Input, EveryWidgetThatReadsKeysAnswersAltM) {
     LessonScreen(true);
     std::string text;
     const std::vector<std::pair<const char*, std::function<int16_t()>>> widgets{
-        {"getMouseIcon", [] { return getMouseIcon(); }},
-        {"getContinueSosp", [] { return getContinueSosp(); }},
-        {"gened", [&] { return gened(text, 2, 29, 130, 6, 105); }},
-        {"getYN", [] { return getYN(); }},
-        {"getYNSosp", [] { return getYNSosp(); }},
+        {"getMouseIcon", [] { return WaitForIcon(); }},
+        {"getContinueSosp", [] { return WaitBlinkingPressAnyKey(); }},
+        {"gened", [&] { return EditSquareName(text, 2, 29, 130, 6, 105); }},
+        {"getYN", [] { return AskYesNoOrIcon(); }},
+        {"getYNSosp", [] { return AskYesNo(); }},
     };
     for (const auto& [name, widget] : widgets) {
         feed::Key(key::kAltM);
         EXPECT_EQ(widget(), in::kMenu) << name;
-        EXPECT_EQ(MenuR(), 1) << name;
+        EXPECT_EQ(CheckMenuRequest(), 1) << name;
     }
 }
 
@@ -241,11 +241,11 @@ TEST_F(Input, TheAnswerFieldTakesASquareName) {
     feed::Type("e4x5");
     feed::Do([] { EXPECT_TRUE(Visible("E4")); });
     feed::Key(key::kEnter);
-    EXPECT_EQ(gened(text, 2, 29, 130, 6, 105), in::kOK);
+    EXPECT_EQ(EditSquareName(text, 2, 29, 130, 6, 105), in::kOK);
     EXPECT_EQ(text, "E4");
     EXPECT_TRUE(Visible("E4"));  // the field stays drawn
-    EXPECT_EQ(NScreen[128 * 320 + 29], colarr[6]);  // its frame
-    EXPECT_EQ(NScreen[130 * 320 + 45], 105);        // its inside
+    EXPECT_EQ(screenBuffer[128 * 320 + 29], kTextColours[6]);  // its frame
+    EXPECT_EQ(screenBuffer[130 * 320 + 45], 105);        // its inside
 
     struct Case {
         const char* what;
@@ -265,7 +265,7 @@ TEST_F(Input, TheAnswerFieldTakesASquareName) {
     };
     for (const Case& c : cases) {
         for (int16_t k : c.keys) feed::Key(k);
-        EXPECT_EQ(gened(text, 2, 29, 130, 6, 105), c.result) << c.what;
+        EXPECT_EQ(EditSquareName(text, 2, 29, 130, 6, 105), c.result) << c.what;
         EXPECT_EQ(text, c.text) << c.what;
     }
 }
@@ -279,10 +279,10 @@ TEST_F(Input, TheAnswerFieldTakesOKOnlyWhenFull) {
     feed::Click(300, 5);  // beside everything
     feed::Key('4');
     feed::Click(20, 50);
-    EXPECT_EQ(gened(text, 2, 29, 130, 6, 105), in::kOK);
+    EXPECT_EQ(EditSquareName(text, 2, 29, 130, 6, 105), in::kOK);
     EXPECT_EQ(text, "E4");
     feed::Click(60, 20);
-    EXPECT_EQ(gened(text, 2, 29, 130, 6, 105), in::kHelp);
+    EXPECT_EQ(EditSquareName(text, 2, 29, 130, 6, 105), in::kHelp);
 }
 
 TEST_F(Input, YesAndNoByTheirFirstLetters) {
@@ -295,17 +295,17 @@ TEST_F(Input, YesAndNoByTheirFirstLetters) {
     };
     const auto before = ScreenBytes();
     for (const Case& c : cases) {
-        Lang = c.lang;
+        currentLanguage = c.lang;
         feed::Key(c.key);
-        EXPECT_EQ(getYN(), c.result) << c.lang << " " << char(c.key);
+        EXPECT_EQ(AskYesNoOrIcon(), c.result) << c.lang << " " << char(c.key);
         EXPECT_EQ(ScreenBytes(), before);  // the strip is put back
     }
     // In French "y" is nothing: the question waits on.
-    Lang = 2;
+    currentLanguage = 2;
     feed::Key('y');
     feed::Do([] { EXPECT_TRUE(Visible("Oui")); EXPECT_TRUE(Visible("Non")); });
     feed::Key('n');
-    EXPECT_EQ(getYNSosp(), 130);
+    EXPECT_EQ(AskYesNo(), 130);
 }
 
 TEST_F(Input, YesAndNoByClicks) {
@@ -313,16 +313,16 @@ TEST_F(Input, YesAndNoByClicks) {
     feed::Click(55, 75);  // between the buttons
     feed::Click(30, 70);  // above the strip the buttons take
     feed::Click(20, 75);
-    EXPECT_EQ(getYN(), 120);
+    EXPECT_EQ(AskYesNoOrIcon(), 120);
     feed::Click(90, 80);
-    EXPECT_EQ(getYNSosp(), 130);
-    // getYN takes the icons, getYNSosp does not.
+    EXPECT_EQ(AskYesNo(), 130);
+    // AskYesNoOrIcon takes the icons, AskYesNo does not.
     feed::Click(90, 50);
-    EXPECT_EQ(getYN(), in::kRight);
+    EXPECT_EQ(AskYesNoOrIcon(), in::kRight);
     feed::Click(90, 50);
     feed::Key(key::kCtrlRight);
     feed::Click(60, 75);
-    EXPECT_EQ(getYNSosp(), 130);
+    EXPECT_EQ(AskYesNo(), 130);
 }
 
 TEST_F(Input, ThePromptBlinksUntilAnInput) {
@@ -334,7 +334,7 @@ TEST_F(Input, ThePromptBlinksUntilAnInput) {
         feed::Do(look);
     }
     feed::Key('k');
-    EXPECT_EQ(getContinueSosp(), in::kNothing);
+    EXPECT_EQ(WaitBlinkingPressAnyKey(), in::kNothing);
     EXPECT_FALSE(Visible("press any key"));
     // About 16 ticks on and 16 off: looks 8 ticks apart see each state twice in a row.
     ASSERT_EQ(seen.size(), 9u);
@@ -347,8 +347,8 @@ TEST_F(Input, ThePromptBlinksUntilAnInput) {
 
 TEST_F(Input, ThePromptPassesOnIcons) {
     feed::Key('?');
-    EXPECT_EQ(getContinueSosp(), in::kHelp);
+    EXPECT_EQ(WaitBlinkingPressAnyKey(), in::kHelp);
     feed::Key(key::kCtrlLeft);
-    EXPECT_EQ(getContinueSosp(), in::kLeft);
+    EXPECT_EQ(WaitBlinkingPressAnyKey(), in::kLeft);
 }
 }  // namespace

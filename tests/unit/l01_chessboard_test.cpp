@@ -16,15 +16,15 @@
 
 namespace {
 
-std::string Name(const ExLess1& e) { return {e.name[0], e.name[1]}; }
+std::string Name(const SquareNameExercise& e) { return {e.name[0], e.name[1]}; }
 
 TEST(Lesson1, TheSeriesAskForTheirSquaresByTheirNames) {
     const std::vector<std::string> first{"E5", "G3", "B7", "D6", "H4"}, second{"D8", "E4", "C3", "F7", "B4"};
-    for (const auto& [series, names] : {std::pair{&ex11, &first}, {&ex12, &second}})
+    for (const auto& [series, names] : {std::pair{&lesson1FirstSeries, &first}, {&lesson1SecondSeries, &second}})
         for (size_t i = 0; i < series->size(); ++i) {
-            const ExLess1& e = (*series)[i];
+            const SquareNameExercise& e = (*series)[i];
             char shown[3];
-            getNameSquare(e.square, shown);
+            WriteSquareName(e.square, shown);
             EXPECT_EQ(Name(e), (*names)[i]);
             EXPECT_EQ(std::string(shown), Name(e)) << "the square and its name agree";
             // The shown answer puts an arrow head below and left of the square.
@@ -33,7 +33,7 @@ TEST(Lesson1, TheSeriesAskForTheirSquaresByTheirNames) {
         }
 }
 
-TEST(Lesson1, SelectNumExSearchesFromTheCurrentExerciseAndWraps) {
+TEST(Lesson1, TheNextExerciseIsSearchedFromTheCurrentOneAndWraps) {
     struct Case {
         int16_t start;
         std::array<int16_t, 5> values;
@@ -50,26 +50,26 @@ TEST(Lesson1, SelectNumExSearchesFromTheCurrentExerciseAndWraps) {
         {1, {0, 0, 0, 0, 0}, -1, "nothing is left"},
     };
     for (const Case& c : cases) {
-        std::array<ExLess1, kLess1Count> series = ex11;
+        std::array<SquareNameExercise, kLesson1SeriesLength> series = lesson1FirstSeries;
         for (size_t i = 0; i < series.size(); ++i) series[i].value = c.values[i];
-        NumEx = c.start;
-        EXPECT_EQ(SelectNumEx(series), c.chosen) << c.why;
-        EXPECT_EQ(NumEx, c.chosen) << c.why;
+        lesson1CurrentExercise = c.start;
+        EXPECT_EQ(SelectNextLesson1Exercise(series), c.chosen) << c.why;
+        EXPECT_EQ(lesson1CurrentExercise, c.chosen) << c.why;
     }
 }
 
 TEST(Lesson1, TheResetGivesBothSeriesTheirPointsBack) {
-    for (ExLess1& e : ex11) e.value = 0;
-    ex12[2].value = 1;
-    ScoreTot1 = 3, ScoreLost1 = 7, ScorePerCent1 = 30;
-    ScoreTot2 = 4, ScoreLost2 = 6, ScorePerCent2 = 40;
-    NumEx = -1;
-    ResetLess1();
-    for (const auto* series : {&ex11, &ex12})
-        for (const ExLess1& e : *series) EXPECT_EQ(e.value, 2);
-    for (const int16_t v : {ScoreTot1, ScoreLost1, ScorePerCent1, ScoreTot2, ScoreLost2, ScorePerCent2})
+    for (SquareNameExercise& e : lesson1FirstSeries) e.value = 0;
+    lesson1SecondSeries[2].value = 1;
+    lesson1FirstTotal = 3, lesson1FirstLost = 7, lesson1FirstPercentage = 30;
+    lesson1SecondTotal = 4, lesson1SecondLost = 6, lesson1SecondPercentage = 40;
+    lesson1CurrentExercise = -1;
+    ResetLesson1();
+    for (const auto* series : {&lesson1FirstSeries, &lesson1SecondSeries})
+        for (const SquareNameExercise& e : *series) EXPECT_EQ(e.value, 2);
+    for (const int16_t v : {lesson1FirstTotal, lesson1FirstLost, lesson1FirstPercentage, lesson1SecondTotal, lesson1SecondLost, lesson1SecondPercentage})
         EXPECT_EQ(v, 0);
-    EXPECT_EQ(NumEx, 0);
+    EXPECT_EQ(lesson1CurrentExercise, 0);
 }
 
 // ---- On the screen ----
@@ -78,20 +78,20 @@ class Lesson1Screen : public FedTest {
 protected:
     // The exercise screen: the lesson set, the square marked, the panel with its lines.
     void ExerciseScreen(int16_t square) {
-        Fresh(false);
-        InitDrawBoard();
-        MSi = 19;
-        ASSERT_EQ(MyLoadGraph(".\\spr\\_l1.spr"), 0);
-        NFillWind(0, 0, 319, 199, 0);
-        NPlotBlob(0, 0, 3);
-        _ClearTable();
-        _ClearBoard();
-        _MyTxt(2, L(t0139));
-        _WriteScore(2, 0, 0);
-        _MarkSquare(square);
-        NRefreshScreen();
+        StartFresh(false);
+        BuildBoardView();
+        pointerSprite = 19;
+        ASSERT_EQ(LoadScreenSet(".\\spr\\_l1.spr"), 0);
+        FillRect(0, 0, 319, 199, 0);
+        DrawSprite(0, 0, 3);
+        ClearPanelNoRefresh();
+        ClearBoardNoRefresh();
+        WriteWrappedTextNoRefresh(2, InLanguage(kLesson1WriteTheNameOfTheSquare));
+        WriteScoreNoRefresh(2, 0, 0);
+        MarkSquareNoRefresh(square);
+        RefreshScreen();
     }
-    static const char* L(const LangText& t) { return t[size_t(Lang)]; }
+    static const char* InLanguage(const LangText& t) { return t[size_t(currentLanguage)]; }
 };
 
 TEST_F(Lesson1Screen, TheShownAnswerDrawsBothArrowsAndPutsEverythingBack) {
@@ -105,14 +105,14 @@ TEST_F(Lesson1Screen, TheShownAnswerDrawsBothArrowsAndPutsEverythingBack) {
         feed::Key(' ');
         feed::Do([&] { bothArrows = ScreenBytes(); });
         feed::Key(' ');
-        DrawRipEsattaLess1(sq);
+        ShowSquareNameAnswer(sq);
         EXPECT_EQ(ScreenBytes(), before) << "the board, the mark and the panel are back";
-        EXPECT_EQ(BrdCnf[size_t(sq)].mark, 1);
+        EXPECT_EQ(boardSquares[size_t(sq)].mark, 1);
         // The head of the vertical arrow stands just below the square, that of the
         // horizontal one just left of it, and only the second wait shows the latter.
         auto differs = [&](const std::vector<uint8_t>& shot, int16_t s) {
-            for (int y = getY(s) + 2; y < getY(s) + kCell - 1; ++y)
-                for (int x = getX(s) + 2; x < getX(s) + kCell - 1; ++x)
+            for (int y = SquareTop(s) + 2; y < SquareTop(s) + kCell - 1; ++y)
+                for (int x = SquareLeft(s) + 2; x < SquareLeft(s) + kCell - 1; ++x)
                     if (shot[size_t(y * 320 + x)] != before[size_t(y * 320 + x)]) return true;
             return false;
         };
@@ -127,16 +127,16 @@ TEST_F(Lesson1Screen, TheShownAnswerDrawsBothArrowsAndPutsEverythingBack) {
 TEST_F(Lesson1Screen, TheHelpShowsTheNamedBoardAndGivesTheScreenBack) {
     const int16_t sq = NameToSquare("g3");
     ExerciseScreen(sq);
-    SMarkSquare(sq);
+    UnmarkSquare(sq);
     const auto before = ScreenBytes();
     bool named = false;
-    feed::Do([&] { named = Visible(WrapLines(L(t0136))[0]) && ScreenBytes() != before; });
+    feed::Do([&] { named = Visible(WrapLines(InLanguage(kLesson1TheseAreTheSquaresNames))[0]) && ScreenBytes() != before; });
     feed::Key(' ');
-    ViewHelpLess1();
+    ShowNamedBoardHelp();
     EXPECT_TRUE(named);
     EXPECT_EQ(ScreenBytes(), before);
-    EXPECT_EQ(std::string(SprName), ".\\spr\\_l1.spr") << "the lesson's set is loaded again";
-    EXPECT_EQ(MSi, 19);
+    EXPECT_EQ(std::string(lastScreenSetName), ".\\spr\\_l1.spr") << "the lesson's set is loaded again";
+    EXPECT_EQ(pointerSprite, 19);
 }
 
 // ---- Texts ----
@@ -150,21 +150,21 @@ std::vector<std::string> Words(const std::string& text) {
 
 TEST(Lesson1Texts, EveryTextFitsItsPlaceWholeInEveryLanguage) {
     StartHeadlessGame();
-    // The panel lines each text may take. The framing writes on lines 7 and 8 under t0119;
+    // The panel lines each text may take. The framing writes on lines 7 and 8 under kLesson1LettersVerticalNumbersHorizontal;
     // the answer field stands on line 7 under the prompt; the shown answer writes its second
     // text from line 3.
     struct Place {
         const LangText* text;
         int16_t first, last;
     } places[] = {
-        {&t01000, 3, 3}, {&t01001, 5, 5},  {&t0101, 1, 12}, {&t0109, 1, 12}, {&t0115, 1, 12},
-        {&t0119, 1, 6},  {&t0132, 7, 7},   {&t0135, 7, 7},  {&t01241, 1, 12}, {&t0136, 5, 12},
-        {&t0139, 2, 5},  {&t0150, 1, 2},   {&t0152, 3, 5},  {&L_ESERCIZI, 1, 1},
+        {&kLesson1Label, 3, 3}, {&kLesson1Title, 5, 5},  {&kLesson1ChessIsABattleBetweenTwoPlayers, 1, 12}, {&kLesson1BoardOf64Squares, 1, 12}, {&kLesson1EachSquareHasLetterAndNumber, 1, 12},
+        {&kLesson1LettersVerticalNumbersHorizontal, 1, 6},  {&kLesson1VerticalLabel, 7, 7},   {&kLesson1HorizontalLabel, 7, 7},  {&kLesson1SquareNamedByCoordinates, 1, 12}, {&kLesson1TheseAreTheSquaresNames, 5, 12},
+        {&kLesson1WriteTheNameOfTheSquare, 2, 5},  {&kLesson1FirstFindTheLetter, 1, 2},   {&kLesson1ThenTheNumber, 3, 5},  {&kExercisesHeading, 1, 1},
     };
     for (size_t lang = 0; lang < 5; ++lang) {
-        for (const LangText* t : L1Texts) {
+        for (const LangText* t : kLesson1Texts) {
             ASSERT_NE((*t)[lang], nullptr);
-            EXPECT_TRUE(FontLetters((*t)[lang])) << (*t)[lang];
+            EXPECT_TRUE(UsesOnlyFontLetters((*t)[lang])) << (*t)[lang];
         }
         for (const Place& p : places) {
             const std::string text = (*p.text)[lang];
@@ -175,7 +175,7 @@ TEST(Lesson1Texts, EveryTextFitsItsPlaceWholeInEveryLanguage) {
             EXPECT_EQ(Words(joined), Words(text)) << "no word is cut: " << text;
         }
         // The presentation writes the title across the screen.
-        EXPECT_LE(TestLen(t01001[lang]), 300) << t01001[lang];
+        EXPECT_LE(PanelTextWidth(kLesson1Title[lang]), 300) << kLesson1Title[lang];
     }
 }
 }  // namespace

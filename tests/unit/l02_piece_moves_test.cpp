@@ -26,10 +26,10 @@ int Rank(int s) { return s / 8; }
 bool On(int f, int r) { return f >= 0 && f < 8 && r >= 0 && r < 8; }
 std::string Name(int s) { return {char('a' + File(s)), char('1' + Rank(s))}; }
 
-Board Position(std::span<const ExPiece> pieces) {
+Board Position(std::span<const ExercisePiece> pieces) {
     Board b;
     b.fill(-1);
-    for (const ExPiece& e : pieces) {
+    for (const ExercisePiece& e : pieces) {
         const int16_t s = NameToSquare(e.square);
         EXPECT_EQ(b[size_t(s)], -1) << "two pieces on " << e.square;
         b[size_t(s)] = e.piece;
@@ -99,7 +99,7 @@ bool Attacked(const Board& b, int target, bool byWhite) {
 
 std::set<std::string> Answers(const Exercise& ex) {
     std::set<std::string> a;
-    for (const ExSquare& s : ex.solutions) {
+    for (const SquareName& s : ex.solutions) {
         const std::string n = Name(NameToSquare(s));
         EXPECT_TRUE(a.insert(n).second) << n << " is listed twice";
     }
@@ -112,8 +112,8 @@ constexpr int16_t kKinds[6] = {bK, bR, bB, bQ, bN, bP};
 // ---- Data ----
 
 TEST(Lesson2Pieces, EveryAnswerListIsExactlyWhereThePieceCanGo) {
-    for (size_t l = 0; l < PieceLessons.size(); ++l) {
-        const PieceLesson& p = *PieceLessons[l];
+    for (size_t l = 0; l < kPieceLessons.size(); ++l) {
+        const PieceLesson& p = *kPieceLessons[l];
         int n = 0;
         for (const auto series : {p.first, p.second}) {
             ++n;
@@ -138,30 +138,30 @@ TEST(Lesson2Pieces, EveryAnswerListIsExactlyWhereThePieceCanGo) {
 }
 
 TEST(Lesson2Pieces, EachHelpIsTheWhitePieceAloneOnD4WithAllItsSquares) {
-    for (size_t l = 0; l < PieceLessons.size(); ++l) {
+    for (size_t l = 0; l < kPieceLessons.size(); ++l) {
         SCOPED_TRACE(kPieces[l]);
-        const Exercise& ex = *PieceLessons[l]->help->exercise;
+        const Exercise& ex = *kPieceLessons[l]->help->exercise;
         ASSERT_EQ(ex.pieces.size(), 1u);
         EXPECT_EQ(ex.pieces[0].piece, kKinds[l] + 6);
         EXPECT_EQ(NameToSquare(ex.pieces[0].square), NameToSquare("d4"));
         EXPECT_EQ(Answers(ex), Reach(Position(ex.pieces), NameToSquare("d4")));
     }
-    EXPECT_EQ(HelpQueen.exercise->solutions.size(), 27u);
+    EXPECT_EQ(queenHelp.exercise->solutions.size(), 27u);
 }
 
 TEST(Lesson2Pieces, TheKingHasTwoSeriesOfEightTheOthersOfFive) {
-    for (size_t l = 0; l < PieceLessons.size(); ++l) {
+    for (size_t l = 0; l < kPieceLessons.size(); ++l) {
         const size_t n = l == 0 ? 8 : 5;
-        EXPECT_EQ(PieceLessons[l]->first.size(), n) << kPieces[l];
-        EXPECT_EQ(PieceLessons[l]->second.size(), n) << kPieces[l];
+        EXPECT_EQ(kPieceLessons[l]->first.size(), n) << kPieces[l];
+        EXPECT_EQ(kPieceLessons[l]->second.size(), n) << kPieces[l];
     }
 }
 
 // The pawn's own cases: its double step from its second rank only, a blocked double step, and
 // captures forward on either side (never straight ahead).
 TEST(Lesson2Pieces, ThePawnsCases) {
-    const auto& s1 = LessonPawn.first;
-    const auto& s2 = LessonPawn.second;
+    const auto& s1 = kPawnLesson.first;
+    const auto& s2 = kPawnLesson.second;
     EXPECT_EQ(Answers(*s1[0].exercise), (std::set<std::string>{"c3", "c4"}));
     EXPECT_EQ(Answers(*s1[1].exercise), (std::set<std::string>{"c3"}));  // black pawn off its rank
     EXPECT_EQ(Answers(*s1[3].exercise), (std::set<std::string>{"e6", "f6"}));  // f5 holds the king
@@ -171,31 +171,31 @@ TEST(Lesson2Pieces, ThePawnsCases) {
 }
 
 TEST(Lesson2Pieces, EachResetRestoresItsOwnLessonOnly) {
-    for (size_t l = 0; l < PieceLessons.size(); ++l) {
-        const PieceLesson& p = *PieceLessons[l];
+    for (size_t l = 0; l < kPieceLessons.size(); ++l) {
+        const PieceLesson& p = *kPieceLessons[l];
         p.first[0].value = 0;
         p.second.back().value = 1;
         p.first[0].exercise->found[5] = 1;
-        *p.score1.total = 4;
-        *p.score2.lost = 3;
-        *p.score2.percentage = 50;
+        *p.firstScore.total = 4;
+        *p.secondScore.lost = 3;
+        *p.secondScore.percentage = 50;
     }
-    LessonRook.reset();
-    EXPECT_EQ(LessonRook.first[0].value, 2);
-    EXPECT_EQ(LessonRook.second.back().value, 2);
-    EXPECT_EQ(LessonRook.first[0].exercise->found[5], 0);
-    EXPECT_EQ(*LessonRook.score1.total + *LessonRook.score2.lost + *LessonRook.score2.percentage, 0);
-    EXPECT_EQ(LessonBishop.first[0].value, 0) << "another lesson keeps its state";
-    EXPECT_EQ(*LessonKing.score1.total, 4);
-    for (const PieceLesson* p : PieceLessons) p->reset();
-    for (const PieceLesson* p : PieceLessons) {
+    kRookLesson.reset();
+    EXPECT_EQ(kRookLesson.first[0].value, 2);
+    EXPECT_EQ(kRookLesson.second.back().value, 2);
+    EXPECT_EQ(kRookLesson.first[0].exercise->found[5], 0);
+    EXPECT_EQ(*kRookLesson.firstScore.total + *kRookLesson.secondScore.lost + *kRookLesson.secondScore.percentage, 0);
+    EXPECT_EQ(kBishopLesson.first[0].value, 0) << "another lesson keeps its state";
+    EXPECT_EQ(*kKingLesson.firstScore.total, 4);
+    for (const PieceLesson* p : kPieceLessons) p->reset();
+    for (const PieceLesson* p : kPieceLessons) {
         for (const auto series : {p->first, p->second})
-            for (const ExSeries& e : series) {
+            for (const SeriesEntry& e : series) {
                 EXPECT_EQ(e.value, 2);
                 for (const int16_t f : e.exercise->found) EXPECT_EQ(f, 0);
             }
-        EXPECT_EQ(*p->score1.total + *p->score1.lost + *p->score1.percentage, 0);
-        EXPECT_EQ(*p->score2.total + *p->score2.lost + *p->score2.percentage, 0);
+        EXPECT_EQ(*p->firstScore.total + *p->firstScore.lost + *p->firstScore.percentage, 0);
+        EXPECT_EQ(*p->secondScore.total + *p->secondScore.lost + *p->secondScore.percentage, 0);
     }
 }
 
@@ -207,22 +207,22 @@ TEST(Lesson2PiecesTexts, EveryTextFitsItsPlaceInEveryLanguage) {
     // words on line 10. Wrapped: the title from line 5, the headings from line 1 before their
     // rules from line 3, the rules above line 10.
     std::vector<TextPlace> places;
-    for (const PieceLesson* p : PieceLessons) {
+    for (const PieceLesson* p : kPieceLessons) {
         places.push_back({p->name, kPanelWidth, 1});
         places.push_back({p->label, kPanelWidth, 1});
         places.push_back({p->title, 0, 4});
     }
-    for (const LangText* t : {&tb2040w, &tb2050w}) places.push_back({t, kPanelWidth, 1});
-    for (const LangText* t : {&tb2010, &tb2010r, &tb2010a, &tb2010q, &tb2010kn, &tb2010w})
+    for (const LangText* t : {&kLesson2gCapturing, &kLesson2gPromotion}) places.push_back({t, kPanelWidth, 1});
+    for (const LangText* t : {&kLesson2bMovementOfTheKing, &kLesson2cMovementOfTheRook, &kLesson2dMovementOfTheBishop, &kLesson2eMovementOfTheQueen, &kLesson2fMovementOfTheKnight, &kLesson2gMovementOfThePawn})
         places.push_back({t, 0, 2});
-    for (const LangText* t : {&tb2011, &tb2012r, &tb2012a, &tb2012q, &tb2012kn, &tb2012w, &tb2019w})
+    for (const LangText* t : {&kLesson2bOneSquareInAnyDirection, &kLesson2cAnySpacesVerticallyOrHorizontally, &kLesson2dAnySpacesDiagonally, &kLesson2eAnySpacesInAnyDirection, &kLesson2fMovesInAnL, &kLesson2gOneSquareForwardNeverBack, &kLesson2gOneOrTwoSpacesOnItsFirstMove})
         places.push_back({t, 0, 7});
     for (int16_t lang = 0; lang < 5; ++lang) {
         ExpectTextsFit(places, lang);
-        for (const LangText* t : L2Texts) {
+        for (const LangText* t : kLessons2bTo2gTexts) {
             ASSERT_NE((*t)[size_t(lang)], nullptr);
             EXPECT_NE(std::string((*t)[size_t(lang)]), "");
-            EXPECT_TRUE(FontLetters((*t)[size_t(lang)])) << (*t)[size_t(lang)];
+            EXPECT_TRUE(UsesOnlyFontLetters((*t)[size_t(lang)])) << (*t)[size_t(lang)];
             EXPECT_LE(std::string((*t)[size_t(lang)]).size(), 120u);
         }
     }

@@ -20,7 +20,7 @@ namespace {
 
 constexpr int16_t kWrong = 100;
 
-std::vector<int16_t> Pieces(const ExPlacement& ex) {
+std::vector<int16_t> Pieces(const PlacementExercise& ex) {
     std::vector<int16_t> v;
     for (const PlaceItem& item : ex.items) v.push_back(item.piece);
     return v;
@@ -41,15 +41,15 @@ TEST(Lesson2aData, TheSeriesAskForTheGroupsInTheirOrder) {
                              {bR, 2}, {bN, 2}, {bB, 2}, {bK, 1}, {bQ, 1}, {bP, 8}});
     const auto pawns = Repeat({{wP, 8}, {bP, 8}});
     struct Row {
-        const ExPlacement& ex;
+        const PlacementExercise& ex;
         const std::vector<int16_t>& pieces;
         const LangText* title;
     };
     const Row rows[] = {
-        {Ess1[0], rooks, &ta2020},   {Ess1[1], knights, &ta2030}, {Ess1[2], bishops, &ta2040},
-        {Ess1[3], kingQueen, &ta2050}, {Ess1[4], all, &ta2210},  {Ess2[0], bishops, &ta2040},
-        {Ess2[1], knights, &ta2030}, {Ess2[2], rooks, &ta2020},   {Ess2[3], kingQueen, &ta2050},
-        {Ess2[4], pawns, &ta2060},
+        {lesson2aFirstSeries[0], rooks, &kLesson2aRooks},   {lesson2aFirstSeries[1], knights, &kLesson2aKnights}, {lesson2aFirstSeries[2], bishops, &kLesson2aBishops},
+        {lesson2aFirstSeries[3], kingQueen, &kLesson2aKingAndQueen}, {lesson2aFirstSeries[4], all, &kLesson2aAllThePieces},  {lesson2aSecondSeries[0], bishops, &kLesson2aBishops},
+        {lesson2aSecondSeries[1], knights, &kLesson2aKnights}, {lesson2aSecondSeries[2], rooks, &kLesson2aRooks},   {lesson2aSecondSeries[3], kingQueen, &kLesson2aKingAndQueen},
+        {lesson2aSecondSeries[4], pawns, &kLesson2aPawns},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.title[0][1]);
@@ -59,16 +59,16 @@ TEST(Lesson2aData, TheSeriesAskForTheGroupsInTheirOrder) {
         // Every piece asked for has a square of its own in the starting position.
         std::map<int16_t, int> asked, there;
         for (const int16_t p : r.pieces) ++asked[p];
-        for (const int16_t p : InitPos) ++there[p];
+        for (const int16_t p : kStartPosition) ++there[p];
         for (auto [p, n] : asked) EXPECT_LE(n, there[p]) << "piece " << p;
     }
     // The same group in the two series is two lists: placing in one leaves the other alone.
-    EXPECT_NE(Ess1[0].items.data(), Ess2[2].items.data());
+    EXPECT_NE(lesson2aFirstSeries[0].items.data(), lesson2aSecondSeries[2].items.data());
 }
 
 TEST(Lesson2aData, WhereAPieceMayBePut) {
-    Reset2_a();
-    ExPlacement& rooks = Ess1[0];
+    ResetLesson2a();
+    PlacementExercise& rooks = lesson2aFirstSeries[0];
     struct Case {
         const char* square;
         int16_t piece;
@@ -83,82 +83,82 @@ TEST(Lesson2aData, WhereAPieceMayBePut) {
         {"e4", wR, 0, "an empty square of the start"},
         {"h8", bR, 1, "a black rook on its square"},
     };
-    for (const Case& c : empty) EXPECT_EQ(TestPos(NameToSquare(c.square), c.piece, rooks), c.expected) << c.why;
+    for (const Case& c : empty) EXPECT_EQ(MayBePlacedOn(NameToSquare(c.square), c.piece, rooks), c.expected) << c.why;
 
     rooks.items[0].placed = 1;
     rooks.items[0].square = NameToSquare("a1");
-    EXPECT_EQ(TestPos(NameToSquare("a1"), wR, rooks), 0) << "a1 is taken by the first rook";
-    EXPECT_EQ(TestPos(NameToSquare("h1"), wR, rooks), 1) << "h1 is still free";
+    EXPECT_EQ(MayBePlacedOn(NameToSquare("a1"), wR, rooks), 0) << "a1 is taken by the first rook";
+    EXPECT_EQ(MayBePlacedOn(NameToSquare("h1"), wR, rooks), 1) << "h1 is still free";
     // The other series' rooks are not placed; their square 0 (a1) means nothing.
-    EXPECT_EQ(TestPos(NameToSquare("a1"), wR, Ess2[2]), 1);
-    Reset2_a();
+    EXPECT_EQ(MayBePlacedOn(NameToSquare("a1"), wR, lesson2aSecondSeries[2]), 1);
+    ResetLesson2a();
 }
 
 TEST(Lesson2aData, TheNextExerciseWrapsRoundAndSkipsTheDoneOnes) {
-    std::array<ExPlacement, 5> s{};
+    std::array<PlacementExercise, 5> s{};
     auto set = [&](std::array<int16_t, 5> v) {
         for (size_t i = 0; i < 5; ++i) s[i].value = v[i];
     };
     set({2, 2, 2, 2, 2});
-    EXPECT_EQ(SelNum(s, -1), 4);
-    EXPECT_EQ(SelNum(s, 5), 0);
-    EXPECT_EQ(SelNum(s, 2), 2);
+    EXPECT_EQ(NextOpenPlacementExercise(s, -1), 4);
+    EXPECT_EQ(NextOpenPlacementExercise(s, 5), 0);
+    EXPECT_EQ(NextOpenPlacementExercise(s, 2), 2);
     set({1, 0, 0, 0, 0});
-    EXPECT_EQ(SelNum(s, 3), 0);
+    EXPECT_EQ(NextOpenPlacementExercise(s, 3), 0);
     set({0, 0, 0, 0, 0});
-    EXPECT_EQ(SelNum(s, 0), -1);
+    EXPECT_EQ(NextOpenPlacementExercise(s, 0), -1);
 }
 
 TEST(Lesson2aData, TheResetPutsEveryPieceBackAndEveryCounterToZero) {
-    for (auto* series : {&Ess1, &Ess2})
-        for (ExPlacement& ex : *series) {
+    for (auto* series : {&lesson2aFirstSeries, &lesson2aSecondSeries})
+        for (PlacementExercise& ex : *series) {
             ex.value = 0;
             for (PlaceItem& item : ex.items) item = {item.piece, 1, 27};
         }
-    ScoreTot2_a = ScoreLost2_a = ScorePerCent2_a = 5;
-    ScoreTot2_aa = ScoreLost2_aa = ScorePerCent2_aa = 7;
-    Reset2_a();
-    for (auto* series : {&Ess1, &Ess2})
-        for (const ExPlacement& ex : *series) {
+    lesson2aFirstTotal = lesson2aFirstLost = lesson2aFirstPercentage = 5;
+    lesson2aSecondTotal = lesson2aSecondLost = lesson2aSecondPercentage = 7;
+    ResetLesson2a();
+    for (auto* series : {&lesson2aFirstSeries, &lesson2aSecondSeries})
+        for (const PlacementExercise& ex : *series) {
             EXPECT_EQ(ex.value, 2);
             for (const PlaceItem& item : ex.items) {
                 EXPECT_EQ(item.placed, -1);
                 EXPECT_EQ(item.square, 0);
             }
         }
-    EXPECT_EQ(ScoreTot2_a + ScoreLost2_a + ScorePerCent2_a + ScoreTot2_aa + ScoreLost2_aa + ScorePerCent2_aa, 0);
-    EXPECT_EQ(Pieces(Ess1[3]), (std::vector<int16_t>{wK, wQ, bK, bQ})) << "the pieces stay what they were";
+    EXPECT_EQ(lesson2aFirstTotal + lesson2aFirstLost + lesson2aFirstPercentage + lesson2aSecondTotal + lesson2aSecondLost + lesson2aSecondPercentage, 0);
+    EXPECT_EQ(Pieces(lesson2aFirstSeries[3]), (std::vector<int16_t>{wK, wQ, bK, bQ})) << "the pieces stay what they were";
 }
 
 // ---- One attempt, played ----
 
-void ClickSq(const char* name) {
+void ClickSquare(const char* name) {
     int16_t x = 0, y = 0;
     BoardSquareCentre(NameToSquare(name), x, y);
     feed::Click(x, y);
 }
 
 // The panel where the piece to place is shown.
-std::vector<uint8_t> AskedCell() {
+std::vector<uint8_t> PieceToPlaceCell() {
     std::vector<uint8_t> v;
     for (int y = 114; y <= 136; ++y)
-        for (int x = 19; x <= 41; ++x) v.push_back(NScreen[y * 320 + x]);
+        for (int x = 19; x <= 41; ++x) v.push_back(screenBuffer[y * 320 + x]);
     return v;
 }
 
 class Placing : public FedTest {
 protected:
     void Start(bool mouse) {
-        InitDrawBoard();
+        BuildBoardView();
         LessonScreen(mouse);
-        _ClearTable();
-        NRefreshScreen();
-        Reset2_a();
-        empty = AskedCell();
+        ClearPanelNoRefresh();
+        RefreshScreen();
+        ResetLesson2a();
+        empty = PieceToPlaceCell();
     }
     void TearDown() override {
-        NoInitDrawBoard();
-        Reset2_a();
+        ReleaseBoardView();
+        ResetLesson2a();
         FedTest::TearDown();
     }
     std::vector<uint8_t> empty;
@@ -166,12 +166,12 @@ protected:
 
 TEST_F(Placing, AWrongSquareKeepsThePiecesPlacedAndAsksForTheRest) {
     Start(true);
-    ExPlacement& rooks = Ess1[0];
-    ClickSq("h1");
-    feed::Do([&] { EXPECT_NE(AskedCell(), empty) << "the second rook is shown in the panel"; });
-    ClickSq("h1");  // taken by the first
-    EXPECT_EQ(Pos(rooks), kWrong);
-    EXPECT_EQ(AskedCell(), empty) << "the piece shown is taken off";
+    PlacementExercise& rooks = lesson2aFirstSeries[0];
+    ClickSquare("h1");
+    feed::Do([&] { EXPECT_NE(PieceToPlaceCell(), empty) << "the second rook is shown in the panel"; });
+    ClickSquare("h1");  // taken by the first
+    EXPECT_EQ(AttemptPlacement(rooks), kWrong);
+    EXPECT_EQ(PieceToPlaceCell(), empty) << "the piece shown is taken off";
     EXPECT_EQ(rooks.items[0].placed, 1);
     EXPECT_EQ(rooks.items[0].square, NameToSquare("h1"));
     EXPECT_EQ(rooks.items[1].placed, -1);
@@ -182,50 +182,50 @@ TEST_F(Placing, AWrongSquareKeepsThePiecesPlacedAndAsksForTheRest) {
     feed::Click(50, 150);
     feed::Key(key::kCtrlEnter);
     feed::Key('!');
-    ClickSq("a1");
-    ClickSq("a8");
-    ClickSq("h8");
-    EXPECT_EQ(Pos(rooks), in::kOK);
-    EXPECT_EQ(AskedCell(), empty);
+    ClickSquare("a1");
+    ClickSquare("a8");
+    ClickSquare("h8");
+    EXPECT_EQ(AttemptPlacement(rooks), in::kOK);
+    EXPECT_EQ(PieceToPlaceCell(), empty);
     for (const char* s : {"a1", "h1"}) EXPECT_EQ(BoardPieceAt(NameToSquare(s)), wR) << s;
     for (const char* s : {"a8", "h8"}) EXPECT_EQ(BoardPieceAt(NameToSquare(s)), bR) << s;
 }
 
 TEST_F(Placing, TheArrowsHelpAndTheMenuLeaveWithThePiecesKept) {
     Start(true);
-    ExPlacement& kings = Ess1[3];
+    PlacementExercise& kings = lesson2aFirstSeries[3];
     for (const auto& [code, result] : {std::pair{key::kCtrlLeft, in::kLeft}, {key::kCtrlRight, in::kRight},
                                       {int16_t('?'), in::kHelp}, {key::kAltM, in::kMenu}}) {
         feed::Key(code);
-        EXPECT_EQ(Pos(kings), result);
-        EXPECT_EQ(AskedCell(), empty);
-        MenuReq = 0;
+        EXPECT_EQ(AttemptPlacement(kings), result);
+        EXPECT_EQ(PieceToPlaceCell(), empty);
+        menuRequested = 0;
     }
-    ClickSq("e1");
+    ClickSquare("e1");
     feed::Key(key::kAltM);
-    EXPECT_EQ(Pos(kings), in::kMenu);
-    MenuReq = 0;
+    EXPECT_EQ(AttemptPlacement(kings), in::kMenu);
+    menuRequested = 0;
     EXPECT_EQ(kings.items[0].placed, 1);
     // Back: only the three left are asked for.
-    ClickSq("d1");
-    ClickSq("e8");
-    ClickSq("d8");
-    EXPECT_EQ(Pos(kings), in::kOK);
+    ClickSquare("d1");
+    ClickSquare("e8");
+    ClickSquare("d8");
+    EXPECT_EQ(AttemptPlacement(kings), in::kOK);
 }
 
 TEST_F(Placing, ByTheSquareCursor) {
     Start(false);
-    Sq_Hot = OldSq_Hot = 0;
-    ExPlacement& knights = Ess2[1];
+    cursorSquare = hotFrameSquare = 0;
+    PlacementExercise& knights = lesson2aSecondSeries[1];
     using namespace key;
     for (const int16_t k : {kRight, kInsert,                                  // b1
                             kRight, kRight, kRight, kRight, kRight, kInsert,  // g1
                             kUp, kUp, kUp, kUp, kUp, kUp, kUp, kInsert,       // g8
                             kLeft, kLeft, kLeft, kLeft, kLeft, kInsert})      // b8
         feed::Key(k);
-    EXPECT_EQ(Pos(knights), in::kOK);
+    EXPECT_EQ(AttemptPlacement(knights), in::kOK);
     EXPECT_EQ(knights.items[2].square, NameToSquare("g8"));
-    EXPECT_EQ(Sq_Hot, NameToSquare("b8"));
+    EXPECT_EQ(cursorSquare, NameToSquare("b8"));
 }
 
 // ---- Texts ----
@@ -235,19 +235,19 @@ TEST(Lesson2aTexts, EveryTextFitsItsPlaceInEveryLanguage) {
     // The titles from lines 3 and 5 of the opening, the heading from line 1 over the group
     // names on lines 4-8; the prompt above the piece shown from line 5; the help from line 4.
     const TextPlace places[] = {
-        {&ta2000, 0, 2},           {&ta2001, 0, 4},           {&ta2010, 0, 3},           {&ta2020, kPanelWidth, 0},
-        {&ta2030, kPanelWidth, 0}, {&ta2040, kPanelWidth, 0}, {&ta2050, kPanelWidth, 0}, {&ta2060, kPanelWidth, 0},
-        {&ta2210, kPanelWidth, 0}, {&ta2120, 0, 3},           {&ta2160, 0, 5},
+        {&kLesson2aLabel, 0, 2},           {&kLesson2aTitle, 0, 4},           {&kLesson2aPlacementOfThePieces, 0, 3},           {&kLesson2aRooks, kPanelWidth, 0},
+        {&kLesson2aKnights, kPanelWidth, 0}, {&kLesson2aBishops, kPanelWidth, 0}, {&kLesson2aKingAndQueen, kPanelWidth, 0}, {&kLesson2aPawns, kPanelWidth, 0},
+        {&kLesson2aAllThePieces, kPanelWidth, 0}, {&kLesson2aShowThePiecesSquare, 0, 3},           {&kLesson2aCorrectPlacement, 0, 5},
     };
     for (int16_t lang = 0; lang < 5; ++lang) {
-        for (const LangText* t : L2aTexts) {
+        for (const LangText* t : kLesson2aTexts) {
             ASSERT_NE((*t)[size_t(lang)], nullptr);
             EXPECT_NE(std::string((*t)[size_t(lang)]), "");
-            EXPECT_TRUE(FontLetters((*t)[size_t(lang)])) << (*t)[size_t(lang)];
+            EXPECT_TRUE(UsesOnlyFontLetters((*t)[size_t(lang)])) << (*t)[size_t(lang)];
         }
         ExpectTextsFit(places, lang);
         // Titles are written from line 1 and must stay there.
-        for (const LangText* t : {&ta2020, &ta2030, &ta2040, &ta2050, &ta2060, &ta2210})
+        for (const LangText* t : {&kLesson2aRooks, &kLesson2aKnights, &kLesson2aBishops, &kLesson2aKingAndQueen, &kLesson2aPawns, &kLesson2aAllThePieces})
             EXPECT_EQ(WrapLines((*t)[size_t(lang)]).size(), 1u) << (*t)[size_t(lang)];
     }
 }

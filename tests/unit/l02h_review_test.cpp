@@ -23,10 +23,10 @@ Type TypeOf(int16_t code) { return Type((code - 2) % 6); }
 bool IsWhite(int16_t code) { return code >= 8; }
 std::string Name(int s) { return {char('a' + s % 8), char('1' + s / 8)}; }
 
-std::array<int16_t, 64> Board(std::span<const ExPiece> pieces) {
+std::array<int16_t, 64> Board(std::span<const ExercisePiece> pieces) {
     std::array<int16_t, 64> b;
     b.fill(-1);
-    for (const ExPiece& p : pieces) {
+    for (const ExercisePiece& p : pieces) {
         const int16_t s = NameToSquare(p.square);
         EXPECT_EQ(b[size_t(s)], -1) << "two pieces on " << p.square;
         b[size_t(s)] = p.piece;
@@ -81,53 +81,53 @@ std::set<std::string> Reach(const std::array<int16_t, 64>& b, int from) {
 
 std::set<std::string> Answers(const Exercise& ex) {
     std::set<std::string> out;
-    for (const ExSquare& s : ex.solutions) out.insert(Name(NameToSquare(s)));
+    for (const SquareName& s : ex.solutions) out.insert(Name(NameToSquare(s)));
     EXPECT_EQ(out.size(), ex.solutions.size()) << "an answer twice";
     return out;
 }
 
 const LangText* Heading(int16_t code) {
     switch (TypeOf(code)) {
-        case King: return &tb2101f;
-        case Queen: return &tb2102f;
-        case Pawn: return &tb2103f;
-        case Knight: return &tb2104f;
-        case Rook: return &tb2105f;
-        case Bishop: return &tb2106f;
+        case King: return &kLesson2hKing;
+        case Queen: return &kLesson2hQueen;
+        case Pawn: return &kLesson2hPawn;
+        case Knight: return &kLesson2hKnight;
+        case Rook: return &kLesson2hTheRook;
+        case Bishop: return &kLesson2hBishop;
     }
     return nullptr;
 }
 
 TEST(Lesson2hData, TheAnswersAreEverySquareThePieceReaches) {
-    for (size_t i = 0; i < ExSer1B.size(); ++i) {
+    for (size_t i = 0; i < lesson2hSeries.size(); ++i) {
         SCOPED_TRACE("exercise " + std::to_string(i + 1));
-        const Exercise& ex = *ExSer1B[i].exercise;
+        const Exercise& ex = *lesson2hSeries[i].exercise;
         const int from = NameToSquare(ex.pieces[0].square);
         EXPECT_EQ(Answers(ex), Reach(Board(ex.pieces), from));
-        EXPECT_EQ(ExTitleFin[i], Heading(ex.pieces[0].piece)) << "line 1 names the lit piece";
-        EXPECT_EQ(ExSer1B[i].value, 2);
+        EXPECT_EQ(kLesson2hTitles[i], Heading(ex.pieces[0].piece)) << "line 1 names the lit piece";
+        EXPECT_EQ(lesson2hSeries[i].value, 2);
     }
 }
 
 TEST(Lesson2hData, EachHelpIsTheSameKindOfWhitePieceAloneOnD4) {
-    for (size_t i = 0; i < HelpFin.size(); ++i) {
+    for (size_t i = 0; i < lesson2hExamples.size(); ++i) {
         SCOPED_TRACE("help of exercise " + std::to_string(i + 1));
-        const Exercise& help = *HelpFin[i].exercise;
+        const Exercise& help = *lesson2hExamples[i].exercise;
         ASSERT_EQ(help.pieces.size(), 1u);
         EXPECT_EQ(help.pieces[0].square, std::string("d4"));
         EXPECT_TRUE(IsWhite(help.pieces[0].piece));
-        EXPECT_EQ(TypeOf(help.pieces[0].piece), TypeOf(ExSer1B[i].exercise->pieces[0].piece));
+        EXPECT_EQ(TypeOf(help.pieces[0].piece), TypeOf(lesson2hSeries[i].exercise->pieces[0].piece));
         EXPECT_EQ(Answers(help), Reach(Board(help.pieces), NameToSquare("d4")));
     }
 }
 
 TEST(Lesson2hData, ThePawnsOfTheSeventhAndTenthTakeOnTheLastRank) {
-    ASSERT_EQ(PromoFin.size(), 2u);
-    EXPECT_EQ(PromoFin[0].exercise, 6);
-    EXPECT_EQ(PromoFin[1].exercise, 9);
-    for (const PromotionFin& p : PromoFin) {
+    ASSERT_EQ(kLesson2hPromotions.size(), 2u);
+    EXPECT_EQ(kLesson2hPromotions[0].exercise, 6);
+    EXPECT_EQ(kLesson2hPromotions[1].exercise, 9);
+    for (const ReviewPromotion& p : kLesson2hPromotions) {
         SCOPED_TRACE(std::string(p.from) + "-" + p.to);
-        const Exercise& ex = *ExSer1B[size_t(p.exercise)].exercise;
+        const Exercise& ex = *lesson2hSeries[size_t(p.exercise)].exercise;
         const auto b = Board(ex.pieces);
         const int16_t from = NameToSquare(p.from), to = NameToSquare(p.to);
         EXPECT_EQ(NameToSquare(ex.pieces[0].square), from) << "the lit pawn";
@@ -141,19 +141,19 @@ TEST(Lesson2hData, ThePawnsOfTheSeventhAndTenthTakeOnTheLastRank) {
 }
 
 TEST(Lesson2hData, TheResetReopensEveryExercise) {
-    for (ExSeries& e : ExSer1B) {
+    for (SeriesEntry& e : lesson2hSeries) {
         e.value = 0;
         e.exercise->found[0] = 1;
     }
-    ScoreTot1B = 9;
-    ScoreLost1B = 3;
-    ScorePerCent1B = 75;
-    Reset2fin();
-    for (const ExSeries& e : ExSer1B) {
+    lesson2hTotal = 9;
+    lesson2hLost = 3;
+    lesson2hPercentage = 75;
+    ResetLesson2h();
+    for (const SeriesEntry& e : lesson2hSeries) {
         EXPECT_EQ(e.value, 2);
         EXPECT_EQ(e.exercise->found[0], 0);
     }
-    EXPECT_EQ(ScoreTot1B + ScoreLost1B + ScorePerCent1B, 0);
+    EXPECT_EQ(lesson2hTotal + lesson2hLost + lesson2hPercentage, 0);
 }
 
 // ---- The grade in words ----
@@ -167,7 +167,7 @@ std::string Line(int16_t n) {
 
 TEST(Lesson2hGrade, EachBandHasItsWords) {
     StartHeadlessGame();
-    Lang = 1;
+    currentLanguage = 1;
     struct Case {
         int16_t percentage;
         const char *line1, *line2, *line3;
@@ -175,7 +175,7 @@ TEST(Lesson2hGrade, EachBandHasItsWords) {
     for (const Case& c : {Case{30, "We advise", "reviewing the", "lesson"}, Case{31, "FAIR", "We advise", "reviewing the"},
                           Case{60, "FAIR", "We advise", "reviewing the"}, Case{61, "", "", "EXCELLENT"},
                           Case{80, "", "", "EXCELLENT"}, Case{81, "", "", "OUTSTANDING!"}}) {
-        _ClearTable();
+        ClearPanelNoRefresh();
         TxtLogTake(kPanelX1, kPanelY1, kPanelX2, kPanelY2);
         WriteGrade(c.percentage);
         EXPECT_EQ(Line(1), c.line1) << c.percentage;
@@ -191,15 +191,15 @@ TEST(Lesson2hTexts, EveryTextFitsItsPlaceInEveryLanguage) {
     // The titles from lines 1 and 3; the prompt from line 2 down to line 8 (line 9 shows
     // "RIGHT !"); the headings on line 1.
     const TextPlace places[] = {
-        {&tb2000fin, 0, 2},        {&tb2000f, 0, 6},          {&tb2020f, 0, 7},          {&tb2101f, kPanelWidth, 0},
-        {&tb2102f, kPanelWidth, 0}, {&tb2103f, kPanelWidth, 0}, {&tb2104f, kPanelWidth, 0}, {&tb2105f, kPanelWidth, 0},
-        {&tb2106f, kPanelWidth, 0}, {&LRispEs, kPanelWidth, 0}, {&Lb220, 0, 7},
+        {&kLesson2hLabel, 0, 2},        {&kLesson2hTitle, 0, 6},          {&kLesson2hShowSquaresIncludingCaptures, 0, 7},          {&kLesson2hKing, kPanelWidth, 0},
+        {&kLesson2hQueen, kPanelWidth, 0}, {&kLesson2hPawn, kPanelWidth, 0}, {&kLesson2hKnight, kPanelWidth, 0}, {&kLesson2hTheRook, kPanelWidth, 0},
+        {&kLesson2hBishop, kPanelWidth, 0}, {&kRightAnswerHeading, kPanelWidth, 0}, {&kAdviseReviewingTheLesson, 0, 7},
     };
     for (int16_t lang = 0; lang < 5; ++lang) {
-        for (const LangText* t : L2hTexts) {
+        for (const LangText* t : kLesson2hTexts) {
             ASSERT_NE((*t)[size_t(lang)], nullptr);
             EXPECT_NE(std::string((*t)[size_t(lang)]), "");
-            EXPECT_TRUE(FontLetters((*t)[size_t(lang)])) << (*t)[size_t(lang)];
+            EXPECT_TRUE(UsesOnlyFontLetters((*t)[size_t(lang)])) << (*t)[size_t(lang)];
         }
         ExpectTextsFit(places, lang);
     }

@@ -22,10 +22,10 @@ std::string Name(int s) { return {char('a' + File(s)), char('1' + Rank(s))}; }
 
 using Board = std::array<int16_t, 64>;
 
-Board Position(std::span<const ExPiece> pieces) {
+Board Position(std::span<const ExercisePiece> pieces) {
     Board b;
     b.fill(-1);
-    for (const ExPiece& p : pieces) {
+    for (const ExercisePiece& p : pieces) {
         const int16_t s = NameToSquare(p.square);
         EXPECT_EQ(b[size_t(s)], -1) << "two pieces on " << p.square;
         b[size_t(s)] = p.piece;
@@ -72,28 +72,28 @@ std::set<std::string> Reach(const Board& b, int from, bool captures) {
     return out;
 }
 
-std::set<std::string> Names(std::span<const ExSquare> squares) {
+std::set<std::string> Names(std::span<const SquareName> squares) {
     std::set<std::string> out;
-    for (const ExSquare& s : squares) out.insert(Name(NameToSquare(s)));
+    for (const SquareName& s : squares) out.insert(Name(NameToSquare(s)));
     return out;
 }
 
 const LangText* PieceName(int16_t code) {
-    const LangText* white[] = {nullptr, &LNPdb, &LNPab, &LNPcb, &LNPtb, &LNPpb};
-    const LangText* black[] = {&LNPrn, &LNPdn, &LNPan, &LNPcn, &LNPtn, &LNPpn};
+    const LangText* white[] = {nullptr, &kPieceNameWhiteQueen, &kPieceNameWhiteBishop, &kPieceNameWhiteKnight, &kPieceNameWhiteRook, &kPieceNameWhitePawn};
+    const LangText* black[] = {&kPieceNameBlackKing, &kPieceNameBlackQueen, &kPieceNameBlackBishop, &kPieceNameBlackKnight, &kPieceNameBlackRook, &kPieceNameBlackPawn};
     return IsWhite(code) ? white[Kind(code)] : black[Kind(code)];
 }
 
 TEST(Lesson3a, TheAnswersAreEveryEnemyPieceTheLitPieceCanCapture) {
-    for (size_t i = 0; i < ExSer3b.size(); ++i) {
+    for (size_t i = 0; i < lesson3aSeries.size(); ++i) {
         SCOPED_TRACE("3.a exercise " + std::to_string(i + 1));
-        const Exercise& ex = *ExSer3b[i].exercise;
+        const Exercise& ex = *lesson3aSeries[i].exercise;
         const Board b = Position(ex.pieces);
         const int from = NameToSquare(ex.pieces[0].square);
         EXPECT_EQ(Names(ex.solutions), Reach(b, from, true));
-        EXPECT_EQ(ExTitle3a[i], PieceName(b[size_t(from)])) << "line 1 names the lit piece";
+        EXPECT_EQ(kLesson3aTitles[i], PieceName(b[size_t(from)])) << "line 1 names the lit piece";
 
-        const Exercise& help = *Help3a[i];
+        const Exercise& help = *kLesson3aExamples[i];
         ASSERT_EQ(help.pieces.size(), 1u);
         EXPECT_EQ(std::string(help.pieces[0].square), "d4");
         EXPECT_TRUE(IsWhite(help.pieces[0].piece));
@@ -104,41 +104,41 @@ TEST(Lesson3a, TheAnswersAreEveryEnemyPieceTheLitPieceCanCapture) {
 }
 
 TEST(Lesson3a, TheResetGivesBackThePointsAndForgetsTheMarkedPieces) {
-    ExSer3b[1].value = 1;
-    ExSer3b[1].exercise->found[size_t(NameToSquare("a1"))] = 1;
-    ExSer3b[9].value = 0;
-    ScoreTot3a = 18;
-    ScoreLost3a = 1;
-    ScorePerCent3a = 94;
-    ResetL3a();
-    for (const ExSeries& e : ExSer3b) {
+    lesson3aSeries[1].value = 1;
+    lesson3aSeries[1].exercise->found[size_t(NameToSquare("a1"))] = 1;
+    lesson3aSeries[9].value = 0;
+    lesson3aTotal = 18;
+    lesson3aLost = 1;
+    lesson3aPercentage = 94;
+    ResetLesson3a();
+    for (const SeriesEntry& e : lesson3aSeries) {
         EXPECT_EQ(e.value, 2);
         for (const int16_t f : e.exercise->found) EXPECT_EQ(f, 0);
     }
-    EXPECT_EQ(ScoreTot3a, 0);
-    EXPECT_EQ(ScoreLost3a, 0);
-    EXPECT_EQ(ScorePerCent3a, 0);
+    EXPECT_EQ(lesson3aTotal, 0);
+    EXPECT_EQ(lesson3aLost, 0);
+    EXPECT_EQ(lesson3aPercentage, 0);
 }
 
 TEST(Lesson3b, EachExerciseIsAnEnPassantCaptureFromTheStartingPosition) {
-    const LangText* instructions[] = {&t3031b, &t3031n};
-    for (size_t n = 0; n < ExEnP.size(); ++n) {
+    const LangText* instructions[] = {&kLesson3bWhereToPutTheWhitePawn, &kLesson3bWhereToPutTheBlackPawn};
+    for (size_t n = 0; n < kLesson3bExercises.size(); ++n) {
         SCOPED_TRACE("3.b exercise " + std::to_string(n + 1));
-        const EnPassantEx& ex = ExEnP[n];
+        const EnPassantExercise& ex = kLesson3bExercises[n];
         const bool white = IsWhite(ex.pawn);
         EXPECT_EQ(ex.instruction, instructions[n]) << "the instruction names the capturing pawn's colour";
         const int removed = NameToSquare(ex.removed), pawn = NameToSquare(ex.pawnSquare);
         const int from = NameToSquare(ex.from), to = NameToSquare(ex.to), target = NameToSquare(ex.target);
-        EXPECT_EQ(InitPos[size_t(removed)], ex.pawn) << "one of its own pawns makes way for it";
+        EXPECT_EQ(kStartPosition[size_t(removed)], ex.pawn) << "one of its own pawns makes way for it";
         EXPECT_EQ(Kind(ex.pawn), 5);
         EXPECT_EQ(Rank(pawn), white ? 4 : 3) << "it stands on its fifth rank";
-        EXPECT_EQ(InitPos[size_t(from)], white ? bP : wP) << "an enemy pawn on its starting square";
+        EXPECT_EQ(kStartPosition[size_t(from)], white ? bP : wP) << "an enemy pawn on its starting square";
         EXPECT_EQ(Rank(from), white ? 6 : 1);
         EXPECT_EQ(to - from, white ? -16 : 16) << "moves two squares";
         EXPECT_EQ(Rank(to), Rank(pawn));
         EXPECT_EQ(std::abs(File(to) - File(pawn)), 1) << "and lands beside the capturing pawn";
         EXPECT_EQ(target, (from + to) / 2) << "which captures on the square passed over";
-        EXPECT_EQ(InitPos[size_t(target)], -1);
+        EXPECT_EQ(kStartPosition[size_t(target)], -1);
     }
 }
 
@@ -148,18 +148,18 @@ TEST(Lesson3Texts, EveryTextFitsItsPlaceInEveryLanguage) {
     // they have: the instruction of 3.a and the exercises of 3.b above line 9's feedback,
     // the demonstration and the closing advice above line 13's prompt.
     const TextPlace places[] = {
-        {&t3001b, kPanelWidth, 0}, {&t3002b, kPanelWidth, 0}, {&t3040b, kPanelWidth, 0},
-        {&LRispEs, kPanelWidth, 0}, {&t3000, 0, 2},  {&t3001, 0, 2},  {&t3000b, 0, 2},
-        {&t3010, 0, 7},  {&t3010b, 0, 12}, {&t3016b, 0, 12}, {&t3023b, 0, 12},
-        {&t3026b, 0, 12}, {&t3031b, 0, 8},  {&t3031n, 0, 8},  {&t3041b, 0, 11},
+        {&kLesson3bTitle, kPanelWidth, 0}, {&kLesson3bTitleEnPassant, kPanelWidth, 0}, {&kLesson3bGood, kPanelWidth, 0},
+        {&kRightAnswerHeading, kPanelWidth, 0}, {&kLesson3aLabel, 0, 2},  {&kLesson3aTitle, 0, 2},  {&kLesson3bLabel, 0, 2},
+        {&kLesson3aWhichPiecesMayBeCaptured, 0, 7},  {&kLesson3bPawnMayMoveTwoSpaces, 0, 12}, {&kLesson3bBlackMayCaptureAsIfOneSpace, 0, 12}, {&kLesson3bExampleFromARealGame, 0, 12},
+        {&kLesson3bWhiteCanCaptureEnPassant, 0, 12}, {&kLesson3bWhereToPutTheWhitePawn, 0, 8},  {&kLesson3bWhereToPutTheBlackPawn, 0, 8},  {&kLesson3bCaptureEnPassantAtOnce, 0, 11},
     };
     for (int16_t lang = 0; lang < 5; ++lang) {
-        for (const LangText* t : L3Texts) {
+        for (const LangText* t : kLesson3Texts) {
             ASSERT_NE((*t)[size_t(lang)], nullptr);
             EXPECT_NE(std::string((*t)[size_t(lang)]), "");
-            EXPECT_TRUE(FontLetters((*t)[size_t(lang)])) << (*t)[size_t(lang)];
+            EXPECT_TRUE(UsesOnlyFontLetters((*t)[size_t(lang)])) << (*t)[size_t(lang)];
         }
-        for (const LangText* t : {&t3001b, &t3002b, &t3040b})
+        for (const LangText* t : {&kLesson3bTitle, &kLesson3bTitleEnPassant, &kLesson3bGood})
             EXPECT_LE(std::string((*t)[size_t(lang)]).size(), kLineChars);
         ExpectTextsFit(places, lang);
     }

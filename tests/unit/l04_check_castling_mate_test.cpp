@@ -33,9 +33,9 @@ int File(int s) { return s % 8; }
 int Rank(int s) { return s / 8; }
 bool On(int f, int r) { return f >= 0 && f < 8 && r >= 0 && r < 8; }
 
-Pos Position(std::span<const ExPiece> pieces) {
+Pos Position(std::span<const ExercisePiece> pieces) {
     Pos p;
-    for (const ExPiece& e : pieces) {
+    for (const ExercisePiece& e : pieces) {
         const int16_t s = NameToSquare(e.square);
         EXPECT_EQ(p.sq[size_t(s)], -1) << "two pieces on " << e.square;
         p.sq[size_t(s)] = e.piece;
@@ -138,17 +138,17 @@ std::string Name(int s) { return {char('a' + File(s)), char('1' + Rank(s))}; }
 
 const LangText* PieceName(int16_t code) {
     switch (code) {
-        case wR: return &LNPtb;
-        case wN: return &LNPcb;
-        case wB: return &LNPab;
-        case wQ: return &LNPdb;
-        case wP: return &LNPpb;
-        case bR: return &LNPtn;
-        case bN: return &LNPcn;
-        case bB: return &LNPan;
-        case bQ: return &LNPdn;
-        case bK: return &LNPrn;
-        case bP: return &LNPpn;
+        case wR: return &kPieceNameWhiteRook;
+        case wN: return &kPieceNameWhiteKnight;
+        case wB: return &kPieceNameWhiteBishop;
+        case wQ: return &kPieceNameWhiteQueen;
+        case wP: return &kPieceNameWhitePawn;
+        case bR: return &kPieceNameBlackRook;
+        case bN: return &kPieceNameBlackKnight;
+        case bB: return &kPieceNameBlackBishop;
+        case bQ: return &kPieceNameBlackQueen;
+        case bK: return &kPieceNameBlackKing;
+        case bP: return &kPieceNameBlackPawn;
         default: return nullptr;
     }
 }
@@ -156,8 +156,8 @@ const LangText* PieceName(int16_t code) {
 // ---- 4.a ----
 
 TEST(Lesson4a, TheAnswersAreEveryCheckingSquareAndNoOther) {
-    for (size_t i = 0; i < ExSer4a.size(); ++i) {
-        const Exercise& ex = *ExSer4a[i].exercise;
+    for (size_t i = 0; i < lesson4aSeries.size(); ++i) {
+        const Exercise& ex = *lesson4aSeries[i].exercise;
         SCOPED_TRACE("4.a exercise " + std::to_string(i + 1));
         const Pos p = Position(ex.pieces);
         const int from = NameToSquare(ex.pieces[0].square), king = NameToSquare(ex.pieces[1].square);
@@ -165,14 +165,14 @@ TEST(Lesson4a, TheAnswersAreEveryCheckingSquareAndNoOther) {
         ASSERT_EQ(p.sq[size_t(king)], white ? bK : wK) << "the second piece is the other side's king";
         EXPECT_FALSE(InCheck(p, !white)) << "that king is not in check already";
         EXPECT_FALSE(InCheck(p, white)) << "the side to move is not in check";
-        EXPECT_EQ(ExTitle4a[i], PieceName(p.sq[size_t(from)])) << "line 1 names the framed piece";
+        EXPECT_EQ(kLesson4aTitles[i], PieceName(p.sq[size_t(from)])) << "line 1 names the framed piece";
 
         std::set<std::string> checking, answers;
         for (const int to : LegalTargets(p, from)) {
             const auto a = Attacks(Play(p, from, to), to);
             if (std::find(a.begin(), a.end(), king) != a.end()) checking.insert(Name(to));
         }
-        for (const ExSquare& s : ex.solutions) answers.insert(Name(NameToSquare(s)));
+        for (const SquareName& s : ex.solutions) answers.insert(Name(NameToSquare(s)));
         EXPECT_EQ(answers, checking);
     }
 }
@@ -203,16 +203,16 @@ TEST(Lesson4a, TheLineOfACheck) {
 // ---- 4.b ----
 
 TEST(Lesson4b, TheCastlingQuestions) {
-    const Pos no = Position(ExCnfArr0);
+    const Pos no = Position(kBlackMayNotCastlePieces);
     EXPECT_FALSE(InCheck(no, false));
     EXPECT_FALSE(Attacked(no, NameToSquare("f8"), true));
     EXPECT_TRUE(Attacked(no, NameToSquare("g8"), true)) << "the king would castle into check: no";
 
-    const Pos yes = Position(ExCnfArr1);
+    const Pos yes = Position(kBlackMayCastlePieces);
     for (const char* s : {"e8", "f8", "g8"}) EXPECT_FALSE(Attacked(yes, NameToSquare(s), true)) << s;
     for (const char* s : {"f8", "g8"}) EXPECT_EQ(yes.sq[size_t(NameToSquare(s))], -1) << s;
 
-    const Pos longCastling = Position(ExCnfArr2);
+    const Pos longCastling = Position(kWhiteCastlesLongPieces);
     EXPECT_EQ(longCastling.sq[size_t(NameToSquare("e1"))], wK);
     EXPECT_EQ(longCastling.sq[size_t(NameToSquare("a1"))], wR);
     for (const char* s : {"b1", "c1", "d1"}) EXPECT_EQ(longCastling.sq[size_t(NameToSquare(s))], -1) << s;
@@ -227,37 +227,37 @@ TEST(Lesson4c, EveryExerciseAndTheExampleIsALegalMateInOne) {
         const int from = NameToSquare(ex.pieces[0].square), to = NameToSquare(ex.solutions[0]);
         const bool white = IsWhite(p.sq[size_t(from)]);
         if (title) {
-            EXPECT_EQ(title, white ? &Lmb : &Lmn) << "line 1 says whose move it is";
+            EXPECT_EQ(title, white ? &kExerciseWhiteMoves : &kExerciseBlackMoves) << "line 1 says whose move it is";
         }
         EXPECT_FALSE(InCheck(p, !white)) << "the side not to move is not in check";
         const auto targets = LegalTargets(p, from);
         ASSERT_NE(std::find(targets.begin(), targets.end(), to), targets.end()) << "the move is legal";
         EXPECT_TRUE(Mated(Play(p, from, to), !white)) << "and mates";
     };
-    for (size_t i = 0; i < ExSer4c.size(); ++i)
-        check(*ExSer4c[i].exercise, ExTitle4c[i], "4.c exercise " + std::to_string(i + 1));
-    check(HelpEx4c, nullptr, "the example shown as help");
+    for (size_t i = 0; i < lesson4cSeries.size(); ++i)
+        check(*lesson4cSeries[i].exercise, kLesson4cTitles[i], "4.c exercise " + std::to_string(i + 1));
+    check(lesson4cExample, nullptr, "the example shown as help");
 }
 
 TEST(Lesson4c, TheKnightOfExerciseNineDoesNotCheckTheBlackKing) {
-    const Pos p = Position(ExSer4c[8].exercise->pieces);
+    const Pos p = Position(lesson4cSeries[8].exercise->pieces);
     EXPECT_EQ(p.sq[size_t(NameToSquare("a3"))], wN);
     EXPECT_FALSE(InCheck(p, false));
 }
 
 TEST(Lesson4, SeriesStartWithTwoPointsAndTheResetsRestoreThem) {
-    for (ExSeries& e : ExSer4a) e.value = 0;
-    ScoreTot4a = 5;
-    ScoreLost4a = 15;
-    ScorePerCent4a = 25;
-    ResetL4a();
-    for (const ExSeries& e : ExSer4a) EXPECT_EQ(e.value, 2);
-    EXPECT_EQ(ScoreTot4a + ScoreLost4a + ScorePerCent4a, 0);
-    ExSer4c[3].value = 1;
-    ScoreTot4c = 1;
-    ResetL4c();
-    for (const ExSeries& e : ExSer4c) EXPECT_EQ(e.value, 2);
-    EXPECT_EQ(ScoreTot4c, 0);
+    for (SeriesEntry& e : lesson4aSeries) e.value = 0;
+    lesson4aTotal = 5;
+    lesson4aLost = 15;
+    lesson4aPercentage = 25;
+    ResetLesson4a();
+    for (const SeriesEntry& e : lesson4aSeries) EXPECT_EQ(e.value, 2);
+    EXPECT_EQ(lesson4aTotal + lesson4aLost + lesson4aPercentage, 0);
+    lesson4cSeries[3].value = 1;
+    lesson4cTotal = 1;
+    ResetLesson4c();
+    for (const SeriesEntry& e : lesson4cSeries) EXPECT_EQ(e.value, 2);
+    EXPECT_EQ(lesson4cTotal, 0);
 }
 
 // ---- Texts ----
@@ -268,29 +268,29 @@ TEST(Lesson4Texts, EveryTextFitsItsPlaceInEveryLanguage) {
     // Texts on one line (written with the line writer or a single word), and wrapped texts
     // with the panel lines they may take: lines 1-8 hold the lesson texts; the last text of
     // the mate demonstration may take line 9 too, which shows no feedback there.
-    const LangText* oneLine[] = {&t4c0, &t4c1, &LNPtb, &LNPcb, &LNPab, &LNPdb, &LNPpb, &LNPtn, &LNPcn, &LNPan,
-                                 &LNPdn, &LNPrn, &LNPpn, &Lmb,  &Lmn,  &LRispEs, &LRISP_ES, &tb2200f, &tb2201f,
-                                 &tb2202f, &t4b01c, &t4b01l, &t414};
+    const LangText* oneLine[] = {&kLesson4cLabel, &kLesson4cTitle, &kPieceNameWhiteRook, &kPieceNameWhiteKnight, &kPieceNameWhiteBishop, &kPieceNameWhiteQueen, &kPieceNameWhitePawn, &kPieceNameBlackRook, &kPieceNameBlackKnight, &kPieceNameBlackBishop,
+                                 &kPieceNameBlackQueen, &kPieceNameBlackKing, &kPieceNameBlackPawn, &kExerciseWhiteMoves,  &kExerciseBlackMoves,  &kRightAnswerHeading, &kRightAnswerHeadingOfOtherRunners, &kGradeFair, &kGradeExcellent,
+                                 &kGradeOutstanding, &kLesson4bShortCastling, &kLesson4bLongCastling, &kLesson4aKingInCheck};
     struct Wrapped {
         const LangText* text;
         int16_t first, last;
     } wrapped[] = {
-        {&t40, 3, 4},   {&t41, 5, 6},    {&t4b0, 3, 4},   {&t4b1, 5, 6},   {&t401t, 1, 8},  {&t401a, 1, 8},
-        {&t405, 1, 8},  {&t411, 1, 8},   {&t415, 1, 8},   {&t420, 2, 8},   {&t4b02, 1, 8},  {&t4b09, 1, 8},
-        {&L4b1, 1, 8},  {&t4b26, 1, 8},  {&t4b29, 1, 8},  {&t4b33, 1, 8},  {&t4b40, 1, 8},  {&t4c10, 1, 8},
-        {&t4c13, 1, 8}, {&t4c18, 1, 9},  {&L8e0, 2, 8},   {&L_ESERCIZI, 1, 2}, {&tu000, 2, 8}, {&L911, 5, 8},
-        {&tu002, 2, 8}, {&tu0021, 2, 8}, {&Lb220, 2, 8},
+        {&kLesson4aLabel, 3, 4},   {&kLesson4aTitle, 5, 6},    {&kLesson4bLabel, 3, 4},   {&kLesson4bTitle, 5, 6},   {&kLesson4aYourRookGivesCheck, 1, 8},  {&kLesson4aYourBishopGivesCheck, 1, 8},
+        {&kLesson4aTheNextMoveIsForced, 1, 8},  {&kLesson4aExampleFromAGame, 1, 8},   {&kLesson4aKingInCheckMustMove, 1, 8},   {&kLesson4aShowWhereThePieceGivesCheck, 2, 8},   {&kLesson4bNotWithTheLeftRook, 1, 8},  {&kLesson4bNotWhileInCheck, 1, 8},
+        {&kLesson4bShowIfCastlingIsLegal, 1, 8},  {&kLesson4bNotIntoCheck, 1, 8},  {&kLesson4bWhereTheKingGoes, 1, 8},  {&kLesson4bAndNowWhereTheRookGoes, 1, 8},  {&kLesson4bAdviseReviewingCastling, 1, 8},  {&kLesson4cCheckTheKingMustMove, 1, 8},
+        {&kLesson4cCheckmateNoSafeSquares, 1, 8}, {&kLesson4cCheckmateKingCannotTakeTheRook, 1, 9},  {&kGiveCheckmateShowThePieceAndWhere, 2, 8},   {&kExercisesHeading, 1, 2}, {&kPossibleSolution, 2, 8}, {&kAndNowDoTheCorrectMove, 5, 8},
+        {&kShowSquaresInOneMove, 2, 8}, {&kShowSquaresInOneMoveIncludingCaptures, 2, 8}, {&kAdviseReviewingTheLesson, 2, 8},
     };
     for (size_t lang = 0; lang < 5; ++lang) {
-        for (const auto* tables : {&L4Texts, &ExerciseTexts})
+        for (const auto* tables : {&kLesson4Texts, &kExerciseTexts})
             for (const LangText* t : *tables) {
                 ASSERT_NE((*t)[lang], nullptr);
                 EXPECT_NE(std::string((*t)[lang]), "");
                 // The English wording keeps its few hyphens, which show as blanks.
-                EXPECT_TRUE(FontLetters((*t)[lang])) << (*t)[lang];
+                EXPECT_TRUE(UsesOnlyFontLetters((*t)[lang])) << (*t)[lang];
             }
         for (const LangText* t : oneLine) {
-            EXPECT_LE(TestLen((*t)[lang]), kPanelWidth) << (*t)[lang];
+            EXPECT_LE(PanelTextWidth((*t)[lang]), kPanelWidth) << (*t)[lang];
             EXPECT_LE(std::string((*t)[lang]).size(), kLineChars) << (*t)[lang];
         }
         for (const Wrapped& w : wrapped)

@@ -31,21 +31,21 @@ bool Legal(const Pos& p, int from, int to) { return IsLegal(p, from, to); }
 
 const LangText* PieceName(int16_t code) {
     switch (code) {
-        case wR: return &LNPtb;
-        case wN: return &LNPcb;
-        case wB: return &LNPab;
-        case wQ: return &LNPdb;
-        case wP: return &LNPpb;
-        case bR: return &LNPtn;
-        case bN: return &LNPcn;
-        case bB: return &LNPan;
-        case bQ: return &LNPdn;
-        case bP: return &LNPpn;
+        case wR: return &kPieceNameWhiteRook;
+        case wN: return &kPieceNameWhiteKnight;
+        case wB: return &kPieceNameWhiteBishop;
+        case wQ: return &kPieceNameWhiteQueen;
+        case wP: return &kPieceNameWhitePawn;
+        case bR: return &kPieceNameBlackRook;
+        case bN: return &kPieceNameBlackKnight;
+        case bB: return &kPieceNameBlackBishop;
+        case bQ: return &kPieceNameBlackQueen;
+        case bP: return &kPieceNameBlackPawn;
         default: return nullptr;
     }
 }
 
-const LangText* WhoseMove(int16_t code) { return IsWhite(code) ? &Lmb : &Lmn; }
+const LangText* WhoseMove(int16_t code) { return IsWhite(code) ? &kExerciseWhiteMoves : &kExerciseBlackMoves; }
 
 // ---- 5.a ----
 
@@ -57,13 +57,13 @@ bool Favourable(const Pos& p, int from, int to) {
 }
 
 TEST(Lesson5a, YesExactlyWhenTheFramedPieceHasACaptureThatPays) {
-    for (size_t i = 0; i < ExSer5a.size(); ++i) {
+    for (size_t i = 0; i < lesson5FirstSeries.size(); ++i) {
         SCOPED_TRACE("5.a exercise " + std::to_string(i + 1));
-        const Exercise& ex = *ExSer5a[i].exercise;
+        const Exercise& ex = *lesson5FirstSeries[i].exercise;
         const Pos p = Position(ex.pieces);
         const int from = NameToSquare(ex.pieces[0].square);
         const int16_t piece = p.sq[size_t(from)];
-        EXPECT_EQ(ExTitle5a[i], PieceName(piece)) << "line 1 names the framed piece";
+        EXPECT_EQ(kLesson5FirstTitles[i], PieceName(piece)) << "line 1 names the framed piece";
         std::vector<int> captures, paying;
         for (const int to : LegalTargets(p, from))
             if (p.sq[size_t(to)] != -1) {
@@ -80,7 +80,7 @@ TEST(Lesson5a, YesExactlyWhenTheFramedPieceHasACaptureThatPays) {
     }
     // The right answers the explanations give: yes, yes, no, no, yes.
     const bool yes[] = {true, true, false, false, true};
-    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(!ExSer5a[i].exercise->solutions.empty(), yes[i]) << i + 1;
+    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(!lesson5FirstSeries[i].exercise->solutions.empty(), yes[i]) << i + 1;
 }
 
 // ---- 5.b ----
@@ -105,14 +105,14 @@ std::set<std::string> SafeAttacks(const Pos& p, int from) {
 }
 
 TEST(Lesson5b, TheAnswersAreEverySafeAttackOnAnUndefendedPieceAndNoOther) {
-    for (size_t i = 0; i < ExSer5b.size(); ++i) {
+    for (size_t i = 0; i < lesson5SecondSeries.size(); ++i) {
         SCOPED_TRACE("5.b exercise " + std::to_string(i + 1));
-        const Exercise& ex = *ExSer5b[i].exercise;
+        const Exercise& ex = *lesson5SecondSeries[i].exercise;
         const Pos p = Position(ex.pieces);
         const int from = NameToSquare(ex.pieces[0].square);
-        EXPECT_EQ(ExTitle5b[i], WhoseMove(p.sq[size_t(from)]));
+        EXPECT_EQ(kLesson5SecondTitles[i], WhoseMove(p.sq[size_t(from)]));
         std::set<std::string> answers;
-        for (const ExSquare& s : ex.solutions) answers.insert(Name(NameToSquare(s)));
+        for (const SquareName& s : ex.solutions) answers.insert(Name(NameToSquare(s)));
         EXPECT_EQ(answers, SafeAttacks(p, from));
     }
 }
@@ -127,8 +127,8 @@ TEST(Lesson5b, TheHelpsMarkSquaresOfJeopardyAndTheBishopsLines) {
     };
     for (const auto& [i, marks] : jeopardy) {
         SCOPED_TRACE("5.b exercise " + std::to_string(i + 1));
-        const Pos p = Position(ExSer5b[i].exercise->pieces);
-        const bool white = IsWhite(p.sq[size_t(NameToSquare(ExSer5b[i].exercise->pieces[0].square))]);
+        const Pos p = Position(lesson5SecondSeries[i].exercise->pieces);
+        const bool white = IsWhite(p.sq[size_t(NameToSquare(lesson5SecondSeries[i].exercise->pieces[0].square))]);
         for (const char* m : marks) {
             const int sq = NameToSquare(m);
             bool reached = false;
@@ -146,8 +146,8 @@ TEST(Lesson5b, TheHelpsMarkSquaresOfJeopardyAndTheBishopsLines) {
         q.sq[size_t(NameToSquare(m))] = bB;
         EXPECT_TRUE(Attacked(q, NameToSquare("c1"), false)) << m;
     }
-    EXPECT_EQ(funHelp[0], &fHelp1);
-    EXPECT_EQ(funHelp[7], &fHelp8);
+    EXPECT_EQ(kLesson5SecondHelps[0], &ShowLesson5SecondHelp1);
+    EXPECT_EQ(kLesson5SecondHelps[7], &ShowLesson5SecondHelp8);
 }
 
 // ---- Lesson 6 ----
@@ -163,7 +163,7 @@ std::set<int> Hanging(const Pos& p, bool white, int except) {
 }
 
 TEST(Lesson6, EveryRightMoveIsLegalForTheSideLineOneNames) {
-    auto check = [](std::span<ExSeries> series, std::span<const LangText* const> titles, const char* name) {
+    auto check = [](std::span<SeriesEntry> series, std::span<const LangText* const> titles, const char* name) {
         for (size_t i = 0; i < series.size(); ++i) {
             SCOPED_TRACE(std::string(name) + " exercise " + std::to_string(i + 1));
             const Exercise& ex = *series[i].exercise;
@@ -174,14 +174,14 @@ TEST(Lesson6, EveryRightMoveIsLegalForTheSideLineOneNames) {
             EXPECT_TRUE(Legal(p, from, to)) << Name(from) << "-" << Name(to);
         }
     };
-    check(ExSer6a, ExTitle6a, "6.a");
-    check(ExSer6b, ExTitle6b, "6.b");
+    check(lesson6FirstSeries, kLesson6FirstTitles, "6.a");
+    check(lesson6SecondSeries, kLesson6SecondTitles, "6.b");
 }
 
 TEST(Lesson6a, TheRightMoveDefendsAThreatenedPieceWithAnotherOne) {
-    for (size_t i = 0; i < ExSer6a.size(); ++i) {
+    for (size_t i = 0; i < lesson6FirstSeries.size(); ++i) {
         SCOPED_TRACE("6.a exercise " + std::to_string(i + 1));
-        const Exercise& ex = *ExSer6a[i].exercise;
+        const Exercise& ex = *lesson6FirstSeries[i].exercise;
         const Pos p = Position(ex.pieces);
         const int from = NameToSquare(ex.pieces[0].square), to = NameToSquare(ex.solutions[0]);
         const bool white = IsWhite(p.sq[size_t(from)]);
@@ -194,47 +194,47 @@ TEST(Lesson6a, TheRightMoveDefendsAThreatenedPieceWithAnotherOne) {
 
 TEST(Lesson6a, ThePawnListedTwiceShowsOnce) {
     StartHeadlessGame();
-    MSi = 20;
-    ASSERT_EQ(MyLoadGraph(".\\spr\\_board.spr"), 0);
-    _ClearBoard();
-    PrintConf(ExSer6a[7].exercise->pieces);
-    EXPECT_EQ(IsPiece(NameToSquare("f2")), wP);
-    _ClearBoard();
-    EXPECT_EQ(IsPiece(NameToSquare("f2")), -1);
-    NUMyLoadGraph();
+    pointerSprite = 20;
+    ASSERT_EQ(LoadScreenSet(".\\spr\\_board.spr"), 0);
+    ClearBoardNoRefresh();
+    DrawExercisePieces(lesson6FirstSeries[7].exercise->pieces);
+    EXPECT_EQ(PieceShownOn(NameToSquare("f2")), wP);
+    ClearBoardNoRefresh();
+    EXPECT_EQ(PieceShownOn(NameToSquare("f2")), -1);
+    UnloadScreenSet();
 }
 
 TEST(Lessons5and6, SeriesStartWithTwoPointsAndTheResetsRestoreThem) {
-    for (const std::span<ExSeries> s : {std::span<ExSeries>(ExSer5a), std::span<ExSeries>(ExSer5b),
-                                        std::span<ExSeries>(ExSer6a), std::span<ExSeries>(ExSer6b)})
-        for (const ExSeries& e : s) EXPECT_EQ(e.value, 2);
-    ExSer5a[0].value = 0;
-    ExSer5b[7].value = 1;
-    ScoreTot5a = 8;
-    ScoreLost5b = 3;
-    ScorePerCent5b = 75;
-    ResetL5();
-    for (const ExSeries& e : ExSer5a) EXPECT_EQ(e.value, 2);
-    for (const ExSeries& e : ExSer5b) EXPECT_EQ(e.value, 2);
-    EXPECT_EQ(ScoreTot5a + ScoreLost5a + ScorePerCent5a + ScoreTot5b + ScoreLost5b + ScorePerCent5b, 0);
-    ExSer6a[2].value = 0;
-    ExSer6b[5].value = 0;
-    ScoreTot6a = 4;
-    ScorePerCent6b = 50;
-    ResetL6();
-    for (const ExSeries& e : ExSer6a) EXPECT_EQ(e.value, 2);
-    for (const ExSeries& e : ExSer6b) EXPECT_EQ(e.value, 2);
-    EXPECT_EQ(ScoreTot6a + ScoreLost6a + ScorePerCent6a + ScoreTot6b + ScoreLost6b + ScorePerCent6b, 0);
+    for (const std::span<SeriesEntry> s : {std::span<SeriesEntry>(lesson5FirstSeries), std::span<SeriesEntry>(lesson5SecondSeries),
+                                        std::span<SeriesEntry>(lesson6FirstSeries), std::span<SeriesEntry>(lesson6SecondSeries)})
+        for (const SeriesEntry& e : s) EXPECT_EQ(e.value, 2);
+    lesson5FirstSeries[0].value = 0;
+    lesson5SecondSeries[7].value = 1;
+    lesson5FirstTotal = 8;
+    lesson5SecondLost = 3;
+    lesson5SecondPercentage = 75;
+    ResetLesson5();
+    for (const SeriesEntry& e : lesson5FirstSeries) EXPECT_EQ(e.value, 2);
+    for (const SeriesEntry& e : lesson5SecondSeries) EXPECT_EQ(e.value, 2);
+    EXPECT_EQ(lesson5FirstTotal + lesson5FirstLost + lesson5FirstPercentage + lesson5SecondTotal + lesson5SecondLost + lesson5SecondPercentage, 0);
+    lesson6FirstSeries[2].value = 0;
+    lesson6SecondSeries[5].value = 0;
+    lesson6FirstTotal = 4;
+    lesson6SecondPercentage = 50;
+    ResetLesson6();
+    for (const SeriesEntry& e : lesson6FirstSeries) EXPECT_EQ(e.value, 2);
+    for (const SeriesEntry& e : lesson6SecondSeries) EXPECT_EQ(e.value, 2);
+    EXPECT_EQ(lesson6FirstTotal + lesson6FirstLost + lesson6FirstPercentage + lesson6SecondTotal + lesson6SecondLost + lesson6SecondPercentage, 0);
 }
 
-TEST(Lesson5, SelNumR5WrapsRoundAndFindsNothingInAFinishedSeries) {
-    std::array<ExSeries, 5> s{{{.value = 0}, {.value = 2}, {.value = 0}, {.value = 1}, {.value = 0}}};
-    EXPECT_EQ(SelNumR5(s, 0), 1);
-    EXPECT_EQ(SelNumR5(s, 2), 3);
-    EXPECT_EQ(SelNumR5(s, 4), 1) << "past the last open one it wraps to the first";
-    EXPECT_EQ(SelNumR5(s, -1), 1) << "a negative start begins at the last";
-    for (ExSeries& e : s) e.value = 0;
-    EXPECT_EQ(SelNumR5(s, 0), -1);
+TEST(Lesson5, TheNextOpenExerciseWrapsRoundAndIsNoneInAFinishedSeries) {
+    std::array<SeriesEntry, 5> s{{{.value = 0}, {.value = 2}, {.value = 0}, {.value = 1}, {.value = 0}}};
+    EXPECT_EQ(NextOpenLesson5Exercise(s, 0), 1);
+    EXPECT_EQ(NextOpenLesson5Exercise(s, 2), 3);
+    EXPECT_EQ(NextOpenLesson5Exercise(s, 4), 1) << "past the last open one it wraps to the first";
+    EXPECT_EQ(NextOpenLesson5Exercise(s, -1), 1) << "a negative start begins at the last";
+    for (SeriesEntry& e : s) e.value = 0;
+    EXPECT_EQ(NextOpenLesson5Exercise(s, 0), -1);
 }
 
 // ---- Texts ----
@@ -250,21 +250,21 @@ TEST(Lessons5and6Texts, EveryTextFitsItsPlaceInEveryLanguage) {
         int16_t first, last;
     };
     std::vector<Wrapped> wrapped{
-        {&L50, 3, 4},    {&L51, 5, 8},    {&L60, 3, 4},   {&L61, 5, 8},    {&L52, 1, 8},    {&L53, 1, 8},
-        {&L54, 1, 8},    {&L5e0, 2, 8},   {&L5e20, 2, 8}, {&L6e20, 2, 8},  {&L6e201, 2, 8}, {&L5Help, 1, 12},
-        {&L5es2, 1, 12}, {&L5es3, 1, 12}, {&L5es4, 1, 12}, {&L5es5, 1, 12}, {&L5es6, 1, 12}, {&L5es7, 1, 12},
-        {&L5es8, 1, 12},
+        {&kLesson5Label, 3, 4},    {&kLesson5Title, 5, 8},    {&kLesson6Label, 3, 4},   {&kLesson6Title, 5, 8},    {&kLesson5AdvantageousCaptureExample, 1, 8},    {&kLesson5DisadvantageousCaptureExample, 1, 8},
+        {&kLesson5TheQueenGetsTaken, 1, 8},    {&kLesson5IsTheCaptureFavourable, 2, 8},   {&kLesson5AttackAnUndefendedPiece, 2, 8}, {&kLesson6DefendByMovingAnotherPiece, 2, 8},  {&kLesson6DefendByCapturingMovingOrDefending, 2, 8}, {&kLesson5WhichCapturesAreAdvantageous, 1, 12},
+        {&kLesson5RookMayThreatenTheBishop, 1, 12}, {&kLesson5KnightInJeopardy, 1, 12}, {&kLesson5WhitePiecesInJeopardy, 1, 12}, {&kLesson5QueenMovesVerticallyAttacksDiagonally, 1, 12}, {&kLesson5BishopAndPawnDefendEachOther, 1, 12}, {&kLesson5BlackPiecesInJeopardy, 1, 12},
+        {&kLesson5RookOnG7OnlyPieceOpenToAttack, 1, 12},
     };
-    for (const LangText* t : ExExpl5a) wrapped.push_back({t, 1, 12});
-    for (const LangText* t : ExHelp6a) wrapped.push_back({t, 3, 12});
-    for (const LangText* t : ExHelp6b) wrapped.push_back({t, 3, 12});
+    for (const LangText* t : kLesson5FirstExplanations) wrapped.push_back({t, 1, 12});
+    for (const LangText* t : kLesson6FirstHelps) wrapped.push_back({t, 3, 12});
+    for (const LangText* t : kLesson6SecondHelps) wrapped.push_back({t, 3, 12});
     for (size_t lang = 0; lang < 5; ++lang) {
-        for (const LangText* t : L5Texts) {
+        for (const LangText* t : kLessons5And6Texts) {
             ASSERT_NE((*t)[lang], nullptr);
             EXPECT_NE(std::string((*t)[lang]), "");
-            EXPECT_TRUE(FontLetters((*t)[lang])) << (*t)[lang];
+            EXPECT_TRUE(UsesOnlyFontLetters((*t)[lang])) << (*t)[lang];
             // No word is wider than a line, where it would be cut.
-            for (const std::string& line : WrapLines((*t)[lang])) EXPECT_LE(TestLen(line), kPanelWidth) << line;
+            for (const std::string& line : WrapLines((*t)[lang])) EXPECT_LE(PanelTextWidth(line), kPanelWidth) << line;
         }
         for (const Wrapped& w : wrapped)
             EXPECT_LE(int(WrapLines((*w.text)[lang]).size()), w.last - w.first + 1) << (*w.text)[lang];

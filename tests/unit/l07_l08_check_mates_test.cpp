@@ -24,7 +24,7 @@ struct MoveCase {
 };
 
 template <size_t N>
-std::vector<MoveCase> Cases(const std::array<ExSeries, N>& series, const std::array<const LangText*, N>& titles,
+std::vector<MoveCase> Cases(const std::array<SeriesEntry, N>& series, const std::array<const LangText*, N>& titles,
                             const std::string& name) {
     std::vector<MoveCase> out;
     for (size_t i = 0; i < N; ++i) out.push_back({*series[i].exercise, titles[i], name + std::to_string(i + 1)});
@@ -43,7 +43,7 @@ Move TheMove(const MoveCase& c) {
     m.from = Sq(c.ex.pieces[0].square);
     m.to = Sq(c.ex.solutions[0]);
     m.white = IsWhite(m.before.at(m.from));
-    EXPECT_EQ(c.title, m.white ? &Lmb : &Lmn) << "line 1 says whose move it is";
+    EXPECT_EQ(c.title, m.white ? &kExerciseWhiteMoves : &kExerciseBlackMoves) << "line 1 says whose move it is";
     EXPECT_FALSE(InCheck(m.before, !m.white)) << "the side not to move is not in check";
     EXPECT_TRUE(IsLegal(m.before, m.from, m.to)) << "the move is legal";
     m.after = Play(m.before, m.from, m.to);
@@ -64,7 +64,7 @@ void ExpectNoLoss(const Move& m) {
 }
 
 TEST(Lesson7, TheFirstHalfGivesCheckWithoutLosingTheMovedPiece) {
-    for (const MoveCase& c : Cases(ExSer7a, ExTitle7a, "7, first half, exercise ")) {
+    for (const MoveCase& c : Cases(lesson7FirstSeries, kLesson7FirstTitles, "7, first half, exercise ")) {
         SCOPED_TRACE(c.what);
         const Move m = TheMove(c);
         EXPECT_FALSE(InCheck(m.before, m.white));
@@ -75,7 +75,7 @@ TEST(Lesson7, TheFirstHalfGivesCheckWithoutLosingTheMovedPiece) {
 }
 
 TEST(Lesson7, TheSecondHalfGetsOutOfCheckWithoutLosingTheMovedPiece) {
-    for (const MoveCase& c : Cases(ExSer7b, ExTitle7b, "7, second half, exercise ")) {
+    for (const MoveCase& c : Cases(lesson7SecondSeries, kLesson7SecondTitles, "7, second half, exercise ")) {
         SCOPED_TRACE(c.what);
         const Move m = TheMove(c);
         EXPECT_TRUE(InCheck(m.before, m.white)) << "the side to move is in check";
@@ -86,15 +86,15 @@ TEST(Lesson7, TheSecondHalfGetsOutOfCheckWithoutLosingTheMovedPiece) {
 TEST(Lesson7, TheKingOfExercisesFourAndFiveHasOneWayOutEach) {
     // In 4 the queen on c8 defends the checking bishop and h1 is free; in 5 the queen stands
     // on b8 and a bishop on h1, so the king takes the bishop.
-    const Pos four = Position(ExSer7b[3].exercise->pieces), five = Position(ExSer7b[4].exercise->pieces);
+    const Pos four = Position(lesson7SecondSeries[3].exercise->pieces), five = Position(lesson7SecondSeries[4].exercise->pieces);
     const int g2 = Sq("g2");
     EXPECT_EQ(LegalTargets(four, g2), std::vector<int>{Sq("h1")});
     EXPECT_EQ(LegalTargets(five, g2), std::vector<int>{Sq("h3")});
 }
 
 TEST(Lesson8, TheFirstAndThirdSeriesAreMatesInOne) {
-    auto all = Cases(ExSer8a, ExTitle8a, "8, first series, exercise ");
-    for (const MoveCase& c : Cases(ExSer8c, ExTitle8c, "8, third series, exercise ")) all.push_back(c);
+    auto all = Cases(lesson8FirstSeries, kLesson8FirstTitles, "8, first series, exercise ");
+    for (const MoveCase& c : Cases(lesson8ThirdSeries, kLesson8ThirdTitles, "8, third series, exercise ")) all.push_back(c);
     for (const MoveCase& c : all) {
         SCOPED_TRACE(c.what);
         const Move m = TheMove(c);
@@ -103,9 +103,9 @@ TEST(Lesson8, TheFirstAndThirdSeriesAreMatesInOne) {
 }
 
 TEST(Lesson8, AWhiteQueenMatesOnTheAnswerSquareAndOnNoOther) {
-    for (size_t i = 0; i < ExSer8b.size(); ++i) {
+    for (size_t i = 0; i < lesson8SecondSeries.size(); ++i) {
         SCOPED_TRACE("8, second series, exercise " + std::to_string(i + 1));
-        const Exercise& ex = *ExSer8b[i].exercise;
+        const Exercise& ex = *lesson8SecondSeries[i].exercise;
         const Pos p = Position(ex.pieces);
         EXPECT_FALSE(InCheck(p, false));
         std::set<std::string> mates;
@@ -134,14 +134,14 @@ TEST(Lesson8, TheHintsNameEverySquareTheKingCanReach) {
         std::string what;
     };
     const Case cases[] = {
-        {*ExSer8a[0].exercise, L8h_1, "first series 1"},
-        {*ExSer8a[2].exercise, L8h_3, "first series 3"},
-        {*ExSer8b[0].exercise, L82h_1, "queen 1: G5 as well as H3 and H5"},
-        {*ExSer8b[1].exercise, L82h_2, "queen 2: E7 as well as C8 and E8"},
-        {*ExSer8b[2].exercise, L82h_3, "queen 3"},
-        {*ExSer8b[3].exercise, L82h_4, "queen 4"},
-        {*ExSer8b[4].exercise, L82h_5, "queen 5"},
-        {*ExSer8b[5].exercise, L82h_6, "queen 6"},
+        {*lesson8FirstSeries[0].exercise, kLesson8HelpKingOnlyToF8AndH8, "first series 1"},
+        {*lesson8FirstSeries[2].exercise, kLesson8HelpKingOnlyToG8, "first series 3"},
+        {*lesson8SecondSeries[0].exercise, kLesson8QueenHelpKingOnlyToG5H3H5, "queen 1: G5 as well as H3 and H5"},
+        {*lesson8SecondSeries[1].exercise, kLesson8QueenHelpKingOnlyToC8E7E8, "queen 2: E7 as well as C8 and E8"},
+        {*lesson8SecondSeries[2].exercise, kLesson8QueenHelpKingOnlyToG8, "queen 3"},
+        {*lesson8SecondSeries[3].exercise, kLesson8QueenHelpKingOnlyToA7C8, "queen 4"},
+        {*lesson8SecondSeries[4].exercise, kLesson8QueenHelpKingOnlyToA7B8, "queen 5"},
+        {*lesson8SecondSeries[5].exercise, kLesson8QueenHelpKingOnlyToC5D6, "queen 6"},
     };
     for (const Case& c : cases) {
         const Pos p = Position(c.ex.pieces);
@@ -152,27 +152,27 @@ TEST(Lesson8, TheHintsNameEverySquareTheKingCanReach) {
 }
 
 TEST(Lesson8, TheSecondRookOfThirdSeriesTwoDoesNotMate) {
-    const Pos p = Position(ExSer8c[1].exercise->pieces);
+    const Pos p = Position(lesson8ThirdSeries[1].exercise->pieces);
     const int e1 = Sq("e1");
     for (const int to : LegalTargets(p, e1)) EXPECT_FALSE(Mated(Play(p, e1, to), false)) << Name(to);
 }
 
 TEST(Lessons7And8, TheResetsRestoreEveryEntryAndScore) {
-    for (ExSeries& e : ExSer7a) e.value = 0;
-    for (ExSeries& e : ExSer7b) e.value = 1;
-    ScoreTot7a = ScoreLost7a = ScorePerCent7a = ScoreTot7b = ScoreLost7b = ScorePerCent7b = 7;
-    ResetL7();
-    for (const ExSeries& e : ExSer7a) EXPECT_EQ(e.value, 2);
-    for (const ExSeries& e : ExSer7b) EXPECT_EQ(e.value, 2);
-    EXPECT_EQ(ScoreTot7a + ScoreLost7a + ScorePerCent7a + ScoreTot7b + ScoreLost7b + ScorePerCent7b, 0);
+    for (SeriesEntry& e : lesson7FirstSeries) e.value = 0;
+    for (SeriesEntry& e : lesson7SecondSeries) e.value = 1;
+    lesson7FirstTotal = lesson7FirstLost = lesson7FirstPercentage = lesson7SecondTotal = lesson7SecondLost = lesson7SecondPercentage = 7;
+    ResetLesson7();
+    for (const SeriesEntry& e : lesson7FirstSeries) EXPECT_EQ(e.value, 2);
+    for (const SeriesEntry& e : lesson7SecondSeries) EXPECT_EQ(e.value, 2);
+    EXPECT_EQ(lesson7FirstTotal + lesson7FirstLost + lesson7FirstPercentage + lesson7SecondTotal + lesson7SecondLost + lesson7SecondPercentage, 0);
 
-    ExSer8a[9].value = 0;
-    ExSer8b[5].value = 1;
-    ExSer8c[7].value = 0;
-    ScoreTot8 = ScoreLost8 = ScorePerCent8 = 9;
-    ResetL8();
-    for (const auto* s : {&ExSer8a[9], &ExSer8b[5], &ExSer8c[7]}) EXPECT_EQ(s->value, 2);
-    EXPECT_EQ(ScoreTot8 + ScoreLost8 + ScorePerCent8, 0);
+    lesson8FirstSeries[9].value = 0;
+    lesson8SecondSeries[5].value = 1;
+    lesson8ThirdSeries[7].value = 0;
+    lesson8Total = lesson8Lost = lesson8Percentage = 9;
+    ResetLesson8();
+    for (const auto* s : {&lesson8FirstSeries[9], &lesson8SecondSeries[5], &lesson8ThirdSeries[7]}) EXPECT_EQ(s->value, 2);
+    EXPECT_EQ(lesson8Total + lesson8Lost + lesson8Percentage, 0);
 }
 
 TEST(Lessons7And8Texts, EveryTextFitsItsPlaceInEveryLanguage) {
@@ -184,22 +184,22 @@ TEST(Lessons7And8Texts, EveryTextFitsItsPlaceInEveryLanguage) {
         const LangText* text;
         int16_t first, last;
     };
-    std::vector<Wrapped> wrapped{{&L70, 3, 4},   {&L71, 5, 8},    {&L72, 5, 8},   {&L80, 3, 4},   {&L81, 5, 8},
-                                 {&L7e0, 2, 8},  {&L7e02, 2, 8},  {&L8e02, 1, 8}, {&L7p01, 1, 8}, {&L7p02, 1, 8},
-                                 {&L7p03, 1, 8}, {&L7p04, 1, 8},  {&L7p05, 1, 8}, {&L7p06, 1, 8}, {&L7p08, 1, 8},
-                                 {&L7p09, 1, 8}, {&L7p10, 1, 8},  {&L7p11, 1, 8}};
-    for (const LangText* t : ExHelp7a) wrapped.push_back({t, 3, 8});
-    for (const LangText* t : ExHelp7b) wrapped.push_back({t, 3, 8});
-    for (const LangText* t : ExHelp8a) wrapped.push_back({t, 3, 8});
-    for (const LangText* t : ExHelp8c) wrapped.push_back({t, 3, 8});
-    for (const LangText* t : ExHelp8b) wrapped.push_back({t, 1, 8});
+    std::vector<Wrapped> wrapped{{&kLesson7Label, 3, 4},   {&kLesson7Title, 5, 8},    {&kLesson7TitleDefenseFromCheck, 5, 8},   {&kLesson8Label, 3, 4},   {&kLesson8Title, 5, 8},
+                                 {&kLesson7CheckTheKing, 2, 8},  {&kLesson7GetOutOfCheck, 2, 8},  {&kLesson8WhereToPutTheQueen, 1, 8}, {&kLesson7LookAtACheck, 1, 8}, {&kLesson7BlackHasTwoPossibilities, 1, 8},
+                                 {&kLesson7Escape, 1, 8}, {&kLesson7OrInterfere, 1, 8},  {&kLesson7NoInterferingWithAKnight, 1, 8}, {&kLesson7CaptureTheCheckingPiece, 1, 8}, {&kLesson7TheKingTakesTheRook, 1, 8},
+                                 {&kLesson7NotAlwaysPossible, 1, 8}, {&kLesson7WhiteChecks, 1, 8},  {&kLesson7KingCannotTakeAProtectedRook, 1, 8}};
+    for (const LangText* t : kLesson7FirstHelps) wrapped.push_back({t, 3, 8});
+    for (const LangText* t : kLesson7SecondHelps) wrapped.push_back({t, 3, 8});
+    for (const LangText* t : kLesson8FirstHelps) wrapped.push_back({t, 3, 8});
+    for (const LangText* t : kLesson8ThirdHelps) wrapped.push_back({t, 3, 8});
+    for (const LangText* t : kLesson8SecondHelps) wrapped.push_back({t, 1, 8});
     for (size_t lang = 0; lang < 5; ++lang) {
-        for (const LangText* t : L7Texts) {
+        for (const LangText* t : kLessons7And8Texts) {
             ASSERT_NE(t, nullptr);
             ASSERT_NE((*t)[lang], nullptr);
             EXPECT_NE(std::string((*t)[lang]), "");
             // The English wording keeps its two semicolons, which show as blanks.
-            EXPECT_TRUE(FontLetters((*t)[lang], lang == 1 ? ";" : "")) << (*t)[lang];
+            EXPECT_TRUE(UsesOnlyFontLetters((*t)[lang], lang == 1 ? ";" : "")) << (*t)[lang];
         }
         for (const Wrapped& w : wrapped)
             EXPECT_LE(int(WrapLines((*w.text)[lang]).size()), w.last - w.first + 1) << (*w.text)[lang];

@@ -51,16 +51,16 @@ int Gain(const Pos& p, int first, int target, int reply) {
 // ---- The exercises ----
 
 TEST(Lesson9, EveryExerciseWinsMaterialFromTheAttackersItAcceptsFirst) {
-    for (size_t i = 0; i < ExSer9.size(); ++i) {
+    for (size_t i = 0; i < lesson9Series.size(); ++i) {
         SCOPED_TRACE("exercise " + std::to_string(i + 1));
-        ASSERT_NE(ExSer9[i].recapture, nullptr);
-        const ExRecapture& ex = *ExSer9[i].recapture;
+        ASSERT_NE(lesson9Series[i].recapture, nullptr);
+        const RecaptureExercise& ex = *lesson9Series[i].recapture;
         const Pos p = Position(ex.pieces);
         const int target = Sq(ex.target), reply = Sq(ex.replyFrom);
         const int cand[2] = {Sq(ex.candidates[0]), Sq(ex.candidates[1])};
         ASSERT_NE(p.sq[size_t(cand[0])], -1);
         const bool white = IsWhite(p.sq[size_t(cand[0])]);
-        EXPECT_EQ(ExTitle9[i], white ? &Lmb : &Lmn) << "line 1 says whose move it is";
+        EXPECT_EQ(kLesson9Titles[i], white ? &kExerciseWhiteMoves : &kExerciseBlackMoves) << "line 1 says whose move it is";
         EXPECT_FALSE(InCheck(p, white)) << "the side to move is not in check";
         EXPECT_FALSE(InCheck(p, !white)) << "nor the other side";
         EXPECT_EQ(Attackers(p, target, white), (std::set<int>{cand[0], cand[1]})) << "attacked twice";
@@ -88,18 +88,18 @@ TEST(Lesson9, EveryExerciseWinsMaterialFromTheAttackersItAcceptsFirst) {
 }
 
 TEST(Lesson9, TheResetRestoresEveryExerciseAndTheScore) {
-    for (ExSeries& e : ExSer9) e.value = 0;
-    ScoreTot9 = 14;
-    ScoreLost9 = 2;
-    ScorePerCent9 = 87;
-    EXPECT_EQ(SelNumR9(ExSer9, 0), -1);
-    ResetL9();
-    for (const ExSeries& e : ExSer9) EXPECT_EQ(e.value, 2);
-    EXPECT_EQ(ScoreTot9 + ScoreLost9 + ScorePerCent9, 0);
-    ExSer9[0].value = 0;
-    EXPECT_EQ(SelNumR9(ExSer9, 0), 1);
-    EXPECT_EQ(SelNumR9(ExSer9, -1), 7) << "the left arrow from the first goes round to the last";
-    ResetL9();
+    for (SeriesEntry& e : lesson9Series) e.value = 0;
+    lesson9Total = 14;
+    lesson9Lost = 2;
+    lesson9Percentage = 87;
+    EXPECT_EQ(NextOpenLesson9Exercise(lesson9Series, 0), -1);
+    ResetLesson9();
+    for (const SeriesEntry& e : lesson9Series) EXPECT_EQ(e.value, 2);
+    EXPECT_EQ(lesson9Total + lesson9Lost + lesson9Percentage, 0);
+    lesson9Series[0].value = 0;
+    EXPECT_EQ(NextOpenLesson9Exercise(lesson9Series, 0), 1);
+    EXPECT_EQ(NextOpenLesson9Exercise(lesson9Series, -1), 7) << "the left arrow from the first goes round to the last";
+    ResetLesson9();
 }
 
 // ---- Texts ----
@@ -113,19 +113,19 @@ TEST(Lesson9Texts, EveryTextFitsItsPlaceInEveryLanguage) {
     // The titles on lines 3 and 5 of the opening screen; whose move on line 1 of an
     // exercise, the prompt under it up to line 4, the second-capture prompt from line 5; the
     // demonstration, help and lesson 10 texts anywhere on lines 1-8.
-    std::vector<Wrapped> wrapped{{&L90, 3, 4},   {&L91, 5, 8},  {&L10_0, 3, 4}, {&L10_1, 5, 8},
-                                 {&Lmb, 1, 1},   {&Lmn, 1, 1},  {&L910, 2, 4},  {&L911, 5, 8},
-                                 {&LRISP_ES, 1, 1}};
-    for (const LangText* t : {&L901, &L902, &L903, &L904, &L905, &L906, &L10_11, &L10_12, &L10_13, &L10_14,
-                              &L10_15, &L10_21, &L10_22})
+    std::vector<Wrapped> wrapped{{&kLesson9Label, 3, 4},   {&kLesson9Title, 5, 8},  {&kLesson10Label, 3, 4}, {&kLesson10Title, 5, 8},
+                                 {&kExerciseWhiteMoves, 1, 1},   {&kExerciseBlackMoves, 1, 1},  {&kLesson9TakeThePieceAttackedTwice, 2, 4},  {&kAndNowDoTheCorrectMove, 5, 8},
+                                 {&kRightAnswerHeadingOfOtherRunners, 1, 1}};
+    for (const LangText* t : {&kLesson9TwoRooksAttackTheKnight, &kLesson9KnightDefendedByTheRook, &kLesson9DoesItPayToTakeTheKnight, &kLesson9YesWeGainAPiece, &kLesson9BishopAttackedTwiceDefendedOnce, &kLesson9ItPaysToCapture, &kLesson10InThePositionOfTheBoard, &kLesson10CheckToTheKing, &kLesson10KingGetsOutOfCheck, &kLesson10WhiteKeepsChecking,
+                              &kLesson10PerpetualCheckIsADraw, &kLesson10WhiteMoves, &kLesson10StalemateIsADraw})
         wrapped.push_back({t, 1, 8});
-    for (const LangText* t : ExHelp9) wrapped.push_back({t, 1, 8});
+    for (const LangText* t : kLesson9Helps) wrapped.push_back({t, 1, 8});
     for (size_t lang = 0; lang < 5; ++lang) {
-        for (const LangText* t : L9Texts) {
+        for (const LangText* t : kLessons9And10Texts) {
             ASSERT_NE((*t)[lang], nullptr);
             EXPECT_NE(std::string((*t)[lang]), "");
             // The English wording keeps its semicolons, which show as blanks.
-            EXPECT_TRUE(FontLetters((*t)[lang])) << (*t)[lang];
+            EXPECT_TRUE(UsesOnlyFontLetters((*t)[lang])) << (*t)[lang];
         }
         for (const Wrapped& w : wrapped)
             EXPECT_LE(int(WrapLines((*w.text)[lang]).size()), w.last - w.first + 1) << (*w.text)[lang];

@@ -20,8 +20,8 @@
 namespace {
 using namespace model;
 
-// The ten routines by kind, as ExL11 runs them.
-const Exercise& Ex(size_t n) { return *ExSer11[n].exercise; }
+// The ten routines by kind, as RunReviewExercise runs them.
+const Exercise& ExerciseAt(size_t n) { return *lesson11Series[n].exercise; }
 
 struct Move {
     Pos before, after;
@@ -59,48 +59,48 @@ std::set<std::string> WhiteEnPrise(const Pos& p) {
 
 // Runs first: the run starts with no points, so that the first visit begins a series.
 TEST(Lesson11, TheRunStartsWithNoPointsAndTheResetGivesTwoToEach) {
-    for (const ExSeries& e : ExSer11) EXPECT_EQ(e.value, 0);
-    EXPECT_EQ(SelNumR11(0, 10), -1);
-    ScoreTot11 = 11;
-    ScoreLost11 = 3;
-    ScorePerCent11 = 78;
-    ResetL11();
-    for (const ExSeries& e : ExSer11) EXPECT_EQ(e.value, 2);
-    EXPECT_EQ(ScoreTot11 + ScoreLost11 + ScorePerCent11, 0);
+    for (const SeriesEntry& e : lesson11Series) EXPECT_EQ(e.value, 0);
+    EXPECT_EQ(NextOpenLesson11Exercise(0, 10), -1);
+    lesson11Total = 11;
+    lesson11Lost = 3;
+    lesson11Percentage = 78;
+    ResetLesson11();
+    for (const SeriesEntry& e : lesson11Series) EXPECT_EQ(e.value, 2);
+    EXPECT_EQ(lesson11Total + lesson11Lost + lesson11Percentage, 0);
 }
 
 TEST(Lesson11, TheNextExerciseWorthPointsWrapsRound) {
-    ResetL11();
-    ExSer11[0].value = ExSer11[1].value = ExSer11[8].value = 0;
-    EXPECT_EQ(SelNumR11(0, 10), 2);
-    EXPECT_EQ(SelNumR11(8, 10), 9);
-    EXPECT_EQ(SelNumR11(-1, 10), 9) << "a start below 0 begins at the last";
-    EXPECT_EQ(SelNumR11(10, 10), 2) << "a start past the end at the first";
-    ExSer11[9].value = 0;
-    EXPECT_EQ(SelNumR11(-1, 10), 2) << "and wraps round";
-    EXPECT_EQ(SelNumR11(5, 2), -1) << "only the first `count` entries count";
-    EXPECT_EQ(SelPrev(ExSer11, 2), -1) << "the left arrow from the first open one";
-    ExSer11[2].value = 1;
-    ScoreTot11 = 3;
-    ScoreLost11 = 2;
-    ScoreUtil11();
-    EXPECT_EQ(ScorePerCent11, 60);
-    ScoreTot11 = 0;
-    ScoreUtil11();
-    EXPECT_EQ(ScorePerCent11, 0);
-    EXPECT_EQ(ExL11(-1), in::kRight);
-    EXPECT_EQ(ExL11(10), in::kRight);
-    ResetL11();
+    ResetLesson11();
+    lesson11Series[0].value = lesson11Series[1].value = lesson11Series[8].value = 0;
+    EXPECT_EQ(NextOpenLesson11Exercise(0, 10), 2);
+    EXPECT_EQ(NextOpenLesson11Exercise(8, 10), 9);
+    EXPECT_EQ(NextOpenLesson11Exercise(-1, 10), 9) << "a start below 0 begins at the last";
+    EXPECT_EQ(NextOpenLesson11Exercise(10, 10), 2) << "a start past the end at the first";
+    lesson11Series[9].value = 0;
+    EXPECT_EQ(NextOpenLesson11Exercise(-1, 10), 2) << "and wraps round";
+    EXPECT_EQ(NextOpenLesson11Exercise(5, 2), -1) << "only the first `count` entries count";
+    EXPECT_EQ(PreviousOpenExercise(lesson11Series, 2), -1) << "the left arrow from the first open one";
+    lesson11Series[2].value = 1;
+    lesson11Total = 3;
+    lesson11Lost = 2;
+    UpdateLesson11Percentage();
+    EXPECT_EQ(lesson11Percentage, 60);
+    lesson11Total = 0;
+    UpdateLesson11Percentage();
+    EXPECT_EQ(lesson11Percentage, 0);
+    EXPECT_EQ(RunReviewExercise(-1), in::kRight);
+    EXPECT_EQ(RunReviewExercise(10), in::kRight);
+    ResetLesson11();
 }
 
 TEST(Lesson11, TheEntriesCarryTheDataOfTheirRoutines) {
-    for (const size_t n : {0u, 2u, 3u}) EXPECT_TRUE(!ExSer11[n].exercise && !ExSer11[n].recapture) << n;
-    for (const size_t n : {1u, 4u, 5u, 6u, 7u, 9u}) EXPECT_NE(ExSer11[n].exercise, nullptr) << n;
-    EXPECT_NE(ExSer11[8].recapture, nullptr);
+    for (const size_t n : {0u, 2u, 3u}) EXPECT_TRUE(!lesson11Series[n].exercise && !lesson11Series[n].recapture) << n;
+    for (const size_t n : {1u, 4u, 5u, 6u, 7u, 9u}) EXPECT_NE(lesson11Series[n].exercise, nullptr) << n;
+    EXPECT_NE(lesson11Series[8].recapture, nullptr);
 }
 
 TEST(Lesson11, OneBlackPawnStepsPastTheWhitePawnWhichTakesItEnPassant) {
-    Pos p = Position(ExCnf11_0);
+    Pos p = Position(kReviewEnPassantPieces);
     const int d7 = Sq("d7"), d5 = Sq("d5"), d6 = Sq("d6"), e5 = Sq("e5");
     EXPECT_FALSE(InCheck(p, false));
     ASSERT_EQ(p.at(d7), bP);
@@ -115,14 +115,14 @@ TEST(Lesson11, OneBlackPawnStepsPastTheWhitePawnWhichTakesItEnPassant) {
 }
 
 TEST(Lesson11, TheQueenChecksWithoutBeingLost) {
-    const Move m = WhiteMove(Ex(1));
+    const Move m = WhiteMove(ExerciseAt(1));
     EXPECT_TRUE(InCheck(m.after, false));
     EXPECT_FALSE(Mated(m.after, false));
     EXPECT_FALSE(EnPrise(m.after, m.to));
 }
 
 TEST(Lesson11, BlackMayCastleQueenSideButNotKingSide) {
-    const Pos kingSide = Position(ExCnf11_2), queenSide = Position(ExCnf11_3);
+    const Pos kingSide = Position(kReviewKingSideCastlingPieces), queenSide = Position(kReviewQueenSideCastlingPieces);
     for (const Pos* p : {&kingSide, &queenSide}) {
         EXPECT_EQ(p->at(Sq("e8")), bK);
         EXPECT_FALSE(InCheck(*p, false));
@@ -144,13 +144,13 @@ TEST(Lesson11, BlackMayCastleQueenSideButNotKingSide) {
 TEST(Lesson11, ExercisesFiveAndEightAreMatesInOne) {
     for (const size_t n : {4u, 7u}) {
         SCOPED_TRACE("exercise " + std::to_string(n + 1));
-        const Move m = WhiteMove(Ex(n));
+        const Move m = WhiteMove(ExerciseAt(n));
         EXPECT_TRUE(Mated(m.after, false));
     }
 }
 
 TEST(Lesson11, TheLitRooksOnlyCaptureDoesNotPay) {
-    const Exercise& ex = Ex(5);
+    const Exercise& ex = ExerciseAt(5);
     EXPECT_TRUE(ex.solutions.empty()) << "no is the right answer";
     const Pos p = Position(ex.pieces);
     const int rook = Sq(ex.pieces[0].square);
@@ -174,7 +174,7 @@ TEST(Lesson11, TheDefencesSaveThePieceInJeopardyByMovingAnother) {
     };
     for (const Case c : {Case{6, "B2"}, Case{9, "E4"}}) {
         SCOPED_TRACE("exercise " + std::to_string(c.n + 1));
-        const Move m = WhiteMove(Ex(c.n));
+        const Move m = WhiteMove(ExerciseAt(c.n));
         EXPECT_EQ(WhiteEnPrise(m.before), std::set<std::string>{c.saved});
         EXPECT_NE(Name(m.from), c.saved) << "another piece moves";
         EXPECT_TRUE(WhiteEnPrise(m.after).empty()) << "and nothing is left to lose";
@@ -182,7 +182,7 @@ TEST(Lesson11, TheDefencesSaveThePieceInJeopardyByMovingAnother) {
 }
 
 TEST(Lesson11, TheDoubleAttackWinsMaterialWhicheverAttackerTakesFirst) {
-    const ExRecapture& ex = *ExSer11[8].recapture;
+    const RecaptureExercise& ex = *lesson11Series[8].recapture;
     const Pos p = Position(ex.pieces);
     const int target = Sq(ex.target), reply = Sq(ex.replyFrom);
     EXPECT_EQ(ex.candidateCount, 2);
@@ -209,15 +209,15 @@ TEST(Lesson11Texts, EveryTextFitsItsPlaceInEveryLanguage) {
     // under it above line 9's feedback, the double attack's above the second-capture prompt
     // on line 5; the en passant and castling questions and the castling reason from line 1.
     const TextPlace places[] = {
-        {&L_10, 0, 2}, {&L_11, 0, 6},  {&Lmb, kPanelWidth, 0}, {&Lmn, kPanelWidth, 0}, {&LNPtn, kPanelWidth, 0},
-        {&L7e0, 0, 7}, {&L8e0, 0, 7},  {&L5e0, 0, 7},          {&L6e20, 0, 7},         {&L910, 0, 3},
-        {&t3031b, 0, 8}, {&L4b1, 0, 8}, {&t4b26, 0, 8},        {&LRISP_ES, kPanelWidth, 0},
+        {&kLesson11Label, 0, 2}, {&kLesson11Title, 0, 6},  {&kExerciseWhiteMoves, kPanelWidth, 0}, {&kExerciseBlackMoves, kPanelWidth, 0}, {&kPieceNameBlackRook, kPanelWidth, 0},
+        {&kLesson7CheckTheKing, 0, 7}, {&kGiveCheckmateShowThePieceAndWhere, 0, 7},  {&kLesson5IsTheCaptureFavourable, 0, 7},          {&kLesson6DefendByMovingAnotherPiece, 0, 7},         {&kLesson9TakeThePieceAttackedTwice, 0, 3},
+        {&kLesson3bWhereToPutTheWhitePawn, 0, 8}, {&kLesson4bShowIfCastlingIsLegal, 0, 8}, {&kLesson4bNotIntoCheck, 0, 8},        {&kRightAnswerHeadingOfOtherRunners, kPanelWidth, 0},
     };
     for (int16_t lang = 0; lang < 5; ++lang) {
-        for (const LangText* t : L11Texts) {
+        for (const LangText* t : kLesson11Texts) {
             ASSERT_NE((*t)[size_t(lang)], nullptr);
             EXPECT_NE(std::string((*t)[size_t(lang)]), "");
-            EXPECT_TRUE(FontLetters((*t)[size_t(lang)])) << (*t)[size_t(lang)];
+            EXPECT_TRUE(UsesOnlyFontLetters((*t)[size_t(lang)])) << (*t)[size_t(lang)];
         }
         ExpectTextsFit(places, lang);
     }

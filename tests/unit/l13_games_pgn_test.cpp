@@ -30,8 +30,8 @@ struct SanCase {
     const char* shows;
 };
 const SanCase kSan[] = {
-    {startfen.data(), "g1f3", "Nf3", "a knight's move"},
-    {startfen.data(), "e2e4", "e4", "a pawn's double step"},
+    {kStartFen.data(), "g1f3", "Nf3", "a knight's move"},
+    {kStartFen.data(), "e2e4", "e4", "a pawn's double step"},
     {"rnbqkbnr/ppp1p1pp/8/3pPp2/8/8/PPPP1PPP/RNBQKBNR w KQkq f6 0 3", "e5f6", "exf6", "en passant"},
     {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", "e1g1", "O-O", "short castling"},
     {"r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1", "e8c8", "O-O-O", "long castling"},
@@ -47,32 +47,32 @@ const SanCase kSan[] = {
 
 TEST(Pgn, EachMoveIsWrittenInAlgebraicNotationAndReadBack) {
     for (const SanCase& c : kSan) {
-        ASSERT_EQ(setupfen(c.fen), "") << c.fen;
-        const ChessMove m = findmovetext(c.move);
-        ASSERT_TRUE(ismove(m)) << c.move;
-        EXPECT_EQ(sanmove(m), c.san) << c.shows;
-        EXPECT_EQ(movetext(findsan(c.san)), c.move) << c.shows;
+        ASSERT_EQ(SetUpFen(c.fen), "") << c.fen;
+        const ChessMove m = FindMoveByText(c.move);
+        ASSERT_TRUE(IsMove(m)) << c.move;
+        EXPECT_EQ(SanText(m), c.san) << c.shows;
+        EXPECT_EQ(MoveText(MoveFromSan(c.san)), c.move) << c.shows;
     }
     // The reader takes castling with zeros and a move without its check sign, and nothing that
     // is not a legal move.
-    setupfen("r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1");
-    EXPECT_EQ(movetext(findsan("0-0-0")), "e1c1");
-    setupfen("1r5k/P7/8/8/8/8/8/K7 w - - 0 1");
-    EXPECT_EQ(movetext(findsan("axb8=Q")), "a7b8q");
-    EXPECT_FALSE(ismove(findsan("b8=Q")));  // a capture needs its x and its file
-    EXPECT_FALSE(ismove(findsan("Ke1")));
-    EXPECT_FALSE(ismove(findsan("")));
+    SetUpFen("r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1");
+    EXPECT_EQ(MoveText(MoveFromSan("0-0-0")), "e1c1");
+    SetUpFen("1r5k/P7/8/8/8/8/8/K7 w - - 0 1");
+    EXPECT_EQ(MoveText(MoveFromSan("axb8=Q")), "a7b8q");
+    EXPECT_FALSE(IsMove(MoveFromSan("b8=Q")));  // a capture needs its x and its file
+    EXPECT_FALSE(IsMove(MoveFromSan("Ke1")));
+    EXPECT_FALSE(IsMove(MoveFromSan("")));
 }
 
 TEST(Pgn, ThePositionIsWrittenAsFen) {
-    for (const char* fen : {startfen.data(), "rnbqkbnr/ppp1p1pp/8/3pPp2/8/8/PPPP1PPP/RNBQKBNR w KQkq f6 0 3",
+    for (const char* fen : {kStartFen.data(), "rnbqkbnr/ppp1p1pp/8/3pPp2/8/8/PPPP1PPP/RNBQKBNR w KQkq f6 0 3",
                             "r3k2r/8/8/8/8/8/8/R3K2R b Kq - 0 12", "4k3/8/8/8/8/8/4P3/4K3 b - - 0 1"}) {
-        ASSERT_EQ(setupfen(fen), "");
-        EXPECT_EQ(gamefen(), fen);
+        ASSERT_EQ(SetUpFen(fen), "");
+        EXPECT_EQ(GameFen(), fen);
     }
-    setupfen(startfen);
-    for (const char* m : {"g1f3", "g8f6", "f3g1"}) playgamemove(findmovetext(m));
-    EXPECT_EQ(gamefen(), "rnbqkb1r/pppppppp/5n2/8/8/8/PPPPPPPP/RNBQKBNR b KQkq - 3 2");
+    SetUpFen(kStartFen);
+    for (const char* m : {"g1f3", "g8f6", "f3g1"}) PlayGameMove(FindMoveByText(m));
+    EXPECT_EQ(GameFen(), "rnbqkb1r/pppppppp/5n2/8/8/8/PPPPPPPP/RNBQKBNR b KQkq - 3 2");
 }
 
 // One PGN game read back: its tags, and its moves replayed with the engine's reader from the
@@ -95,7 +95,7 @@ ReadBack Read(const std::string& pgn) {
             moves += line + " ";
         }
     }
-    setupfen(r.tags.count("FEN") ? r.tags["FEN"] : std::string(startfen));
+    SetUpFen(r.tags.count("FEN") ? r.tags["FEN"] : std::string(kStartFen));
     std::istringstream words(moves);
     std::string w;
     while (words >> w) {
@@ -104,13 +104,13 @@ ReadBack Read(const std::string& pgn) {
             break;
         }
         if (std::isdigit(static_cast<unsigned char>(w[0]))) continue;  // a move number
-        const ChessMove m = findsan(w);
-        if (!ismove(m)) {
+        const ChessMove m = MoveFromSan(w);
+        if (!IsMove(m)) {
             r.legal = false;
             break;
         }
-        r.played.push_back(movetext(m));
-        playgamemove(m);
+        r.played.push_back(MoveText(m));
+        PlayGameMove(m);
     }
     return r;
 }
@@ -118,10 +118,10 @@ ReadBack Read(const std::string& pgn) {
 // Plays the moves (coordinates) from the game position, the record looking at every turn.
 void Play(const std::vector<std::string>& moves) {
     for (const std::string& m : moves) {
-        const ChessMove legal = findmovetext(m);
-        ASSERT_TRUE(ismove(legal)) << m;
-        playgamemove(legal);
-        recordsync();
+        const ChessMove legal = FindMoveByText(m);
+        ASSERT_TRUE(IsMove(legal)) << m;
+        PlayGameMove(legal);
+        SyncGameRecord();
     }
 }
 
@@ -138,16 +138,16 @@ PgnHeader Header() {
 }
 
 TEST(Pgn, AGameIsWrittenWithItsTagsAndReadBackMoveByMove) {
-    setupfen(startfen);
-    recordstart();
+    SetUpFen(kStartFen);
+    StartGameRecord();
     // Captures, an en passant capture, a promotion, a check and castling.
     const std::vector<std::string> game = {"e2e4", "f7f5", "e4f5", "g7g6", "f5g6", "g8f6", "g6h7",
                                            "h8g8", "h7g8q", "f6g8", "g1f3", "d7d5", "f1b5", "c7c6",
                                            "e1g1", "d5d4", "c2c4", "d4c3", "d2c3"};
     Play(game);
-    const std::string board = gamefen();
-    const std::string pgn = recordpgn(Header());
-    EXPECT_EQ(gamefen(), board) << "the game position is left as it was";
+    const std::string board = GameFen();
+    const std::string pgn = GameRecordPgn(Header());
+    EXPECT_EQ(GameFen(), board) << "the game position is left as it was";
     EXPECT_EQ(pgn,
               "[Event \"Pawn School game\"]\n[Site \"?\"]\n[Date \"2026.12.25\"]\n[Round \"-\"]\n"
               "[White \"child\"]\n[Black \"Quarnelith\"]\n[Result \"*\"]\n[Level \"3\"]\n"
@@ -161,28 +161,28 @@ TEST(Pgn, AGameIsWrittenWithItsTagsAndReadBackMoveByMove) {
 }
 
 TEST(Pgn, TheResultIsThatOfTheLastPosition) {
-    setupfen(startfen);
-    recordstart();
+    SetUpFen(kStartFen);
+    StartGameRecord();
     Play({"f2f3", "e7e5", "g2g4", "d8h4"});
-    std::string pgn = recordpgn(Header());
+    std::string pgn = GameRecordPgn(Header());
     EXPECT_NE(pgn.find("[Result \"0-1\"]"), std::string::npos);
     EXPECT_NE(pgn.find("[Termination \"normal\"]"), std::string::npos);
     EXPECT_NE(pgn.find("1. f3 e5 2. g4 Qh4# 0-1\n"), std::string::npos);
 
-    setupfen("7k/8/6K1/8/8/8/8/5Q2 w - - 0 1");
-    recordstart();
+    SetUpFen("7k/8/6K1/8/8/8/8/5Q2 w - - 0 1");
+    StartGameRecord();
     Play({"f1f7"});
-    EXPECT_EQ(Read(recordpgn(Header())).result, "1/2-1/2") << "stalemate";
+    EXPECT_EQ(Read(GameRecordPgn(Header())).result, "1/2-1/2") << "stalemate";
 
     // Knights out and back, thirty times: far past the history the engine keeps, and drawn
     // by repetition.
-    setupfen(startfen);
-    recordstart();
+    SetUpFen(kStartFen);
+    StartGameRecord();
     std::vector<std::string> shuffle;
     for (int i = 0; i < 30; ++i)
         for (const char* m : {"g1f3", "g8f6", "f3g1", "f6g8"}) shuffle.push_back(m);
     Play(shuffle);
-    pgn = recordpgn(Header());
+    pgn = GameRecordPgn(Header());
     const ReadBack r = Read(pgn);
     EXPECT_EQ(r.played, shuffle);
     EXPECT_EQ(r.result, "1/2-1/2");
@@ -191,15 +191,15 @@ TEST(Pgn, TheResultIsThatOfTheLastPosition) {
 }
 
 TEST(Pgn, ASetUpGameCarriesItsPositionAndATakeBackIsUndone) {
-    ASSERT_EQ(setupfen("4k3/8/8/8/8/8/4P3/4K3 b - - 0 1"), "");
-    recordstart();
+    ASSERT_EQ(SetUpFen("4k3/8/8/8/8/8/4P3/4K3 b - - 0 1"), "");
+    StartGameRecord();
     Play({"e8d7", "e2e4", "d7d6"});
     // The last move taken back, another played.
-    takebackmove(slot(-1));
-    adjustmoves();
-    recordsync();
+    TakeBackMove(HistorySlot(-1));
+    DropTakenBackMoves();
+    SyncGameRecord();
     Play({"d7c6"});
-    const std::string pgn = recordpgn(Header());
+    const std::string pgn = GameRecordPgn(Header());
     EXPECT_NE(pgn.find("[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 0 1\"]\n"), std::string::npos);
     EXPECT_NE(pgn.find("\n1... Kd7 2. e4 Kc6 *\n"), std::string::npos);
     const ReadBack r = Read(pgn);
@@ -207,13 +207,13 @@ TEST(Pgn, ASetUpGameCarriesItsPositionAndATakeBackIsUndone) {
 }
 
 TEST(Pgn, ARecordThatMissedMovesIsNotWritten) {
-    setupfen(startfen);
-    recordstart();
+    SetUpFen(kStartFen);
+    StartGameRecord();
     // More moves than the history holds, and no look in between.
     for (int i = 0; i < 30; ++i)
-        for (const char* m : {"g1f3", "g8f6", "f3g1", "f6g8"}) playgamemove(findmovetext(m));
-    recordsync();
-    EXPECT_EQ(recordpgn(Header()), "");
+        for (const char* m : {"g1f3", "g8f6", "f3g1", "f6g8"}) PlayGameMove(FindMoveByText(m));
+    SyncGameRecord();
+    EXPECT_EQ(GameRecordPgn(Header()), "");
 }
 
 // ---- games.pgn ----
@@ -305,9 +305,9 @@ TEST(GamesFolder, TheUsersDataFolderIsTheXdgOneElseTheHomeOne) {
 TEST(GamesTexts, TheMessageFitsItsBoxInEveryLanguage) {
     StartHeadlessGame();
     for (size_t lang = 0; lang < 5; ++lang) {
-        EXPECT_TRUE(FontLetters(_GameNotKept[lang])) << _GameNotKept[lang];
+        EXPECT_TRUE(UsesOnlyFontLetters(kPlayGameNotWrittenToGamesPgn[lang])) << kPlayGameNotWrittenToGamesPgn[lang];
         // The message box is centred on the screen with 20 pixels each side.
-        EXPECT_LE(TestLen(_GameNotKept[lang]), 280) << _GameNotKept[lang];
+        EXPECT_LE(PanelTextWidth(kPlayGameNotWrittenToGamesPgn[lang]), 280) << kPlayGameNotWrittenToGamesPgn[lang];
     }
 }
 

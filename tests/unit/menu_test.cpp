@@ -23,7 +23,7 @@ int LineColour(int16_t line) {
     std::set<int> inks;
     for (int y = y0; y < y0 + 8; ++y)
         for (int x = x0; x < x0 + 150; ++x)
-            if (NScreen[y * 320 + x] != 0) inks.insert(NScreen[y * 320 + x]);
+            if (screenBuffer[y * 320 + x] != 0) inks.insert(screenBuffer[y * 320 + x]);
     if (inks.empty()) return -1;
     for (int c : {int(kMenuHighlight), int(kMenuMarked), int(kMenuPlain)})
         if (*inks.begin() > c && *inks.rbegin() <= c + 15) return c;
@@ -34,10 +34,10 @@ class Shell : public FedTest {
 protected:
     void SetUp() override { Start(false); }
     void Start(bool mouse) {
-        Fresh(mouse);
-        LessSelected.fill(0);
-        prcolare = 172;
-        prcolbke = 204;
+        StartFresh(mouse);
+        menuLineMarked.fill(0);
+        popupFrameColour = 172;
+        popupInsideColour = 204;
     }
 };
 
@@ -54,15 +54,15 @@ TEST_F(Shell, TheLanguageByKey) {
     };
     for (const Case& c : cases) {
         for (int16_t k : c.keys) feed::Key(k);
-        EXPECT_EQ(SelectLang(), c.lang);
-        EXPECT_FALSE(NGraphLoaded());  // the set is unloaded again
+        EXPECT_EQ(SelectLanguage(), c.lang);
+        EXPECT_FALSE(SpriteSetLoaded());  // the set is unloaded again
     }
 }
 
 TEST_F(Shell, TheLanguageScreenShowsItsLabels) {
     feed::Do([] { EXPECT_TRUE(Visible("   I      GB      F       D       E")); });
     feed::Key('g');
-    EXPECT_EQ(SelectLang(), 1);
+    EXPECT_EQ(SelectLanguage(), 1);
 }
 
 TEST_F(Shell, TheLanguageByClick) {
@@ -75,13 +75,13 @@ TEST_F(Shell, TheLanguageByClick) {
     };
     for (const Case& c : cases) {
         feed::Click(c.x, c.y);
-        EXPECT_EQ(SelectLang(), c.lang) << c.x << "," << c.y;
+        EXPECT_EQ(SelectLanguage(), c.lang) << c.x << "," << c.y;
     }
     feed::Click(75, 130);   // between Italian and English
     feed::Click(100, 141);  // below the strip
     feed::Click(100, 119);  // above it
     feed::Key('d');
-    EXPECT_EQ(SelectLang(), 3);
+    EXPECT_EQ(SelectLanguage(), 3);
 }
 
 TEST_F(Shell, CursorKeysInTheMenu) {
@@ -94,11 +94,11 @@ TEST_F(Shell, CursorKeysInTheMenu) {
         {12, key::kLeft, 0},  {5, key::kLeft, 5},     {15, key::kRight, 15}, {7, 'x', 7},
     };
     for (const Case& c : cases) EXPECT_EQ(MenuStep(c.from, c.key), c.to) << c.from << " " << c.key;
-    EXPECT_EQ(getLine(1, 102), 0);
-    EXPECT_EQ(getLine(159, 109), 0);
-    EXPECT_EQ(getLine(159, 110), 1);
-    EXPECT_EQ(getLine(160, 102), 12);
-    EXPECT_EQ(getLine(200, 195), 23);
+    EXPECT_EQ(MenuLineAt(1, 102), 0);
+    EXPECT_EQ(MenuLineAt(159, 109), 0);
+    EXPECT_EQ(MenuLineAt(159, 110), 1);
+    EXPECT_EQ(MenuLineAt(160, 102), 12);
+    EXPECT_EQ(MenuLineAt(200, 195), 23);
 }
 
 TEST_F(Shell, TheMenuReturnsTheLineChosenWithTheKeys) {
@@ -117,14 +117,14 @@ TEST_F(Shell, TheMenuReturnsTheLineChosenWithTheKeys) {
     };
     for (const Case& c : cases) {
         for (int16_t k : c.keys) feed::Key(k);
-        EXPECT_EQ(menu(c.start), c.line) << c.start;
-        EXPECT_FALSE(NGraphLoaded());
-        EXPECT_EQ(yTb, 0);  // the pointer has the whole height again
+        EXPECT_EQ(RunMenu(c.start), c.line) << c.start;
+        EXPECT_FALSE(SpriteSetLoaded());
+        EXPECT_EQ(pointerMinY, 0);  // the pointer has the whole height again
     }
 }
 
 TEST_F(Shell, TheMenuShowsTheLastLessonRunInItsOwnColour) {
-    LessSelected[3] = 1;
+    menuLineMarked[3] = 1;
     feed::Do([] {
         EXPECT_TRUE(Visible("Rook"));
         EXPECT_TRUE(Visible("Against the computer"));
@@ -139,24 +139,24 @@ TEST_F(Shell, TheMenuShowsTheLastLessonRunInItsOwnColour) {
         EXPECT_EQ(LineColour(5), kMenuPlain);
     });
     feed::Key(13);
-    EXPECT_EQ(menu(3), 4);
+    EXPECT_EQ(RunMenu(3), 4);
 }
 
 TEST_F(Shell, EndInTheMenuDeclinedLeavesItAsItWas) {
     std::vector<uint8_t> before;
     feed::Key(key::kDown);
-    feed::Do([&] { before.assign(NScreen, NScreen + 64000); });
+    feed::Do([&] { before.assign(screenBuffer, screenBuffer + 64000); });
     feed::Key(key::kEnd);
     feed::Do([] { EXPECT_TRUE(Visible("Are you sure?")); EXPECT_TRUE(Visible("Quit")); });
     feed::Key('n');
     feed::Do([&] {
-        EXPECT_EQ(std::vector<uint8_t>(NScreen, NScreen + 64000), before);
+        EXPECT_EQ(std::vector<uint8_t>(screenBuffer, screenBuffer + 64000), before);
         EXPECT_FALSE(Visible("Are you sure?"));
-        EXPECT_EQ(MSi, 2);
+        EXPECT_EQ(pointerSprite, 2);
     });
     feed::Key(key::kDown);
     feed::Key(13);
-    EXPECT_EQ(menu(0), 2);
+    EXPECT_EQ(RunMenu(0), 2);
 }
 
 TEST_F(Shell, ThePointerPicksTheLine) {
@@ -173,14 +173,14 @@ TEST_F(Shell, ThePointerPicksTheLine) {
         EXPECT_EQ(LineColour(17), kMenuPlain);
     });
     feed::Click(30, 102 + 8 * 7);
-    EXPECT_EQ(menu(0), 7);
+    EXPECT_EQ(RunMenu(0), 7);
     // The empty line of the right column stands for the line below it.
     feed::Move(250, 102 + 8 * 10 + 4);
     feed::Do([] { EXPECT_EQ(LineColour(23), kMenuHighlight); });
     feed::Click(250, 102 + 8 * 10 + 4);
-    EXPECT_EQ(menu(0), 23);
+    EXPECT_EQ(RunMenu(0), 23);
     // Above the menu the pointer is held on its first row.
     feed::Click(30, 20);
-    EXPECT_EQ(menu(5), 0);
+    EXPECT_EQ(RunMenu(5), 0);
 }
 }  // namespace

@@ -34,25 +34,25 @@ protected:
 
 TEST_F(Panel, OneLineIsCutToThirtyNineCharactersAndNinetyFourPixels) {
     const auto before = ScreenBytes();
-    WrTxt(0, "nothing");
-    WrTxt(14, "nothing");
+    WritePanelLine(0, "nothing");
+    WritePanelLine(14, "nothing");
     EXPECT_EQ(ScreenBytes(), before);
-    WrTxt(5, "five");
+    WritePanelLine(5, "five");
     const auto withFive = ScreenBytes();
-    WrTxt(5, "");
+    WritePanelLine(5, "");
     EXPECT_EQ(ScreenBytes(), withFive);
     EXPECT_EQ(Line(5), "five");
 
     const std::string wide = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWX";  // 50
-    WrTxt(6, wide);
-    EXPECT_LE(TestLen(Line(6)), kPanelWidth);
+    WritePanelLine(6, wide);
+    EXPECT_LE(PanelTextWidth(Line(6)), kPanelWidth);
     EXPECT_EQ(wide.substr(0, Line(6).size()), Line(6));
-    EXPECT_GT(TestLen(wide.substr(0, Line(6).size() + 1)), kPanelWidth);
+    EXPECT_GT(PanelTextWidth(wide.substr(0, Line(6).size() + 1)), kPanelWidth);
     const std::string narrow(50, 'i');
-    WrTxt(7, narrow);
+    WritePanelLine(7, narrow);
     EXPECT_LE(Line(7).size(), kLineChars);
     // A shorter text over a longer one leaves nothing of the old one.
-    WrTxt(6, "ab");
+    WritePanelLine(6, "ab");
     EXPECT_EQ(Line(6), "ab");
 }
 
@@ -72,7 +72,7 @@ TEST_F(Panel, WrapBreaksAtBlanksWithinTheWidth) {
         ASSERT_FALSE(lines.empty()) << c.what;
         std::string joined;
         for (const std::string& l : lines) {
-            EXPECT_LE(TestLen(l), kPanelWidth) << c.what << ": " << l;
+            EXPECT_LE(PanelTextWidth(l), kPanelWidth) << c.what << ": " << l;
             EXPECT_NE(l.front(), ' ') << c.what << ": " << l;
             EXPECT_NE(l.back(), ' ') << c.what << ": " << l;
             joined += (joined.empty() ? "" : " ") + l;
@@ -80,7 +80,7 @@ TEST_F(Panel, WrapBreaksAtBlanksWithinTheWidth) {
         // Greedy: the next line's first word would not have fitted on this one.
         for (size_t i = 0; i + 1 < lines.size(); ++i) {
             const std::string next = lines[i + 1].substr(0, lines[i + 1].find(' '));
-            EXPECT_GT(TestLen(lines[i] + " " + next), kPanelWidth) << c.what << ": " << lines[i];
+            EXPECT_GT(PanelTextWidth(lines[i] + " " + next), kPanelWidth) << c.what << ": " << lines[i];
         }
         std::string text = c.text;
         text = text.substr(text.find_first_not_of(' '));
@@ -100,18 +100,18 @@ TEST_F(Panel, TheWrappedTextTakesTheLinesItNeedsAndNoMore) {
     const char* text = "We advise redoing the second set of exercises and all of the others you did not score well";
     const size_t need = WrapLines(text).size();
     ASSERT_GE(need, 4u);
-    WrTxt(12, "keep");
-    MyTxt(1, text);
+    WritePanelLine(12, "keep");
+    WriteWrappedText(1, text);
     for (int16_t n = 1; n <= int16_t(need); ++n) EXPECT_EQ(Line(n), WrapLines(text)[size_t(n - 1)]);
     EXPECT_EQ(Line(int16_t(need + 1)), "");
     EXPECT_EQ(Line(12), "keep");
     // From line 12 only two lines fit; nothing is written below the panel.
-    ClearTable();
-    const auto below = std::vector<uint8_t>(NScreen + 187 * 320, NScreen + 200 * 320);
-    MyTxt(12, text);
+    ClearPanel();
+    const auto below = std::vector<uint8_t>(screenBuffer + 187 * 320, screenBuffer + 200 * 320);
+    WriteWrappedText(12, text);
     EXPECT_EQ(Line(12), WrapLines(text)[0]);
     EXPECT_EQ(Line(13), WrapLines(text)[1]);
-    EXPECT_EQ(std::vector<uint8_t>(NScreen + 187 * 320, NScreen + 200 * 320), below);
+    EXPECT_EQ(std::vector<uint8_t>(screenBuffer + 187 * 320, screenBuffer + 200 * 320), below);
 }
 
 TEST_F(Panel, ScoreLinesInTheirFormats) {
@@ -124,51 +124,51 @@ TEST_F(Panel, ScoreLinesInTheirFormats) {
         {3, "Aufg. 3 von8", "Aufg. Punkte 2", "Ges.4 Proz.80"},
     };
     for (const Case& c : cases) {
-        Lang = c.lang;
-        WriteExXdiY(3, 8);
+        currentLanguage = c.lang;
+        WriteExerciseCounter(3, 8);
         WriteScore(2, 4, 80);
         EXPECT_EQ(Line(10), c.counter);
         EXPECT_EQ(Line(11), c.points);
         EXPECT_EQ(Line(12), c.score);
-        WriteScoreEnd(4, 80);
+        WriteFinalScore(4, 80);
         EXPECT_EQ(Line(11), c.score);
     }
-    Lang = 1;
+    currentLanguage = 1;
     EXPECT_EQ(ScoreText(0, 100), "Tot.0 Perc.100");
-    EXPECT_EQ(slots[1].color, colarr[0]);  // the colour is back to plain text
+    EXPECT_EQ(fontSlots[1].textColour, kTextColours[0]);  // the colour is back to plain text
 }
 
 TEST_F(Panel, FeedbackOnLineNine) {
-    WrTxt(9, "old");
-    RispOk();
+    WritePanelLine(9, "old");
+    BlinkRightAnswer();
     EXPECT_EQ(Line(9), "");
-    RispWrong();
+    BlinkWrongAnswer();
     EXPECT_EQ(Line(9), "");
-    Riprova();
+    ShowTryAgain();
     EXPECT_EQ(Line(9), "Try again");
-    EXPECT_EQ(slots[1].color, colarr[0]);
+    EXPECT_EQ(fontSlots[1].textColour, kTextColours[0]);
 }
 
 TEST_F(Panel, PressAnyKeyIsCentredOnLineThirteen) {
-    TextContinue();
+    ShowPressAnyKey();
     const auto on = TxtLogTake(0, 178, 319, 178);
     ASSERT_EQ(on.size(), 1u);
     EXPECT_EQ(on[0].text, "press any key");
-    EXPECT_EQ(on[0].x, 55 - TestLen("press any key") / 2);
+    EXPECT_EQ(on[0].x, 55 - PanelTextWidth("press any key") / 2);
 }
 
-TEST_F(Panel, TheTableIsSavedAndPutBack) {
-    MyTxt(1, "a text in the panel");
+TEST_F(Panel, ThePanelIsSavedAndPutBack) {
+    WriteWrappedText(1, "a text in the panel");
     const auto before = ScreenBytes();
-    SaveTable();
-    ClearTable();
-    WrTxt(3, "help");
-    RestoreTable();
+    SavePanelArea();
+    ClearPanel();
+    WritePanelLine(3, "help");
+    RestorePanelArea();
     EXPECT_EQ(ScreenBytes(), before);
     EXPECT_EQ(Line(1), WrapLines("a text in the panel")[0]);
 }
 
-TEST_F(Panel, OkContinueTakesOnlyTheArrowsOrTheMenuRequest) {
+TEST_F(Panel, RepeatOrContinueTakesOnlyTheArrowsOrTheMenuRequest) {
     feed::Do([] {
         EXPECT_EQ(Line(2), "Left Arrow");
         EXPECT_EQ(Line(6), "to continue");
@@ -176,24 +176,24 @@ TEST_F(Panel, OkContinueTakesOnlyTheArrowsOrTheMenuRequest) {
     feed::Key(key::kCtrlEnter);
     feed::Key('?');
     feed::Key(key::kCtrlLeft);
-    EXPECT_EQ(OkContinue(), in::kLeft);
+    EXPECT_EQ(AskRepeatOrContinue(), in::kLeft);
     feed::Key(key::kCtrlRight);
-    EXPECT_EQ(OkContinue(), in::kRight);
+    EXPECT_EQ(AskRepeatOrContinue(), in::kRight);
     feed::Key(key::kAltM);
-    EXPECT_EQ(OkContinue(), in::kRight);
+    EXPECT_EQ(AskRepeatOrContinue(), in::kRight);
 }
 
 TEST_F(Panel, SecondSeriesOnOKElseTheMenu) {
     feed::Key(key::kCtrlEnter);
-    EXPECT_EQ(SeconSerie(), in::kLeft);
+    EXPECT_EQ(AskSecondSeries(), in::kLeft);
     EXPECT_NE(Line(1), "");
     // Any other key goes on at once: it is not eaten by the look for a menu request.
     feed::Key('x');
-    EXPECT_EQ(SeconSerie(), in::kRight);
+    EXPECT_EQ(AskSecondSeries(), in::kRight);
     feed::Key(key::kAltM);
-    EXPECT_EQ(SeconSerie(), in::kRight);
-    MenuReq = 1;  // a request already pending
-    EXPECT_EQ(SeconSerie(), in::kRight);
+    EXPECT_EQ(AskSecondSeries(), in::kRight);
+    menuRequested = 1;  // a request already pending
+    EXPECT_EQ(AskSecondSeries(), in::kRight);
 }
 
 TEST_F(Panel, TheQuitQuestionAnswersByTheYesLetterOfTheLanguage) {
@@ -206,17 +206,17 @@ TEST_F(Panel, TheQuitQuestionAnswersByTheYesLetterOfTheLanguage) {
         {1, key::kUp, 0},
     };
     const auto before = ScreenBytes();
-    const int16_t sprites = NSpriteCount();
+    const int16_t sprites = SpriteCount();
     for (const Case& c : cases) {
-        Lang = c.lang;
-        feed::Do([] { EXPECT_TRUE(Visible(t0001end[size_t(Lang)])); });
+        currentLanguage = c.lang;
+        feed::Do([] { EXPECT_TRUE(Visible(kAreYouSure[size_t(currentLanguage)])); });
         feed::Key(c.key);
-        EXPECT_EQ(MySure(t0000end[size_t(Lang)]), c.yes) << c.lang << " " << c.key;
+        EXPECT_EQ(AskAreYouSure(kQuit[size_t(currentLanguage)]), c.yes) << c.lang << " " << c.key;
         EXPECT_EQ(ScreenBytes(), before);
         EXPECT_FALSE(KbdHit());
-        EXPECT_STREQ(SprName, ".\\spr\\_board.spr");
-        EXPECT_EQ(MSi, 20);
-        EXPECT_EQ(NSpriteCount(), sprites);
+        EXPECT_STREQ(lastScreenSetName, ".\\spr\\_board.spr");
+        EXPECT_EQ(pointerSprite, 20);
+        EXPECT_EQ(SpriteCount(), sprites);
     }
 }
 
@@ -225,20 +225,20 @@ TEST_F(Panel, TheMessageBoxWaitsForAKeyOrAClick) {
     const std::string text = "Illegal move";
     feed::Do([&] {
         EXPECT_TRUE(Visible(text));
-        const int16_t w = TestLen(text);
-        EXPECT_EQ(NScreen[70 * 320 + 160 - w / 2 - 20], 102);  // the frame's corner
-        EXPECT_EQ(NScreen[71 * 320 + 160 - w / 2 - 19], prcolbke);
+        const int16_t w = PanelTextWidth(text);
+        EXPECT_EQ(screenBuffer[70 * 320 + 160 - w / 2 - 20], 102);  // the frame's corner
+        EXPECT_EQ(screenBuffer[71 * 320 + 160 - w / 2 - 19], popupInsideColour);
     });
     feed::Key(key::kF7);  // a key without a character is taken whole
-    SendMsg(text);
+    ShowMessageBox(text);
     EXPECT_FALSE(KbdHit());
     EXPECT_EQ(ScreenBytes(), before);
     EXPECT_FALSE(Visible(text));
     MouSetPresent(true);
     StartMouse();
-    MSi = 20;
+    pointerSprite = 20;
     feed::Click(10, 10);
-    SendMsg(text);
+    ShowMessageBox(text);
     EXPECT_EQ(ScreenBytes(), before);
 }
 
@@ -248,9 +248,9 @@ TEST(PanelDeath, APopupThatCannotGiveTheScreenItsSetBackEndsTheProgram) {
         {
             StartHeadlessGame();
             feed::Begin();
-            MyLoadGraph(".\\spr\\_gone.spr");  // the screen's set vanished
+            LoadScreenSet(".\\spr\\_gone.spr");  // the screen's set vanished
             feed::Key('n');
-            MySure("Quit");
+            AskAreYouSure("Quit");
         },
         ::testing::ExitedWithCode(254), "");
 }
@@ -259,24 +259,24 @@ TEST(PanelDeath, APopupThatCannotGiveTheScreenItsSetBackEndsTheProgram) {
 
 TEST_F(Panel, EveryTextFitsWhereItIsShown) {
     const TextPlace places[] = {
-        {&t0000, kPanelWidth, 0},  {&t0005, kPanelWidth, 0}, {&t0006, kPanelWidth, 0}, {&t0007, kPanelWidth, 0},
-        {&t0181, kPanelWidth, 0},  {&t0182, kPanelWidth, 0}, {&t0183, kPanelWidth, 0}, {&t0184, kPanelWidth, 0},
-        {&t0000end, 150, 0},       {&t0001end, 150, 0},     {&YL, 28, 0},             {&NL, 40, 0},
-        {&t000ch, 86, 0},          {&t0161, 0, 13},        {&t0170, 0, 12},          {&t0190, 0, 13},
+        {&kPressAnyKey, kPanelWidth, 0},  {&kRightAnswer, kPanelWidth, 0}, {&kWrongAnswer, kPanelWidth, 0}, {&kTryAgain, kPanelWidth, 0},
+        {&kToContinue, kPanelWidth, 0},  {&kRightArrow, kPanelWidth, 0}, {&kToRepeat, kPanelWidth, 0}, {&kLeftArrow, kPanelWidth, 0},
+        {&kQuit, 150, 0},       {&kAreYouSure, 150, 0},     {&kYesLabel, 28, 0},             {&kNoLabel, 40, 0},
+        {&kChooseAPiece, 86, 0},          {&kAdviseRedoingSecondSetOfExercises, 0, 13},        {&kAdviseRepeatingLessonAndExercises, 0, 12},          {&kPressOkForSecondSetAnyKeyForMenu, 0, 13},
     };
     for (int16_t lang = 0; lang < 5; ++lang) {
-        Lang = lang;
-        for (const LangText* t : FrameTexts) EXPECT_TRUE(FontLetters((*t)[size_t(lang)])) << (*t)[size_t(lang)];
+        currentLanguage = lang;
+        for (const LangText* t : kFrameworkTexts) EXPECT_TRUE(UsesOnlyFontLetters((*t)[size_t(lang)])) << (*t)[size_t(lang)];
         ExpectTextsFit(places, lang);
-        EXPECT_LE(TestLen(ExXdiYText(99, 99)), kPanelWidth) << lang;
-        EXPECT_LE(TestLen(PointsText(99)), kPanelWidth) << lang;
-        EXPECT_LE(TestLen(ScoreText(999, 100)), kPanelWidth) << lang;
+        EXPECT_LE(PanelTextWidth(ExerciseCounterText(99, 99)), kPanelWidth) << lang;
+        EXPECT_LE(PanelTextWidth(PointsText(99)), kPanelWidth) << lang;
+        EXPECT_LE(PanelTextWidth(ScoreText(999, 100)), kPanelWidth) << lang;
         for (size_t l = 0; l < 24; ++l) {
-            const char* title = (*menus[l])[size_t(lang)];
-            EXPECT_TRUE(FontLetters(title)) << title;
+            const char* title = (*kMenuTitles[l])[size_t(lang)];
+            EXPECT_TRUE(UsesOnlyFontLetters(title)) << title;
             // Titles from x 26 (or 185) up to the next column (or the screen's edge).
-            EXPECT_LE(TestLen(title), l < 12 ? 160 - 26 : 320 - 185) << title;
-            EXPECT_LE(TestLen(nums[l]), 25) << nums[l];
+            EXPECT_LE(PanelTextWidth(title), l < 12 ? 160 - 26 : 320 - 185) << title;
+            EXPECT_LE(PanelTextWidth(kMenuNumbers[l]), 25) << kMenuNumbers[l];
         }
     }
 }

@@ -24,21 +24,21 @@ TEST_F(Platform, TicksRiseAbout18TimesASecondAndWrap) {
     EXPECT_NEAR(TimTicks() - 100, 182, 1);
     TimSetTicks(65530);
     const uint16_t target = uint16_t(65530 + 10);  // lies past the wrap
-    EXPECT_FALSE(NClockReached(target));
+    EXPECT_FALSE(TicksReached(target));
     HlWait(300'000);  // about 5 ticks
-    EXPECT_FALSE(NClockReached(target));
+    EXPECT_FALSE(TicksReached(target));
     HlWait(400'000);
     EXPECT_LT(TimTicks(), 100);
-    EXPECT_TRUE(NClockReached(target));
+    EXPECT_TRUE(TicksReached(target));
 }
 
 TEST_F(Platform, RetraceComesSeventyTimesASecond) {
-    NRaster();
+    WaitRetrace();
     const uint64_t t0 = TimMicros();
-    NRaster();  // still inside the same retrace
+    WaitRetrace();  // still inside the same retrace
     EXPECT_LT(TimMicros() - t0, 1000u);
     HlWait(2000);
-    NRaster();
+    WaitRetrace();
     const uint64_t t1 = TimMicros();
     EXPECT_EQ(t1 % (1000000 / 70), 0u);  // the next retrace begins
     EXPECT_GT(t1, t0 + 2000);

@@ -20,9 +20,9 @@
 #include "user_feed.h"
 
 namespace {
-constexpr PlayInput kAllowed{};
-constexpr PlayInput kNoneAllowed{0, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-constexpr PlayOutput kLesson13{1, 2, 3, 0, 0, 5, 6, 7, 8, 10, 13};
+constexpr PlaySwitches kAllowed{};
+constexpr PlaySwitches kNoneAllowed{0, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+constexpr PlayReportLines kLesson13{1, 2, 3, 0, 0, 5, 6, 7, 8, 10, 13};
 
 // What panel line n shows: its texts, trimmed, joined by blanks.
 std::string Line(int16_t n) {
@@ -57,19 +57,19 @@ class Play : public FedTest {
 protected:
     // Lesson 13's screen: the board view built, the board set loaded, its picture drawn.
     void Screen(bool mouse) {
-        Fresh(mouse);
-        InitDrawBoard();
+        StartFresh(mouse);
+        BuildBoardView();
         LessonScreen(mouse);
-        ShownTurned = 0;
-        turned = 0;
-        Less12 = 0;
-        StopPressed = 0;
-        PlayRefresh = 0;
-        Sq_Hot = OldSq_Hot = mouse ? kNoSquare : 0;
-        tabOutput = &kLesson13;
+        boardShownTurned = 0;
+        boardTurned = 0;
+        lesson12State = 0;
+        spaceBarPressed = 0;
+        fadeInOnNextTurn = 0;
+        cursorSquare = hotFrameSquare = mouse ? kNoSquare : 0;
+        reportLines = &kLesson13;
         text.fill(0);
     }
-    int16_t Read(const PlayInput& switches = kAllowed) { return getPlayerMove(turned, text, level, switches, 0); }
+    int16_t Read(const PlaySwitches& switches = kAllowed) { return ReadUserMove(boardTurned, text, level, switches, 0); }
 
     CommandText text{};
     int16_t level = 2;
@@ -82,7 +82,7 @@ TEST_F(Play, AMoveByClicksGivesItsSquareNames) {
     ClickSquare("e4");
     EXPECT_EQ(Read(), in::kMove);
     EXPECT_EQ(Text(text), "E2E4");
-    EXPECT_EQ(LightSquare, -1);
+    EXPECT_EQ(litSquare, -1);
 }
 
 TEST_F(Play, AnEmptySquareAndTheSamePieceTwiceMakeNoMove) {
@@ -90,9 +90,9 @@ TEST_F(Play, AnEmptySquareAndTheSamePieceTwiceMakeNoMove) {
     DrawStartBoard();
     ClickSquare("e4");  // empty: nothing
     ClickSquare("g1");
-    feed::Do([] { EXPECT_EQ(LightSquare, NameToSquare("g1")); });
+    feed::Do([] { EXPECT_EQ(litSquare, NameToSquare("g1")); });
     ClickSquare("g1");  // the choice is cancelled
-    feed::Do([] { EXPECT_EQ(LightSquare, -1); });
+    feed::Do([] { EXPECT_EQ(litSquare, -1); });
     ClickSquare("b1");
     ClickSquare("c3");
     EXPECT_EQ(Read(), in::kMove);
@@ -107,20 +107,20 @@ TEST_F(Play, AMoveWithTheCursorKeysAndInsert) {
         feed::Key(k);
     EXPECT_EQ(Read(), in::kMove);
     EXPECT_EQ(Text(text), "E2E4");
-    EXPECT_EQ(Sq_Hot, NameToSquare("e4"));
+    EXPECT_EQ(cursorSquare, NameToSquare("e4"));
     // Insert with the cursor on no square.
-    Sq_Hot = OldSq_Hot = kNoSquare;
+    cursorSquare = hotFrameSquare = kNoSquare;
     feed::Key(key::kInsert);
     EXPECT_EQ(Read(), in::kNothing);
 }
 
 TEST_F(Play, OnTheTurnedBoardTheMoveTextNamesTheMirroredSquares) {
     Screen(true);
-    _PlayPrintPiece(1, 12, 63);  // a rook on h8, drawn at the bottom-left corner
-    ShownTurned = 1;
-    turned = 1;
-    feed::Click(getX(0) + 11, getY(0) + 11);
-    feed::Click(getX(8) + 11, getY(8) + 11);
+    DrawPlayPieceInBuffer(1, 12, 63);  // a rook on h8, drawn at the bottom-left corner
+    boardShownTurned = 1;
+    boardTurned = 1;
+    feed::Click(SquareLeft(0) + 11, SquareTop(0) + 11);
+    feed::Click(SquareLeft(8) + 11, SquareTop(8) + 11);
     EXPECT_EQ(Read(), in::kMove);
     EXPECT_EQ(Text(text), "H8H7");
 
@@ -190,7 +190,7 @@ TEST_F(Play, NewGameAndLoadingAskFirst) {
     feed::Key(key::kF8);
     feed::Key('y');
     EXPECT_EQ(Read(), key::kF8);
-    EXPECT_STREQ(SprName, ".\\spr\\_board.spr");
+    EXPECT_STREQ(lastScreenSetName, ".\\spr\\_board.spr");
 }
 
 TEST_F(Play, TheMenuOfFunctionKeys) {
@@ -216,7 +216,7 @@ TEST_F(Play, TheMenuOfFunctionKeys) {
 
 TEST_F(Play, TheMenuListsOnlyTheAllowedCommands) {
     Screen(false);
-    PlayInput switches{};
+    PlaySwitches switches{};
     switches[2] = switches[7] = 1;  // no turning, no saving
     feed::Key('!');
     feed::Do([] {
@@ -234,7 +234,7 @@ TEST_F(Play, TheMenuListsOnlyTheAllowedCommands) {
 
 TEST_F(Play, TheLevelDialogKeepsTheLastDigit) {
     Screen(false);
-    DefLevel = 2;
+    defaultLevel = 2;
     feed::Key(key::kF5);
     feed::Do([] {
         EXPECT_EQ(Line(2) + " " + Line(3), "Choose your Level from 0 to 9");
@@ -248,47 +248,47 @@ TEST_F(Play, TheLevelDialogKeepsTheLastDigit) {
     feed::Key(key::kEnter);
     EXPECT_EQ(Read(), key::kF5);
     EXPECT_EQ(level, 3);
-    EXPECT_EQ(DefLevel, 3);
+    EXPECT_EQ(defaultLevel, 3);
     EXPECT_FALSE(Visible("Current level"));
-    EXPECT_STREQ(SprName, ".\\spr\\_board.spr");
+    EXPECT_STREQ(lastScreenSetName, ".\\spr\\_board.spr");
 }
 
 TEST_F(Play, TheSpaceBarWhileTheEngineThinksIsOK) {
     Screen(false);
     KbdPush('x');
-    EXPECT_EQ(StopKey(), 0);
-    EXPECT_EQ(StopPressed, 0);
+    EXPECT_EQ(PollSpaceBar(), 0);
+    EXPECT_EQ(spaceBarPressed, 0);
     EXPECT_FALSE(KbdHit());
     KbdPush(' ');
-    EXPECT_EQ(StopKey(), 1);
+    EXPECT_EQ(PollSpaceBar(), 1);
     EXPECT_EQ(Read(), in::kOK);
-    EXPECT_EQ(StopPressed, 0);
+    EXPECT_EQ(spaceBarPressed, 0);
     // In a lesson-12 game too, and the flag never outlives the turn: at the user's turn the
     // restart question comes first (answered no) ...
-    StopPressed = 1;
-    Less12 = 1;
-    MaxPly = 16;
+    spaceBarPressed = 1;
+    lesson12State = 1;
+    restartQuestionPly = 16;
     feed::Key('n');
-    EXPECT_EQ(getPlayerMove(0, text, level, kNoneAllowed, 40), in::kOK);
-    EXPECT_EQ(StopPressed, 0);
-    EXPECT_EQ(MaxPly, 32);
+    EXPECT_EQ(ReadUserMove(0, text, level, kNoneAllowed, 40), in::kOK);
+    EXPECT_EQ(spaceBarPressed, 0);
+    EXPECT_EQ(restartQuestionPly, 32);
     // ... but not while the engine thinks about its own move.
-    StopPressed = 1;
-    analysis = 1;
-    EXPECT_EQ(getPlayerMove(0, text, level, kNoneAllowed, 40), in::kOK);
-    analysis = 0;
-    EXPECT_EQ(StopPressed, 0);
-    EXPECT_EQ(MaxPly, 32);
+    spaceBarPressed = 1;
+    thinkingOwnMove = 1;
+    EXPECT_EQ(ReadUserMove(0, text, level, kNoneAllowed, 40), in::kOK);
+    thinkingOwnMove = 0;
+    EXPECT_EQ(spaceBarPressed, 0);
+    EXPECT_EQ(restartQuestionPly, 32);
 }
 
 TEST_F(Play, TheRightArrowEndsALessonTwelveGame) {
     Screen(true);
-    Less12 = 1;
-    MaxPly = 100;
+    lesson12State = 1;
+    restartQuestionPly = 100;
     feed::Key('?');        // no hint there
     feed::Click(90, 50);   // the right arrow, though disabled
-    EXPECT_EQ(getPlayerMove(0, text, level, kNoneAllowed, 0), in::kMenu);
-    EXPECT_EQ(Less12, in::kRight);
+    EXPECT_EQ(ReadUserMove(0, text, level, kNoneAllowed, 0), in::kMenu);
+    EXPECT_EQ(lesson12State, in::kRight);
 }
 
 TEST_F(Play, PendingInputIsSeenWithoutWaitingAndAClickIsKept) {
@@ -316,40 +316,40 @@ TEST_F(Play, PendingInputIsSeenWithoutWaitingAndAClickIsKept) {
 
 TEST_F(Play, TurningTheBoardTurnsThePiecesAlong) {
     Screen(false);
-    _PrintPiece(8, NameToSquare("e1"));
-    _PrintPiece(7, NameToSquare("a7"));
+    DrawPieceNoRefresh(8, NameToSquare("e1"));
+    DrawPieceNoRefresh(7, NameToSquare("a7"));
     const auto picture = ScreenBytes();
     RotateBoard(1);
-    EXPECT_EQ(ShownTurned, 1);
-    EXPECT_EQ(IsPiece(63 - NameToSquare("e1")), 8);
-    EXPECT_EQ(IsPiece(63 - NameToSquare("a7")), 7);
-    EXPECT_EQ(IsPiece(NameToSquare("e1")), -1);
+    EXPECT_EQ(boardShownTurned, 1);
+    EXPECT_EQ(PieceShownOn(63 - NameToSquare("e1")), 8);
+    EXPECT_EQ(PieceShownOn(63 - NameToSquare("a7")), 7);
+    EXPECT_EQ(PieceShownOn(NameToSquare("e1")), -1);
     // Scripts name the squares of the game.
     EXPECT_EQ(BoardPieceAt(NameToSquare("e1")), 8);
-    EXPECT_STREQ(SprName, ".\\spr\\_board.spr");
+    EXPECT_STREQ(lastScreenSetName, ".\\spr\\_board.spr");
     RotateBoard(0);
     EXPECT_EQ(ScreenBytes(), picture);
-    EXPECT_EQ(ShownTurned, 0);
+    EXPECT_EQ(boardShownTurned, 0);
 }
 
 TEST_F(Play, ThePositionIsDrawnInTheGamesOrientation) {
     Screen(false);
-    ASSERT_EQ(setupfen("4k3/8/8/8/8/8/4P3/4K2R w K - 0 1"), "");
-    turned = 1;
-    printboard();
-    EXPECT_EQ(IsPiece(63 - NameToSquare("e1")), 8);
-    EXPECT_EQ(IsPiece(63 - NameToSquare("h1")), 12);
-    EXPECT_EQ(IsPiece(63 - NameToSquare("e8")), 2);
+    ASSERT_EQ(SetUpFen("4k3/8/8/8/8/8/4P3/4K2R w K - 0 1"), "");
+    boardTurned = 1;
+    DrawPosition();
+    EXPECT_EQ(PieceShownOn(63 - NameToSquare("e1")), 8);
+    EXPECT_EQ(PieceShownOn(63 - NameToSquare("h1")), 12);
+    EXPECT_EQ(PieceShownOn(63 - NameToSquare("e8")), 2);
     int pieces = 0;
-    for (int16_t s = 0; s < 64; ++s) pieces += IsPiece(s) != -1;
+    for (int16_t s = 0; s < 64; ++s) pieces += PieceShownOn(s) != -1;
     EXPECT_EQ(pieces, 4);
 
     // e2-e4 slides on the mirrored squares.
-    const ChessMove m = findmovetext("e2e4");
-    playgamemove(m);
-    printForwdMove(m);
-    EXPECT_EQ(IsPiece(51), -1);
-    EXPECT_EQ(IsPiece(35), 13);
+    const ChessMove m = FindMoveByText("e2e4");
+    PlayGameMove(m);
+    ShowMoveMade(m);
+    EXPECT_EQ(PieceShownOn(51), -1);
+    EXPECT_EQ(PieceShownOn(35), 13);
 }
 
 TEST_F(Play, CastlingEnPassantAndPromotionOnTheBoard) {
@@ -370,20 +370,20 @@ TEST_F(Play, CastlingEnPassantAndPromotionOnTheBoard) {
     };
     for (const Case& c : cases) {
         Screen(false);
-        ASSERT_EQ(setupfen("r3k3/1P6/8/3pP3/8/8/8/4K2R w K d6 0 1"), "");
-        printboard();
+        ASSERT_EQ(SetUpFen("r3k3/1P6/8/3pP3/8/8/8/4K2R w K d6 0 1"), "");
+        DrawPosition();
         std::array<int16_t, 64> before{};
-        for (int16_t s = 0; s < 64; ++s) before[size_t(s)] = IsPiece(s);
-        ChessMove m = findmovetext(c.move);
-        ASSERT_TRUE(ismove(m)) << c.move;
+        for (int16_t s = 0; s < 64; ++s) before[size_t(s)] = PieceShownOn(s);
+        ChessMove m = FindMoveByText(c.move);
+        ASSERT_TRUE(IsMove(m)) << c.move;
         if (c.promoted) m.piece = c.promoted;
-        makemove(m);
-        printForwdMove(m);
-        for (const Change& ch : c.after) EXPECT_EQ(IsPiece(NameToSquare(ch.square)), ch.piece) << c.move << " " << ch.square;
+        MakeMove(m);
+        ShowMoveMade(m);
+        for (const Change& ch : c.after) EXPECT_EQ(PieceShownOn(NameToSquare(ch.square)), ch.piece) << c.move << " " << ch.square;
         // Taken back: drawn at once as it was.
-        takebackmove(m);
-        printBackMove(m);
-        for (int16_t s = 0; s < 64; ++s) EXPECT_EQ(IsPiece(s), before[size_t(s)]) << c.move << " " << s;
+        TakeBackMove(m);
+        ShowMoveTakenBack(m);
+        for (int16_t s = 0; s < 64; ++s) EXPECT_EQ(PieceShownOn(s), before[size_t(s)]) << c.move << " " << s;
     }
 }
 
@@ -391,7 +391,7 @@ TEST_F(Play, CastlingEnPassantAndPromotionOnTheBoard) {
 
 TEST_F(Play, TheMoveListAfterEachOfTheFirstMoves) {
     Screen(false);
-    ASSERT_EQ(setupfen(startfen), "");
+    ASSERT_EQ(SetUpFen(kStartFen), "");
     struct Case {
         const char* move;
         std::string line5, line6;
@@ -406,10 +406,10 @@ TEST_F(Play, TheMoveListAfterEachOfTheFirstMoves) {
         {"e1g1", "03. F1C4 G8F6", "04. 00"},
     };
     for (int16_t n = 0; const Case& c : cases) {
-        const ChessMove m = findmovetext(c.move);
-        ASSERT_TRUE(ismove(m)) << c.move;
-        playgamemove(m);
-        printmove(n++, 0, -1);
+        const ChessMove m = FindMoveByText(c.move);
+        ASSERT_TRUE(IsMove(m)) << c.move;
+        PlayGameMove(m);
+        ShowMoveList(n++, 0, -1);
         EXPECT_EQ(Line(5), c.line5) << c.move;
         EXPECT_EQ(Line(6), c.line6) << c.move;
     }
@@ -419,47 +419,47 @@ TEST_F(Play, TheMoveListAfterEachOfTheFirstMoves) {
 
     char field[5] = "    ";
     ChessMove longCastle{2, 4, 1, king, 0};
-    sprintm(field, longCastle, 3);
+    FormatListMove(field, longCastle, 3);
     EXPECT_STREQ(field, "000 ");
     std::strcpy(field, "    ");
-    sprintm(field, longCastle, -1);
+    FormatListMove(field, longCastle, -1);
     EXPECT_STREQ(field, "    ");
 }
 
 TEST_F(Play, ReportsGoToTheirLines) {
     Screen(false);
     WriteTitle(1);
-    EXPECT_EQ(XOf(1, "Quarnelith"), 55 - TestLen("Quarnelith") / 2);
-    printWhoPlay(1);
+    EXPECT_EQ(XOf(1, "Quarnelith"), 55 - PanelTextWidth("Quarnelith") / 2);
+    ShowPlayerColours(1);
     EXPECT_EQ(Line(2), "Black Quarnelith");
     EXPECT_EQ(Line(3), "White player");
-    colortoplay(1);
+    ShowSideToMove(1);
     EXPECT_EQ(Line(8), "Black moves");
-    programcolor = 0;
-    PrintWaitingForPC(0);
+    gameSideToMove = 0;
+    ShowTurnMessage(0);
     EXPECT_EQ(Line(10), "It's your move");
     EXPECT_EQ(Line(2), "Black Quarnelith");
-    printlevel(2);
+    ShowLevel(2);
     EXPECT_EQ(Line(13), "Level  2");
-    ClearWaitingForPC();
+    ClearTurnMessage();
     EXPECT_EQ(Line(10), "");
 
     // Clocks where a table shows them.
-    const PlayOutput clocks{0, 0, 0, 11, 12, 0, 0, 0, 0, 0, 0};
-    tabOutput = &clocks;
-    printtime(0, 3725.9);
-    printtime(1, 59.99);
+    const PlayReportLines clocks{0, 0, 0, 11, 12, 0, 0, 0, 0, 0, 0};
+    reportLines = &clocks;
+    ShowClock(0, 3725.9);
+    ShowClock(1, 59.99);
     EXPECT_EQ(Line(11), "WHITE 1.02.05");
     EXPECT_EQ(XOf(11, "1.02.05"), 54);
     EXPECT_EQ(Line(12), "BLACK 0.00.59");
     // Lesson 12's table: no title, no level, no move list, no comments.
-    const PlayOutput lesson12{0, 6, 7, 0, 0, 0, 0, 0, 8, 10, 0};
-    tabOutput = &lesson12;
-    ClearTable();
-    printlevel(3);
-    printmove(0, 0, -1);
-    printComments(9, 0);
-    printWhoPlay(0);
+    const PlayReportLines lesson12{0, 6, 7, 0, 0, 0, 0, 0, 8, 10, 0};
+    reportLines = &lesson12;
+    ClearPanel();
+    ShowLevel(3);
+    ShowMoveList(0, 0, -1);
+    ShowComment(9, 0);
+    ShowPlayerColours(0);
     EXPECT_EQ(Line(6), "White Quarnelith");
     EXPECT_EQ(Line(7), "Black player");
     for (int16_t l : {1, 5, 13}) EXPECT_EQ(Line(l), "") << l;
@@ -467,11 +467,11 @@ TEST_F(Play, ReportsGoToTheirLines) {
 
 TEST_F(Play, ACheckBlinksAndStaysAMateWaitsInABox) {
     Screen(false);
-    printComments(4, 0);
+    ShowComment(4, 0);
     EXPECT_EQ(Line(7), "Check");
-    printComments(8, 0);
+    ShowComment(8, 0);
     EXPECT_EQ(Line(7), "Load game");
-    ClearComments();
+    ClearComment();
     EXPECT_EQ(Line(7), "");
     struct Case {
         int16_t kind, n;
@@ -482,7 +482,7 @@ TEST_F(Play, ACheckBlinksAndStaysAMateWaitsInABox) {
         const std::string want = c.text;
         feed::Do([want] { EXPECT_TRUE(Visible(want)) << want; });
         feed::Key(' ');
-        printComments(c.kind, c.n);
+        ShowComment(c.kind, c.n);
         EXPECT_FALSE(Visible(want));
     }
 }
@@ -491,7 +491,7 @@ TEST_F(Play, ACheckBlinksAndStaysAMateWaitsInABox) {
 namespace {
 std::string Filled(const LangText& t, int n) {
     char s[80];
-    std::snprintf(s, sizeof s, t[size_t(Lang)], n);
+    std::snprintf(s, sizeof s, t[size_t(currentLanguage)], n);
     return s;
 }
 
@@ -499,54 +499,54 @@ TEST_F(Play, EveryTextFitsWhereThePlayScreenShowsIt) {
     Screen(false);
     const TextPlace places[] = {
         // The menu of function keys and the confirmations (written from x 90 in the box).
-        {&_F1, kPanelWidth, 0}, {&_F2, kPanelWidth, 0}, {&_F5, kPanelWidth, 0}, {&_F7, kPanelWidth, 0},
-        {&_F8, kPanelWidth, 0}, {&_NewGame, 150, 0},    {&_LoadGame, 150, 0},   {&_SelLevel, 0, 2},
+        {&kPlayF1NewPlay, kPanelWidth, 0}, {&kPlayF2RotateTheBoard, kPanelWidth, 0}, {&kPlayF5Level, kPanelWidth, 0}, {&kPlayF7Save, kPanelWidth, 0},
+        {&kPlayF8Load, kPanelWidth, 0}, {&kPlayNewGame, 150, 0},    {&kPlayLoadingGame, 150, 0},   {&kPlayChooseYourLevel, 0, 2},
         // The game's reports: one line each, the waiting message two.
-        {&whoEngine[0], kPanelWidth, 0}, {&whoEngine[1], kPanelWidth, 0}, {&whoMan[0], kPanelWidth, 0},
-        {&whoMan[1], kPanelWidth, 0},    {&white2play, kPanelWidth, 0},   {&black2play, kPanelWidth, 0},
-        {&commentC, kPanelWidth, 0},     {&commentLC, kPanelWidth, 0},    {&commentSC, kPanelWidth, 0},
-        {&waitPC, 0, 2},                 {&waitPL, 0, 2},
+        {&kGameEngineColour[0], kPanelWidth, 0}, {&kGameEngineColour[1], kPanelWidth, 0}, {&kGamePlayerColour[0], kPanelWidth, 0},
+        {&kGamePlayerColour[1], kPanelWidth, 0},    {&kGameWhiteMoves, kPanelWidth, 0},   {&kGameBlackMoves, kPanelWidth, 0},
+        {&kGameCheck, kPanelWidth, 0},     {&kGameLoadGame, kPanelWidth, 0},    {&kGameSaveGame, kPanelWidth, 0},
+        {&kGameYourMove, 0, 2},                 {&kGameWaitForMyMove, 0, 2},
         // The end of a game on the two waiting lines, the saved game on the comment line, the
         // level dialog's last two lines.
-        {&_GameOver, kPanelWidth, 0},    {&_GameAgain, kPanelWidth, 0},   {&commentSaved, kPanelWidth, 0},
-        {&commentCM, kPanelWidth, 0},    {&commentSM, kPanelWidth, 0},    {&_ConfLevel, 0, 2},
+        {&kPlayGameOver, kPanelWidth, 0},    {&kPlayF1NewGame, kPanelWidth, 0},   {&kGameSaved, kPanelWidth, 0},
+        {&kGameCheckmate, kPanelWidth, 0},    {&kGameDraw, kPanelWidth, 0},    {&kPlayEnterOrOkToConfirm, 0, 2},
     };
     for (int16_t lang = 0; lang < 5; ++lang) {
-        Lang = lang;
-        for (const LangText* t : PlayTexts) EXPECT_TRUE(FontLetters((*t)[size_t(lang)], "%")) << (*t)[size_t(lang)];
+        currentLanguage = lang;
+        for (const LangText* t : kPlayScreenTexts) EXPECT_TRUE(UsesOnlyFontLetters((*t)[size_t(lang)], "%")) << (*t)[size_t(lang)];
         ExpectTextsFit(places, lang);
-        EXPECT_LE(TestLen(Filled(_ActLevel, 9)), kPanelWidth) << lang;
-        EXPECT_LE(TestLen(Filled(levelMsg, 9)), kPanelWidth) << lang;
+        EXPECT_LE(PanelTextWidth(Filled(kPlayCurrentLevel, 9)), kPanelWidth) << lang;
+        EXPECT_LE(PanelTextWidth(Filled(kGameLevel, 9)), kPanelWidth) << lang;
         // The clock: the label before the value at x 54.
-        EXPECT_LE(TestLen(whiteTime[size_t(lang)]), 54 - 9) << lang;
-        EXPECT_LE(TestLen(blackTime[size_t(lang)]), 54 - 9) << lang;
+        EXPECT_LE(PanelTextWidth(kGameWhiteClock[size_t(lang)]), 54 - 9) << lang;
+        EXPECT_LE(PanelTextWidth(kGameBlackClock[size_t(lang)]), 54 - 9) << lang;
     }
-    EXPECT_LE(TestLen(EngineName), kPanelWidth);
-    EXPECT_LE(TestLen("09.0000 0000"), kPanelWidth);  // a move-list line at its widest
+    EXPECT_LE(PanelTextWidth(engineName), kPanelWidth);
+    EXPECT_LE(PanelTextWidth("09.0000 0000"), kPanelWidth);  // a move-list line at its widest
 }
 
 TEST_F(Play, TheFirstTurnFadesTheScreenIn) {
     Screen(false);
-    NBlackPalette();
-    PlayRefresh = 1;
+    ShowBlackPalette();
+    fadeInOnNextTurn = 1;
     feed::Key(key::kAltM);
     EXPECT_EQ(Read(), in::kMenu);
-    EXPECT_EQ(PlayRefresh, 0);
+    EXPECT_EQ(fadeInOnNextTurn, 0);
     uint8_t r = 0, g = 0, b = 0;
-    NReadPalette(115, r, g, b);
+    ReadPaletteEntry(115, r, g, b);
     EXPECT_GT(r + g + b, 0);
 }
 
 TEST_F(Play, ThePromotedPieceOfEachColour) {
     Screen(false);
     feed::Key(key::kEnter);
-    EXPECT_EQ(PromotePawn(0), 9);  // white queen, the first choice
+    EXPECT_EQ(ChoosePromotionCode(0), 9);  // white queen, the first choice
     feed::Key(key::kRight);
     feed::Key(key::kEnter);
-    EXPECT_EQ(PromotePawn(1), 6);  // black rook
+    EXPECT_EQ(ChoosePromotionCode(1), 6);  // black rook
     player = 1;
     feed::Key(key::kDown);
     feed::Key(key::kEnter);
-    EXPECT_EQ(AskPromotePawn(), knight);
+    EXPECT_EQ(AskPromotionType(), knight);
 }
 }  // namespace

@@ -58,18 +58,18 @@ protected:
     static void SetUpTestSuite() {
         StartHeadlessGame();
         // Each fade's length on the virtual display, measured once.
-        ASSERT_EQ(MyLoadGraph(".\\spr\\_present.spr"), 0);
+        ASSERT_EQ(LoadScreenSet(".\\spr\\_present.spr"), 0);
         uint64_t t = TimMicros();
-        NFadePaletteIn(0, 255, 6);
+        FadePaletteIn(0, 255, 6);
         fadeIn = double(TimMicros() - t) / 1000;
         t = TimMicros();
-        NFadePaletteOut(0, 255, 8);
+        FadePaletteOut(0, 255, 8);
         fadeOut = double(TimMicros() - t) / 1000;
-        NUMyLoadGraph();
+        UnloadScreenSet();
     }
     void SetUp() override {
         KbdFlush();
-        EndPresent = 0;
+        animationSkipped = 0;
     }
     static double Frames(int n, int ticks) { return n * ticks * kTickUs / 1000; }
     static double fadeIn, fadeOut;
@@ -80,26 +80,26 @@ TEST_F(Presentation, TheBoardTurnsSixTimesAndAKeyStopsItOnlyAtTheEndOfATurn) {
     const double turn = Frames(16, 2);
     std::vector<Timeline::Event> shots;
     for (int k : {2, 7, 12}) shots.push_back(Shot(uint64_t(fadeIn + Frames(k - 1, 2) + 50), "board-" + std::to_string(k) + ".png"));
-    const double whole = Play(shots, [] { PresentBoard("The Chessboard"); });
+    const double whole = Play(shots, [] { ShowChessboardOpening("The Chessboard"); });
     // The first frame comes at once, each later one 2 ticks after the one before.
     EXPECT_NEAR(whole, fadeIn + Frames(6 * 16 - 1, 2) + fadeOut, Frames(1, 1));
     // A key in the middle of the second turn: the turn is played out, then the screen ends.
-    const double cut = Play({Press(uint64_t(fadeIn + turn * 1.5))}, [] { PresentBoard("The Chessboard"); });
+    const double cut = Play({Press(uint64_t(fadeIn + turn * 1.5))}, [] { ShowChessboardOpening("The Chessboard"); });
     EXPECT_NEAR(cut, fadeIn + Frames(2 * 16 - 1, 2) + fadeOut, Frames(1, 1));
-    EXPECT_EQ(EndPresent, 1);
+    EXPECT_EQ(animationSkipped, 1);
     EXPECT_TRUE(KbdQueueEmpty());  // the key was taken
 }
 
 TEST_F(Presentation, APieceTurnsSixTimesAndAKeyStopsItAfterTheFrame) {
-    const double whole = Play({}, [] { Present(".\\spr\\_rook.spr", "The Rook"); });
+    const double whole = Play({}, [] { ShowPieceOpening(".\\spr\\_rook.spr", "The Rook"); });
     // Here the first frame waits its 2 ticks too.
     EXPECT_NEAR(whole, fadeIn + Frames(6 * 32, 2) + fadeOut, Frames(1, 1));
     const double at = fadeIn + Frames(10, 2) + 30;
-    const double cut = Play({Press(uint64_t(at))}, [] { Present(".\\spr\\_rook.spr", "The Rook"); });
+    const double cut = Play({Press(uint64_t(at))}, [] { ShowPieceOpening(".\\spr\\_rook.spr", "The Rook"); });
     EXPECT_GT(cut, at + fadeOut);
     EXPECT_LT(cut, at + Frames(1, 2) + fadeOut + 5);
-    // Scacco does nothing once the screen has been skipped.
-    const double again = Play({}, [] { Scacco(".\\spr\\_rook.spr"); });
+    // AnimateTurningPiece does nothing once the screen has been skipped.
+    const double again = Play({}, [] { AnimateTurningPiece(".\\spr\\_rook.spr"); });
     EXPECT_LT(again, 1);
 }
 
@@ -115,13 +115,13 @@ TEST_F(Presentation, TheTitleIsCentredOnTheBandAndThePieceSetsPaletteIsShown) {
                           EXPECT_EQ(e.y, 36);
                       }
                   // The set's palette, faded in to 252/256 of itself.
-                  const uint8_t* pal = NPaletteData();
+                  const uint8_t* pal = LoadedPalette();
                   ASSERT_NE(pal, nullptr);
                   const auto& shown = VidPalette();
                   for (int i = 0; i < 768; ++i) ASSERT_EQ(shown[size_t(i)], pal[i] * 252 / 256) << "component " << i;
                   KbdPush(' ');
               }}},
-            [title] { Present(".\\spr\\_king.spr", title); });
+            [title] { ShowPieceOpening(".\\spr\\_king.spr", title); });
         EXPECT_TRUE(seen) << title;
     }
 }
@@ -134,12 +134,12 @@ TEST_F(Presentation, EachPieceTurnsWithItsEmblemInTheCorners) {
             shots.push_back(Shot(uint64_t(fadeIn + Frames(k, 2) + 50), std::string("piece") + s + "-" + std::to_string(k + 1) + ".png"));
         shots.push_back(Press(uint64_t(fadeIn + Frames(12, 2))));
         const std::string set = std::string(".\\spr\\") + s + ".spr";
-        Play(shots, [&] { Present(set.c_str(), "Presentation"); });
+        Play(shots, [&] { ShowPieceOpening(set.c_str(), "Presentation"); });
     }
 }
 
 TEST_F(Presentation, AMissingSetEndsTheProgramWithTheLoadersCode) {
-    EXPECT_EXIT(Present(".\\spr\\_none.spr", "x"), ::testing::ExitedWithCode(254), "");
+    EXPECT_EXIT(ShowPieceOpening(".\\spr\\_none.spr", "x"), ::testing::ExitedWithCode(254), "");
     // Only the backdrop there: the board presentation stops at the turning board's set.
     namespace fs = std::filesystem;
     const fs::path dir = fs::temp_directory_path() / "present_test_data";
@@ -149,7 +149,7 @@ TEST_F(Presentation, AMissingSetEndsTheProgramWithTheLoadersCode) {
     EXPECT_EXIT(
         {
             FilSetDataDir(dir.string());
-            PresentBoard("x");
+            ShowChessboardOpening("x");
         },
         ::testing::ExitedWithCode(254), "");
     fs::remove_all(dir);

@@ -36,48 +36,48 @@ namespace fs = std::filesystem;
 namespace {
 // Every lesson, the menu and the language as a run starts.
 void ResetAll() {
-    ResetLess1();
-    Reset2_a();
-    for (void (*reset)() : {ResetKing, ResetRook, ResestBhp, ResetQuen, ResetKngt, ResetPawn}) reset();
-    Reset2fin();
-    ResetL3a();
-    ResetL4a();
-    ResetL4c();
-    ResetL7();
-    ResetL8();
-    ResetL9();
-    ResetL5();
-    ResetL6();
-    ResetL11();
-    NLess = LastRun = 0;
-    LessSelected.fill(0);
-    LangKept = -1;
+    ResetLesson1();
+    ResetLesson2a();
+    for (void (*reset)() : {ResetKingLesson, ResetRookLesson, ResetBishopLesson, ResetQueenLesson, ResetKnightLesson, ResetPawnLesson}) reset();
+    ResetLesson2h();
+    ResetLesson3a();
+    ResetLesson4a();
+    ResetLesson4c();
+    ResetLesson7();
+    ResetLesson8();
+    ResetLesson9();
+    ResetLesson5();
+    ResetLesson6();
+    ResetLesson11();
+    chosenMenuLine = lastRunMenuLine = 0;
+    menuLineMarked.fill(0);
+    keptLanguage = -1;
 }
 
 // A run some way through: points, found squares, scores, lesson 1's current exercise, pieces
 // of lesson 2a put, the menu on lesson 4.a, German.
 void SomeProgress() {
-    ExSer4a[0].value = ExSer4a[1].value = ExSer4a[2].value = 0;
-    ExSer4a[3].value = 1;
-    ScoreTot4a = 6;
-    ScoreLost4a = 1;
-    ScorePerCent4a = 85;
-    LessonKing.first[2].value = 1;
-    LessonKing.first[2].exercise->found[size_t(NameToSquare("e5"))] = 1;
-    LessonKing.first[2].exercise->found[size_t(NameToSquare("g3"))] = 1;
-    ExSer1B[9].exercise->found[size_t(NameToSquare(ExSer1B[9].exercise->solutions[0]))] = 1;
-    ex12[1].value = 0;
-    ScoreTot2 = 2;
-    ScorePerCent2 = 100;
-    NumEx = 2;
-    Ess1[4].items[3].placed = 1;
-    Ess1[4].items[3].square = NameToSquare("e1");
-    ExSer8c[7].value = 0;
-    ScoreTot8 = 2;
-    ScorePerCent8 = 100;
-    NLess = LastRun = 11;
-    LessSelected[11] = 1;
-    LangKept = 3;
+    lesson4aSeries[0].value = lesson4aSeries[1].value = lesson4aSeries[2].value = 0;
+    lesson4aSeries[3].value = 1;
+    lesson4aTotal = 6;
+    lesson4aLost = 1;
+    lesson4aPercentage = 85;
+    kKingLesson.first[2].value = 1;
+    kKingLesson.first[2].exercise->found[size_t(NameToSquare("e5"))] = 1;
+    kKingLesson.first[2].exercise->found[size_t(NameToSquare("g3"))] = 1;
+    lesson2hSeries[9].exercise->found[size_t(NameToSquare(lesson2hSeries[9].exercise->solutions[0]))] = 1;
+    lesson1SecondSeries[1].value = 0;
+    lesson1SecondTotal = 2;
+    lesson1SecondPercentage = 100;
+    lesson1CurrentExercise = 2;
+    lesson2aFirstSeries[4].items[3].placed = 1;
+    lesson2aFirstSeries[4].items[3].square = NameToSquare("e1");
+    lesson8ThirdSeries[7].value = 0;
+    lesson8Total = 2;
+    lesson8Percentage = 100;
+    chosenMenuLine = lastRunMenuLine = 11;
+    menuLineMarked[11] = 1;
+    keptLanguage = 3;
 }
 
 uint32_t Fnv(const std::string& s) {
@@ -124,16 +124,16 @@ TEST_F(Progress, ARunSomeWayThroughIsReadBackWhole) {
     std::string why;
     ASSERT_EQ(ProgressRead(text, why), ProgressStatus::Loaded) << why;
     EXPECT_EQ(ProgressWrite(), text);
-    EXPECT_EQ(ExSer4a[3].value, 1);
-    EXPECT_EQ(ScorePerCent4a, 85);
-    EXPECT_EQ(LessonKing.first[2].exercise->found[size_t(NameToSquare("g3"))], 1);
-    EXPECT_EQ(LessonKing.first[2].exercise->found[size_t(NameToSquare("f3"))], 0);
-    EXPECT_EQ(NumEx, 2);
-    EXPECT_EQ(Ess1[4].items[3].square, NameToSquare("e1"));
-    EXPECT_EQ(NLess, 11);
-    EXPECT_EQ(LastRun, 11);
-    EXPECT_EQ(LessSelected[11], 1);
-    EXPECT_EQ(LangKept, 3);
+    EXPECT_EQ(lesson4aSeries[3].value, 1);
+    EXPECT_EQ(lesson4aPercentage, 85);
+    EXPECT_EQ(kKingLesson.first[2].exercise->found[size_t(NameToSquare("g3"))], 1);
+    EXPECT_EQ(kKingLesson.first[2].exercise->found[size_t(NameToSquare("f3"))], 0);
+    EXPECT_EQ(lesson1CurrentExercise, 2);
+    EXPECT_EQ(lesson2aFirstSeries[4].items[3].square, NameToSquare("e1"));
+    EXPECT_EQ(chosenMenuLine, 11);
+    EXPECT_EQ(lastRunMenuLine, 11);
+    EXPECT_EQ(menuLineMarked[11], 1);
+    EXPECT_EQ(keptLanguage, 3);
     EXPECT_NE(text.find("\nl4a s 0 0 0 1 2 2 2 2 2 2\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\nmenu 11 11 11\n"), std::string::npos);
 }
@@ -195,21 +195,21 @@ TEST_F(Progress, DamagedAndForeignTextsAreRefusedWithTheReason) {
 
 TEST_F(Progress, FilesOfOtherBuildsLoad) {
     // Written before lesson 9 existed: lesson 9 keeps what it has.
-    ScoreTot9 = 4;
-    ExSer9[0].value = 0;
+    lesson9Total = 4;
+    lesson9Series[0].value = 0;
     std::string body = BodyNow();
     const size_t l9 = body.find("l9 s");
     body.erase(l9, body.find("\n", body.find("l9 c")) + 1 - l9);
     ResetAll();
-    ScoreTot9 = 4;
+    lesson9Total = 4;
     std::string why;
     ASSERT_EQ(ProgressRead(Sealed(body), why), ProgressStatus::Loaded) << why;
-    EXPECT_EQ(ScoreTot9, 4);
-    EXPECT_EQ(LangKept, -1);  // no language chosen yet
+    EXPECT_EQ(lesson9Total, 4);
+    EXPECT_EQ(keptLanguage, -1);  // no language chosen yet
     // Written by a build with a lesson this one lacks: its lines are kept as they were.
     const std::string later = "l14 s1 2 0 1/1c 2\nl14 c1 2 1 66\n";
     ASSERT_EQ(ProgressRead(Sealed("lang 4\n" + later + body), why), ProgressStatus::Loaded) << why;
-    EXPECT_EQ(LangKept, 4);
+    EXPECT_EQ(keptLanguage, 4);
     const std::string again = ProgressWrite();
     EXPECT_NE(again.find("\n" + later), std::string::npos) << again;
     ASSERT_EQ(ProgressRead(again, why), ProgressStatus::Loaded) << why;
@@ -283,7 +283,7 @@ TEST_F(Progress, AFreshRunNeitherReadsNorWritesBeforeItsFirstLessonEnds) {
     testing::internal::CaptureStderr();
     ProgressOpen(file.string(), true);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_EQ(ScoreTot4a, 0);
+    EXPECT_EQ(lesson4aTotal, 0);
     ProgressAtExit();
     EXPECT_EQ(Slurp(file), before);  // quit before a lesson ended: the file is as it was
     ProgressLessonEnded();
@@ -322,7 +322,7 @@ TEST_F(Progress, WhatCannotBeReadOrWrittenIsSaidOnceAndLosesNothing) {
     ProgressAtExit();
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(said, "pawnschool: cannot keep the progress in " + blocked + " (Not a directory)\n");
-    EXPECT_EQ(ScoreTot4a, 6);
+    EXPECT_EQ(lesson4aTotal, 6);
 }
 
 TEST_F(Progress, TheDefaultPlaceFollowsXdgAndHome) {
@@ -350,7 +350,7 @@ bool WrittenIn(int x1, int x2, int c) {
     int seen = 0;
     for (int y = 150; y < 158; ++y)
         for (int x = x1; x <= x2; ++x)
-            if (const int ink = NScreen[y * 320 + x]; ink != 209) {
+            if (const int ink = screenBuffer[y * 320 + x]; ink != 209) {
                 if (ink <= c || ink > c + 15) return false;
                 ++seen;
             }
@@ -359,7 +359,7 @@ bool WrittenIn(int x1, int x2, int c) {
 
 class OfferedLanguage : public FedTest {
 protected:
-    void SetUp() override { Fresh(false); }
+    void SetUp() override { StartFresh(false); }
 };
 
 TEST_F(OfferedLanguage, TheKeptLanguageIsLitAndEnterTakesIt) {
@@ -374,12 +374,12 @@ TEST_F(OfferedLanguage, TheKeptLanguageIsLitAndEnterTakesIt) {
         EXPECT_TRUE(WrittenIn(248, 301, kMenuPlain));
     });
     feed::Key(13);
-    EXPECT_EQ(SelectLang(3), 3);
+    EXPECT_EQ(SelectLanguage(3), 3);
     // Another language is still one key away; without one kept, Enter does nothing.
     feed::Key('i');
-    EXPECT_EQ(SelectLang(4), 0);
+    EXPECT_EQ(SelectLanguage(4), 0);
     feed::Key(13);
     feed::Key('f');
-    EXPECT_EQ(SelectLang(-1), 2);
+    EXPECT_EQ(SelectLanguage(-1), 2);
 }
 }  // namespace

@@ -24,11 +24,11 @@ const char* const kPieceSets[] = {"_king", "_rook", "_bish", "_quen", "_knig", "
 class StageSets : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { StartHeadlessGame(); }
-    void TearDown() override { NUnLoadGraph(); }
-    static void Load(const std::string& path) { ASSERT_EQ(NLoadGraph(path), 0) << path; }
-    static std::vector<uint8_t> Palette() { return {NPaletteData(), NPaletteData() + 768}; }
+    void TearDown() override { UnloadSpriteSet(); }
+    static void Load(const std::string& path) { ASSERT_EQ(LoadSpriteSet(path), 0) << path; }
+    static std::vector<uint8_t> Palette() { return {LoadedPalette(), LoadedPalette() + 768}; }
     static void ExpectInside(int16_t x, int16_t y, int16_t n, Rect r, const std::string& what) {
-        const SpriteBox b = NSpriteBox(x, y, n);
+        const SpriteBox b = SpriteBoxAt(x, y, n);
         EXPECT_GT(b.pixels, 0u) << what;
         EXPECT_GE(b.x1, r.x1) << what;
         EXPECT_GE(b.y1, r.y1) << what;
@@ -37,9 +37,9 @@ protected:
     }
     // What sprite n drawn at (x, y) leaves on a screen of colour 255.
     static std::vector<uint8_t> Drawn(int16_t x, int16_t y, int16_t n) {
-        std::fill(NScreen, NScreen + 64000, uint8_t(255));
-        NPlotBlob(x, y, n);
-        return {NScreen, NScreen + 64000};
+        std::fill(screenBuffer, screenBuffer + 64000, uint8_t(255));
+        DrawSprite(x, y, n);
+        return {screenBuffer, screenBuffer + 64000};
     }
     static double Lum(const std::vector<uint8_t>& pal, int i) {
         return 0.2126 * pal[size_t(i) * 3] + 0.7152 * pal[size_t(i) * 3 + 1] + 0.0722 * pal[size_t(i) * 3 + 2];
@@ -48,29 +48,29 @@ protected:
 
 TEST_F(StageSets, EveryPictureIsThereAndStaysInItsWindow) {
     Load(Set("_titolo"));
-    EXPECT_EQ(NSpriteBox(0, 0, 1).pixels, 64000u) << "the title covers the whole screen";
+    EXPECT_EQ(SpriteBoxAt(0, 0, 1).pixels, 64000u) << "the title covers the whole screen";
     for (int k = 1; k <= 38; ++k) {
         Load(IntroFrame(k));
         ExpectInside(80, 84, 1, {80, 84, 319, 199}, "intro frame " + std::to_string(k));
     }
-    NUnLoadGraph();
+    UnloadSpriteSet();
     Load(Set("_present"));
-    EXPECT_EQ(NSpriteBox(0, 0, 1).pixels, 64000u);
-    NUnLoadGraph();
+    EXPECT_EQ(SpriteBoxAt(0, 0, 1).pixels, 64000u);
+    UnloadSpriteSet();
     Load(Set("_rot"));
-    ASSERT_GE(NSpriteCount(), 17);
+    ASSERT_GE(SpriteCount(), 17);
     for (int16_t k = 1; k <= 16; ++k) ExpectInside(0, 0, k, {0, 52, 319, 199}, "board frame " + std::to_string(k));
     for (const char* s : kPieceSets) {
-        NUnLoadGraph();
+        UnloadSpriteSet();
         Load(Set(s));
-        ASSERT_GE(NSpriteCount(), 34) << s;
+        ASSERT_GE(SpriteCount(), 34) << s;
         for (int16_t k = 1; k <= 32; ++k) ExpectInside(120, 50, k, {120, 50, 199, 149}, std::string(s) + " frame " + std::to_string(k));
         for (auto [x, y] : {std::array<int16_t, 2>{3, 3}, {3, 153}, {273, 3}, {273, 153}})
             ExpectInside(x, y, 33, {x, y, x + 43, y + 43}, std::string(s) + " corner");
     }
-    NUnLoadGraph();
+    UnloadSpriteSet();
     Load(Set("_cred"));
-    EXPECT_GT(NSpriteBox(0, 0, 1).pixels, 0u);
+    EXPECT_GT(SpriteBoxAt(0, 0, 1).pixels, 0u);
 }
 
 TEST_F(StageSets, EachFamilySharesOnePalette) {

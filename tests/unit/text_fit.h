@@ -11,7 +11,7 @@
 
 // Only the font's letters: A-Z, a-z, digits, the blank and . , ' ! ? /, and the extra marks a
 // table may hold (a format's %).
-inline bool FontLetters(const char* t, std::string_view extra = "") {
+inline bool UsesOnlyFontLetters(const char* t, std::string_view extra = "") {
     for (const char* p = t; *p; ++p) {
         const char c = *p;
         const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
@@ -34,7 +34,7 @@ inline void ExpectTextsFit(std::span<const TextPlace> places, int16_t lang) {
     for (const TextPlace& p : places) {
         const char* s = (*p.text)[size_t(lang)];
         if (p.width)
-            EXPECT_LE(TestLen(s), p.width) << s;
+            EXPECT_LE(PanelTextWidth(s), p.width) << s;
         else
             EXPECT_LE(WrapLines(s).size(), size_t(p.lines)) << s;
     }

@@ -23,7 +23,7 @@ class Texts : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         FilSetDataDir(PAWN_DATA_DIR);
-        ASSERT_EQ(InitTextVga(), 0);
+        ASSERT_EQ(InitFont(), 0);
     }
 };
 
@@ -37,12 +37,12 @@ std::string WithoutFields(std::string_view t) {
 // that has ink.
 bool Drawn(uint8_t ch) {
     if (ch == ' ') return true;
-    const FontSlot& s = slots[1];
+    const FontSlot& s = fontSlots[1];
     const int g = GlyphOf(ch);
-    if (g < 0 || g >= s.numchar) return false;
-    for (int row = 0; row < s.numrighe; ++row)
+    if (g < 0 || g >= s.glyphCount) return false;
+    for (int row = 0; row < s.glyphRows; ++row)
         for (int col = 0; col < 8; ++col)
-            if (s.font8[size_t(row) * s.numchar * 8 + size_t(g) * 8 + size_t(col)] != 0) return true;
+            if (s.font8[size_t(row) * s.glyphCount * 8 + size_t(g) * 8 + size_t(col)] != 0) return true;
     return false;
 }
 
@@ -53,7 +53,7 @@ TEST_F(Texts, EveryCharacterOfEveryTableHasAGlyphInTheFont) {
     for (const char c : std::string(";:-()[]\"")) EXPECT_FALSE(Drawn(uint8_t(c))) << c;
     for (const char c : std::string("aZ09 .,'!?/")) EXPECT_TRUE(Drawn(uint8_t(c))) << c;
 
-    for (const TextTables& area : AllTextTables())
+    for (const TextArea& area : AllTextTables())
         for (size_t i = 0; i < area.texts.size(); ++i)
             for (size_t lang = 0; lang < 5; ++lang) {
                 const std::string t = WithoutFields((*area.texts[i])[lang]);
@@ -64,7 +64,7 @@ TEST_F(Texts, EveryCharacterOfEveryTableHasAGlyphInTheFont) {
 }
 
 TEST_F(Texts, ATableSaysSomethingInAllFiveLanguagesOrInNone) {
-    for (const TextTables& area : AllTextTables())
+    for (const TextArea& area : AllTextTables())
         for (size_t i = 0; i < area.texts.size(); ++i) {
             const LangText& t = *area.texts[i];
             const bool any = t[0][0] || t[1][0] || t[2][0] || t[3][0] || t[4][0];
@@ -93,7 +93,7 @@ size_t TablesInTheSources() {
 
 TEST_F(Texts, TheListHoldsEveryTableTheSourcesDefine) {
     std::set<const LangText*> listed;
-    for (const TextTables& area : AllTextTables())
+    for (const TextArea& area : AllTextTables())
         for (const LangText* t : area.texts) listed.insert(t);
     EXPECT_EQ(listed.size(), TablesInTheSources())
         << "a table is missing from AllTextTables (src/texts/all_tables.cpp): add its area's array there";

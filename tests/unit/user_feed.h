@@ -119,14 +119,14 @@ inline void StartHeadlessGame() {
     o.headless = true;
     PlatInit(o);
     FilSetDataDir(PAWN_DATA_DIR);
-    if (NInitGraph() != 0 || InitTextVga() != 0) {
+    if (StartGraphics() != 0 || InitFont() != 0) {
         std::fprintf(stderr, "cannot start graphics and the font from %s\n", PAWN_DATA_DIR);
         std::exit(2);
     }
 }
 
 // The picture part of the screen buffer.
-inline std::vector<uint8_t> ScreenBytes() { return {NScreen, NScreen + 64000}; }
+inline std::vector<uint8_t> ScreenBytes() { return {screenBuffer, screenBuffer + 64000}; }
 
 // true when a text on the visible screen holds `text`.
 inline bool Visible(const std::string& text) {
@@ -143,25 +143,25 @@ protected:
     void TearDown() override {
         EXPECT_TRUE(feed::Done()) << "steps were left over";
         HlSetScript(nullptr, nullptr);
-        NUMyLoadGraph();
+        UnloadScreenSet();
     }
     // Keyboard and mouse as start-up leaves them, the language English.
-    void Fresh(bool mouse) {
+    void StartFresh(bool mouse) {
         feed::Begin();
         KbdFlush();
         MouSetPresent(mouse);
         StartMouse();
-        Lang = 1;
-        MenuReq = 0;
-        settextcolorvga(1, 0, 0);
+        currentLanguage = 1;
+        menuRequested = 0;
+        SetTextColourNumber(1, 0, 0);
     }
     // A lesson screen: the board set with its pointer and its picture, on the display.
     void LessonScreen(bool mouse) {
-        Fresh(mouse);
-        MSi = 20;
-        ASSERT_EQ(MyLoadGraph(".\\spr\\_board.spr"), 0);
-        NFillWind(0, 0, 319, 199, 0);
-        NPlotBlob(0, 0, 1);
-        NRefreshScreen();
+        StartFresh(mouse);
+        pointerSprite = 20;
+        ASSERT_EQ(LoadScreenSet(".\\spr\\_board.spr"), 0);
+        FillRect(0, 0, 319, 199, 0);
+        DrawSprite(0, 0, 1);
+        RefreshScreen();
     }
 };

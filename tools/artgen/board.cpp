@@ -171,38 +171,38 @@ bool MakeBoardFamily(const std::string& dir) {
     board.Add(20, pointer);
     if (!WriteSet(dir, "_board", board)) return false;
 
-    SpriteSet ms;
-    ms.pal = pal;
-    ms.Add(20, pointer);
-    if (!WriteSet(dir, "_ms", ms)) return false;
+    SpriteSet pointerSet;
+    pointerSet.pal = pal;
+    pointerSet.Add(20, pointer);
+    if (!WriteSet(dir, "_ms", pointerSet)) return false;
 
     // The turned board's side: the same cells, the coordinates read from Black's side.
-    SpriteSet cord;
-    cord.pal = pal;
-    cord.Add(1, SideAlone(font, Coords::Black));
-    if (!WriteSet(dir, "_cord", cord)) return false;
+    SpriteSet turnedSideSet;
+    turnedSideSet.pal = pal;
+    turnedSideSet.Add(1, SideAlone(font, Coords::Black));
+    if (!WriteSet(dir, "_cord", turnedSideSet)) return false;
 
-    SpriteSet l1;
-    l1.pal = pal;
-    l1.Add(3, screen);
-    l1.Add(5, LessonArrow(true, true));
-    l1.Add(6, LessonArrow(true, false));
-    l1.Add(7, LessonArrow(false, true));
-    l1.Add(8, LessonArrow(false, false));
-    pressedIcons(l1);
-    l1.Add(19, pointer);
-    if (!WriteSet(dir, "_l1", l1)) return false;
+    SpriteSet lesson1Set;
+    lesson1Set.pal = pal;
+    lesson1Set.Add(3, screen);
+    lesson1Set.Add(5, LessonArrow(true, true));
+    lesson1Set.Add(6, LessonArrow(true, false));
+    lesson1Set.Add(7, LessonArrow(false, true));
+    lesson1Set.Add(8, LessonArrow(false, false));
+    pressedIcons(lesson1Set);
+    lesson1Set.Add(19, pointer);
+    if (!WriteSet(dir, "_l1", lesson1Set)) return false;
 
     // The board before its coordinates are shown, drawn at (110, 0).
-    SpriteSet nob;
-    nob.pal = pal;
-    nob.Add(1, SideAlone(font, Coords::None), kSideX - 110, 0);
-    if (!WriteSet(dir, "_nob", nob)) return false;
+    SpriteSet bareBoardSideSet;
+    bareBoardSideSet.pal = pal;
+    bareBoardSideSet.Add(1, SideAlone(font, Coords::None), kSideX - 110, 0);
+    if (!WriteSet(dir, "_nob", bareBoardSideSet)) return false;
 
-    SpriteSet nomi;
-    nomi.pal = pal;
-    nomi.Add(4, NamedBoard(font));
-    pressedIcons(nomi);
-    nomi.Add(19, pointer);
-    return WriteSet(dir, "_nomi", nomi);
+    SpriteSet namedBoardSet;
+    namedBoardSet.pal = pal;
+    namedBoardSet.Add(4, NamedBoard(font));
+    pressedIcons(namedBoardSet);
+    namedBoardSet.Add(19, pointer);
+    return WriteSet(dir, "_nomi", namedBoardSet);
 }

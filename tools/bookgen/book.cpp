@@ -10,7 +10,7 @@
 
 namespace {
 
-int16_t piecefromsan(char c) {
+int16_t PieceFromSanLetter(char c) {
     switch (c) {
     case 'K': return king;
     case 'Q': return queen;
@@ -22,12 +22,12 @@ int16_t piecefromsan(char c) {
 }
 
 // The ordinal of a move among initmovgen's moves in the game position, or -1.
-int gameordinal(const ChessMove& m) {
+int GameMoveOrdinal(const ChessMove& m) {
     ++depth;
-    initmovgen();
+    GenerateMoves();
     int k = -1;
-    for (int i = 0; i < bufcount && k < 0; ++i)
-        if (eqmove(buffer[i], m)) k = i;
+    for (int i = 0; i < bufferCount && k < 0; ++i)
+        if (MovesEqual(moveBuffer[i], m)) k = i;
     --depth;
     return k;
 }
@@ -37,19 +37,19 @@ struct Node {
     std::vector<Node> replies;
 };
 
-void emit(const std::vector<Node>& list, std::vector<uint8_t>& out) {
+void EmitNodes(const std::vector<Node>& list, std::vector<uint8_t>& out) {
     for (size_t i = 0; i < list.size(); ++i) {
         const Node& n = list[i];
-        out.push_back(static_cast<uint8_t>(n.ordinal | (n.replies.empty() ? 0 : libreplies) |
-                                           (i + 1 == list.size() ? liblast : 0)));
-        emit(n.replies, out);
+        out.push_back(static_cast<uint8_t>(n.ordinal | (n.replies.empty() ? 0 : kLibraryRepliesBit) |
+                                           (i + 1 == list.size() ? kLibraryLastBit : 0)));
+        EmitNodes(n.replies, out);
     }
 }
 
 // Walks the list starting at pos in the position on the board; pos ends after the list.
-bool walk(const std::vector<uint8_t>& bytes, size_t& pos, std::vector<std::string>& path,
+bool WalkTree(const std::vector<uint8_t>& bytes, size_t& pos, std::vector<std::string>& path,
           std::vector<std::vector<std::string>>& lines, std::string& error, int level) {
-    if (level > maxply) {
+    if (level > kMaxPly) {
         error = "a variation is deeper than the history of a search";
         return false;
     }
@@ -60,59 +60,59 @@ bool walk(const std::vector<uint8_t>& bytes, size_t& pos, std::vector<std::strin
         }
         const uint8_t b = bytes[pos++];
         ++depth;
-        initmovgen();
-        const int k = b & libordinal;
-        const ChessMove m = k < bufcount ? buffer[k] : zeromove;
+        GenerateMoves();
+        const int k = b & kLibraryOrdinalMask;
+        const ChessMove m = k < bufferCount ? moveBuffer[k] : kNoMove;
         --depth;
-        if (!ismove(m) || leavesincheck(m)) {
+        if (!IsMove(m) || LeavesKingInCheck(m)) {
             error = "byte " + std::to_string(pos - 1) + " names no legal move";
             return false;
         }
-        path.push_back(movetext(m));
-        slot(depth + 1) = m;
-        makemove(slot(depth + 1));
+        path.push_back(MoveText(m));
+        HistorySlot(depth + 1) = m;
+        MakeMove(HistorySlot(depth + 1));
         bool ok = true;
-        if (b & libreplies)
-            ok = walk(bytes, pos, path, lines, error, level + 1);
+        if (b & kLibraryRepliesBit)
+            ok = WalkTree(bytes, pos, path, lines, error, level + 1);
         else
             lines.push_back(path);
-        takebackmove(slot(depth));
+        TakeBackMove(HistorySlot(depth));
         path.pop_back();
         if (!ok) return false;
-        if (b & liblast) return true;
+        if (b & kLibraryLastBit) return true;
     }
 }
 
 }  // namespace
 
-ChessMove sanmove(std::string_view san, std::string& error) {
+ChessMove ParseSanMove(std::string_view san, std::string& error) {
     std::string s(san);
     while (!s.empty() && (s.back() == '+' || s.back() == '#' || s.back() == '!' || s.back() == '?')) s.pop_back();
-    const std::vector<ChessMove> legal = legalmovelist();
+    const std::vector<ChessMove> legal = LegalMoves();
     if (s == "O-O" || s == "O-O-O" || s == "0-0" || s == "0-0-0") {
-        const bool shortside = s.size() == 3;
+        const bool shortSide = s.size() == 3;
         for (const ChessMove& m : legal)
-            if (m.special && m.piece == king && (m.to > m.from) == shortside) return m;
+            if (m.special && m.piece == king && (m.to > m.from) == shortSide) return m;
         error = "castling is not legal here: " + std::string(san);
-        return zeromove;
+        return kNoMove;
     }
     int16_t promotion = empty;
-    if (s.size() >= 2 && piecefromsan(s.back()) >= queen && piecefromsan(s.back()) <= knight &&
+    if (s.size() >= 2 && PieceFromSanLetter(s.back()) >= queen && PieceFromSanLetter(s.back()) <= knight &&
         (s[s.size() - 2] == '=' || (s[s.size() - 2] >= '1' && s[s.size() - 2] <= '8'))) {
-        promotion = piecefromsan(s.back());
+        promotion = PieceFromSanLetter(s.back());
         s.pop_back();
         if (s.back() == '=') s.pop_back();
     }
-    const int16_t mover = s.empty() ? int16_t{empty} : piecefromsan(s[0]) ? piecefromsan(s[0]) : int16_t{pawn};
+    const int16_t mover = s.empty() ? int16_t{empty} : PieceFromSanLetter(s[0]) ? PieceFromSanLetter(s[0]) : int16_t{pawn};
     std::string rest = mover == pawn ? s : s.substr(1);
     if (rest.size() < 2) {
         error = "not a move: " + std::string(san);
-        return zeromove;
+        return kNoMove;
     }
     const char file = rest[rest.size() - 2], rank = rest[rest.size() - 1];
     if (file < 'a' || file > 'h' || rank < '1' || rank > '8') {
         error = "not a move: " + std::string(san);
-        return zeromove;
+        return kNoMove;
     }
     const int to = 16 * (rank - '1') + (file - 'a');
     rest.resize(rest.size() - 2);
@@ -121,61 +121,61 @@ ChessMove sanmove(std::string_view san, std::string& error) {
         capture = true;
         rest.pop_back();
     }
-    int fromfile = -1, fromrank = -1;
+    int fromFile = -1, fromRank = -1;
     for (char c : rest) {
-        if (c >= 'a' && c <= 'h' && fromfile < 0)
-            fromfile = c - 'a';
-        else if (c >= '1' && c <= '8' && fromrank < 0)
-            fromrank = c - '1';
+        if (c >= 'a' && c <= 'h' && fromFile < 0)
+            fromFile = c - 'a';
+        else if (c >= '1' && c <= '8' && fromRank < 0)
+            fromRank = c - '1';
         else {
             error = "not a move: " + std::string(san);
-            return zeromove;
+            return kNoMove;
         }
     }
-    if (mover == pawn && !capture && fromfile >= 0) {
+    if (mover == pawn && !capture && fromFile >= 0) {
         error = "a pawn capture needs its x: " + std::string(san);
-        return zeromove;
+        return kNoMove;
     }
     std::vector<ChessMove> found;
     for (const ChessMove& m : legal) {
-        const bool ispromotion = m.special && m.piece >= queen && m.piece <= knight;
-        const int16_t piece = ispromotion || (m.special && m.piece == pawn) ? int16_t{pawn} : m.piece;
+        const bool isPromotion = m.special && m.piece >= queen && m.piece <= knight;
+        const int16_t piece = isPromotion || (m.special && m.piece == pawn) ? int16_t{pawn} : m.piece;
         if (m.special && m.piece == king) continue;  // castling is written as such
         if (m.to != to || piece != mover) continue;
-        if ((ispromotion ? m.piece : int16_t{empty}) != promotion) continue;
-        if (fromfile >= 0 && (m.from & 7) != fromfile) continue;
-        if (fromrank >= 0 && (m.from >> 4) != fromrank) continue;
+        if ((isPromotion ? m.piece : int16_t{empty}) != promotion) continue;
+        if (fromFile >= 0 && (m.from & 7) != fromFile) continue;
+        if (fromRank >= 0 && (m.from >> 4) != fromRank) continue;
         found.push_back(m);
     }
     if (found.empty()) {
         error = "illegal move: " + std::string(san);
-        return zeromove;
+        return kNoMove;
     }
     if (found.size() > 1) {
         error = "ambiguous move: " + std::string(san);
-        return zeromove;
+        return kNoMove;
     }
     const bool takes = found[0].captured || (found[0].special && found[0].piece == pawn);
     if (takes != capture) {
         error = std::string(takes ? "a capture needs its x: " : "no capture: ") + std::string(san);
-        return zeromove;
+        return kNoMove;
     }
     return found[0];
 }
 
-bool readbook(std::string_view text, std::vector<BookLine>& lines, std::string& error) {
+bool ReadBookText(std::string_view text, std::vector<BookLine>& lines, std::string& error) {
     std::istringstream in{std::string(text)};
     std::string row;
-    int lineno = 0;
+    int lineNumber = 0;
     while (std::getline(in, row)) {
-        ++lineno;
+        ++lineNumber;
         if (const auto hash = row.find('#'); hash != std::string::npos) row.resize(hash);
         std::istringstream words(row);
         std::string word;
         BookLine line;
-        line.lineno = lineno;
-        setupfen(startfen);
-        slot(-1).captured = 1;
+        line.lineNumber = lineNumber;
+        SetUpFen(kStartFen);
+        HistorySlot(-1).captured = 1;
         while (words >> word) {
             // Move numbers: "1." or "12..." alone or in front of the move.
             const auto dot = word.find_last_of('.');
@@ -185,31 +185,31 @@ bool readbook(std::string_view text, std::vector<BookLine>& lines, std::string& 
                 word.erase(0, dot + 1);
             if (word.empty()) continue;
             std::string why;
-            const ChessMove m = sanmove(word, why);
-            if (!ismove(m)) {
-                error = "line " + std::to_string(lineno) + ": " + why;
+            const ChessMove m = ParseSanMove(word, why);
+            if (!IsMove(m)) {
+                error = "line " + std::to_string(lineNumber) + ": " + why;
                 return false;
             }
-            const int k = gameordinal(m);
-            if (k < 0 || k > libordinal) {
-                error = "line " + std::to_string(lineno) + ": " + word + " is move " + std::to_string(k) +
+            const int k = GameMoveOrdinal(m);
+            if (k < 0 || k > kLibraryOrdinalMask) {
+                error = "line " + std::to_string(lineNumber) + ": " + word + " is move " + std::to_string(k) +
                         " of its position, beyond the library's 63";
                 return false;
             }
-            if (line.moves.size() >= maxply) {
-                error = "line " + std::to_string(lineno) + ": more than " + std::to_string(maxply) + " moves";
+            if (line.moves.size() >= kMaxPly) {
+                error = "line " + std::to_string(lineNumber) + ": more than " + std::to_string(kMaxPly) + " moves";
                 return false;
             }
-            line.moves.push_back(movetext(m));
+            line.moves.push_back(MoveText(m));
             line.ordinals.push_back(static_cast<uint8_t>(k));
-            playgamemove(m);
+            PlayGameMove(m);
         }
         if (!line.moves.empty()) lines.push_back(line);
     }
     return true;
 }
 
-std::vector<uint8_t> encodebook(const std::vector<BookLine>& lines) {
+std::vector<uint8_t> EncodeBook(const std::vector<BookLine>& lines) {
     std::vector<Node> root;
     for (const BookLine& line : lines) {
         std::vector<Node>* list = &root;
@@ -223,21 +223,21 @@ std::vector<uint8_t> encodebook(const std::vector<BookLine>& lines) {
         }
     }
     std::vector<uint8_t> out(1, 0xFF);
-    emit(root, out);
+    EmitNodes(root, out);
     return out;
 }
 
-bool decodebook(const std::vector<uint8_t>& bytes, std::vector<std::vector<std::string>>& lines,
+bool DecodeBook(const std::vector<uint8_t>& bytes, std::vector<std::vector<std::string>>& lines,
                 std::string& error) {
     lines.clear();
-    setupfen(startfen);
+    SetUpFen(kStartFen);
     if (bytes.size() < 2) {
         error = "no moves";
         return false;
     }
     size_t pos = 1;
     std::vector<std::string> path;
-    if (!walk(bytes, pos, path, lines, error, 0)) return false;
+    if (!WalkTree(bytes, pos, path, lines, error, 0)) return false;
     if (pos != bytes.size()) {
         error = "bytes after the end of the tree";
         return false;

@@ -11,19 +11,19 @@
 #include "engine/board.h"
 
 struct BookLine {
-    int lineno = 0;
+    int lineNumber = 0;
     std::vector<std::string> moves;  // as movetext writes them ("e2e4")
     std::vector<uint8_t> ordinals;   // each move's place among initmovgen's moves
 };
 
 // Reads the variations; false with "line N: what is wrong" for a move that is illegal,
 // ambiguous or badly written, or whose ordinal does not fit the library's six bits.
-bool readbook(std::string_view text, std::vector<BookLine>& lines, std::string& error);
+bool ReadBookText(std::string_view text, std::vector<BookLine>& lines, std::string& error);
 // The library's bytes: byte 0 for the root, then the tree in preorder.
-std::vector<uint8_t> encodebook(const std::vector<BookLine>& lines);
+std::vector<uint8_t> EncodeBook(const std::vector<BookLine>& lines);
 // Every variation of a library from the root to a leaf, as move texts, in the library's
 // order; false with the reason when the bytes are not a well-formed tree of legal moves.
-bool decodebook(const std::vector<uint8_t>& bytes, std::vector<std::vector<std::string>>& lines,
+bool DecodeBook(const std::vector<uint8_t>& bytes, std::vector<std::vector<std::string>>& lines,
                 std::string& error);
 // The move a SAN text names in the game position, or zeromove with the reason.
-ChessMove sanmove(std::string_view san, std::string& error);
+ChessMove ParseSanMove(std::string_view san, std::string& error);

@@ -22,17 +22,17 @@ int main(int argc, char** argv) {
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::vector<BookLine> lines;
     std::string error;
-    if (!readbook(text, lines, error)) {
+    if (!ReadBookText(text, lines, error)) {
         std::fprintf(stderr, "%s: %s\n", argv[1], error.c_str());
         return 1;
     }
-    const std::vector<uint8_t> bytes = encodebook(lines);
-    if (bytes.size() > maxlibrary) {
-        std::fprintf(stderr, "bookgen: %zu bytes, more than the %d the engine reads\n", bytes.size(), maxlibrary);
+    const std::vector<uint8_t> bytes = EncodeBook(lines);
+    if (bytes.size() > kMaxLibraryBytes) {
+        std::fprintf(stderr, "bookgen: %zu bytes, more than the %d the engine reads\n", bytes.size(), kMaxLibraryBytes);
         return 1;
     }
     std::vector<std::vector<std::string>> decoded;
-    if (!decodebook(bytes, decoded, error)) {
+    if (!DecodeBook(bytes, decoded, error)) {
         std::fprintf(stderr, "bookgen: the library does not decode: %s\n", error.c_str());
         return 1;
     }
@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
         for (const auto& d : decoded)
             reached = reached || (d.size() >= l.moves.size() && std::equal(l.moves.begin(), l.moves.end(), d.begin()));
         if (!reached) {
-            std::fprintf(stderr, "%s: line %d is not in the library\n", argv[1], l.lineno);
+            std::fprintf(stderr, "%s: line %d is not in the library\n", argv[1], l.lineNumber);
             return 1;
         }
     }

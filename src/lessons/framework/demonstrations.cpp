@@ -18,27 +18,27 @@ constexpr int16_t kNoneLeft = -1;
 constexpr int16_t kPassMark = 60;      // a series scored below this gets the advice
 constexpr uint32_t kFlashPause = 250;  // ms on and off of a flashing line
 
-const char* L(const LangText& t) { return t[size_t(Lang)]; }
+const char* InLanguage(const LangText& t) { return t[size_t(currentLanguage)]; }
 }  // namespace
 
 void OpenBoardScreen(const std::function<void()>& headings, bool clearBoard) {
-    MSi = 20;
-    if (const int16_t r = MyLoadGraph(".\\spr\\_board.spr"); r != 0) myexit(r);
-    NFillWind(0, 0, 319, 199, 0);
-    NPlotBlob(0, 0, 1);
-    _ClearTable();
-    if (clearBoard) _ClearBoard();
-    settextcolorvga(1, 1, 0);
+    pointerSprite = 20;
+    if (const int16_t r = LoadScreenSet(".\\spr\\_board.spr"); r != 0) ExitProgram(r);
+    FillRect(0, 0, 319, 199, 0);
+    DrawSprite(0, 0, 1);
+    ClearPanelNoRefresh();
+    if (clearBoard) ClearBoardNoRefresh();
+    SetTextColourNumber(1, 1, 0);
     headings();
-    settextcolorvga(1, 0, 0);
+    SetTextColourNumber(1, 0, 0);
     Refresh();
-    NFadePaletteIn(0, 255, 6);
+    FadePaletteIn(0, 255, 6);
 }
 
 void OpenBoardScreen(const LangText& title, const LangText& subtitle, int16_t titleLine) {
     OpenBoardScreen([&] {
-        _MyTxt(titleLine, L(title));
-        _MyTxt(int16_t(titleLine + 2), L(subtitle));
+        WriteWrappedTextNoRefresh(titleLine, InLanguage(title));
+        WriteWrappedTextNoRefresh(int16_t(titleLine + 2), InLanguage(subtitle));
     });
 }
 
@@ -53,79 +53,79 @@ void MarkAll(const std::vector<int16_t>& squares) {
 }
 
 void UnmarkAll(const std::vector<int16_t>& squares) {
-    for (const int16_t s : squares) SMarkSquare(s);
+    for (const int16_t s : squares) UnmarkSquare(s);
 }
 
-void Flash(const std::vector<int16_t>& squares) {
-    for (int i = 0; i < 4 && !KeyPress(); ++i) {
-        for (const int16_t s : squares) _MarkSquare(s);
-        NRaster();
-        NRefreshScreen();
+void FlashSquares(const std::vector<int16_t>& squares) {
+    for (int i = 0; i < 4 && !TakeKeyOrClick(); ++i) {
+        for (const int16_t s : squares) MarkSquareNoRefresh(s);
+        WaitRetrace();
+        RefreshScreen();
         TimDelay(kFlashPause);
-        for (const int16_t s : squares) _SMarkSquare(s);
-        NRaster();
-        NRefreshScreen();
+        for (const int16_t s : squares) UnmarkSquareNoRefresh(s);
+        WaitRetrace();
+        RefreshScreen();
         TimDelay(kFlashPause);
     }
-    for (const int16_t s : squares) _MarkSquare(s);
-    NRaster();
-    NRefreshScreen();
+    for (const int16_t s : squares) MarkSquareNoRefresh(s);
+    WaitRetrace();
+    RefreshScreen();
 }
 
-bool StopWait() { return getContinueSosp() == in::kRight || MenuR(); }
+bool WaitEndsDemonstration() { return WaitBlinkingPressAnyKey() == in::kRight || CheckMenuRequest(); }
 
-void PanelText(const LangText& t) {
-    _ClearTable();
-    _MyTxt(1, L(t));
-    NRaster();
-    MyRefTable();
+void ClearPanelAndWrite(const LangText& t) {
+    ClearPanelNoRefresh();
+    WriteWrappedTextNoRefresh(1, InLanguage(t));
+    WaitRetrace();
+    RefreshPanel();
 }
 
 void Refresh() {
-    NRaster();
-    NRefreshScreen();
+    WaitRetrace();
+    RefreshScreen();
 }
 
 int16_t ShowMarkedAnswer(const Exercise& ex) {
     SaveBoard();
-    SaveTable();
-    ClearTable();
-    MyTxt(2, L(LRispEs));
-    for (const ExSquare& s : ex.solutions) MarkSquare(NameToSquare(s));
-    const int16_t r = getContinueSosp();
-    for (const ExSquare& s : ex.solutions) _SMarkSquare(NameToSquare(s));
-    _RestoreBoard();
-    _RestoreTable();
+    SavePanelArea();
+    ClearPanel();
+    WriteWrappedText(2, InLanguage(kRightAnswerHeading));
+    for (const SquareName& s : ex.solutions) MarkSquare(NameToSquare(s));
+    const int16_t r = WaitBlinkingPressAnyKey();
+    for (const SquareName& s : ex.solutions) UnmarkSquareNoRefresh(NameToSquare(s));
+    RestoreBoardNoRefresh();
+    RestorePanelAreaNoRefresh();
     Refresh();
     return r;
 }
 
-int16_t RunLessonSeries(std::span<ExSeries> series, int16_t& total, int16_t& lost, int16_t& percentage,
-                        const SeriesRun& run) {
+int16_t RunSeriesWithCallbacks(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage,
+                        const SeriesCallbacks& run) {
     constexpr int16_t kWrong = 100;
     int16_t i = 0;
     for (;;) {
-        DelLine(9);
-        if (MenuR()) return in::kMenu;
-        i = SelNumR(series, i);
+        ClearPanelLine(9);
+        if (CheckMenuRequest()) return in::kMenu;
+        i = NextOpenExercise(series, i);
         if (i == kNoneLeft) return kNoneLeft;
         run.heading(series, i, total, lost, percentage);
-        ExSeries& e = series[size_t(i)];
+        SeriesEntry& e = series[size_t(i)];
         for (bool again = true; again;) {
             switch (run.attempt(i, e)) {
                 case in::kOK:
-                    RispOk();
-                    WriteRight(e, total, lost, percentage);
+                    BlinkRightAnswer();
+                    ScoreRightAndShow(e, total, lost, percentage);
                     if (run.afterRight && !run.afterRight(i)) return in::kMenu;
                     again = false;
                     break;
                 case kWrong:
-                    RispWrong();
-                    WritePenalty(e, total, lost, percentage);
-                    Riprova();
+                    BlinkWrongAnswer();
+                    ScorePenaltyAndShow(e, total, lost, percentage);
+                    ShowTryAgain();
                     break;
                 case in::kLeft:
-                    i = SelPrev(series, i);
+                    i = PreviousOpenExercise(series, i);
                     again = false;
                     break;
                 case in::kRight:
@@ -134,70 +134,70 @@ int16_t RunLessonSeries(std::span<ExSeries> series, int16_t& total, int16_t& los
                     break;
                 case in::kHelp: {
                     const int16_t w = run.help(i, e);
-                    WritePenalty(e, total, lost, percentage);
-                    if (w == in::kMenu || MenuReq) return in::kMenu;
+                    ScorePenaltyAndShow(e, total, lost, percentage);
+                    if (w == in::kMenu || menuRequested) return in::kMenu;
                     break;
                 }
                 case in::kAnswer: {
                     const int16_t w = run.answer(i, e);
-                    WriteShown(e, total, lost, percentage);
-                    if (w == in::kMenu || MenuReq) return in::kMenu;
+                    ScoreShownAnswerAndShow(e, total, lost, percentage);
+                    if (w == in::kMenu || menuRequested) return in::kMenu;
                     break;
                 }
                 default:
-                    if (MenuR()) return in::kMenu;
+                    if (CheckMenuRequest()) return in::kMenu;
                     break;
             }
         }
     }
 }
 
-bool ScoreOfFinishedSeries(std::span<const ExSeries> series, int16_t total, int16_t percentage, void (*reset)()) {
-    if (SelNumRx(series, 0) != kNoneLeft) return false;
-    WriteScoreEnd(total, percentage);
+bool ShowScoreOfFinishedSeries(std::span<const SeriesEntry> series, int16_t total, int16_t percentage, void (*reset)()) {
+    if (NextOpenExerciseAlias(series, 0) != kNoneLeft) return false;
+    WriteFinalScore(total, percentage);
     reset();
-    getContinueSosp();
+    WaitBlinkingPressAnyKey();
     return true;
 }
 
-void TwoSeries(const TwoSeriesLesson& lesson) {
+void RunTwoSeries(const TwoSeriesLesson& lesson) {
     const SeriesPart& first = lesson.first;
     const SeriesPart& second = lesson.second;
     if (first.open()) {
         first.run();
-        _ClearTable();
-        _ClearBoard();
-        if (MenuR()) return;
+        ClearPanelNoRefresh();
+        ClearBoardNoRefresh();
+        if (CheckMenuRequest()) return;
         Refresh();
         if (*first.percentage >= kPassMark) {
-            WriteScoreEnd(*first.total, *first.percentage);
-            getContinueSosp();
+            WriteFinalScore(*first.total, *first.percentage);
+            WaitBlinkingPressAnyKey();
             return;
         }
-        WrRepEx();
-        WriteScoreEnd(*first.total, *first.percentage);
-        if (getContinueSosp() == in::kMenu) return;
-        if (SeconSerie() != in::kLeft) return;
+        AdviseRedoingSecondSeries();
+        WriteFinalScore(*first.total, *first.percentage);
+        if (WaitBlinkingPressAnyKey() == in::kMenu) return;
+        if (AskSecondSeries() != in::kLeft) return;
     }
     if (!second.open()) {
         // Finished on an earlier visit but left before its reset (Alt+M right after the last
         // answer): without the reset the lesson would stay locked for the rest of the run.
-        _ClearTable();
-        _ClearBoard();
+        ClearPanelNoRefresh();
+        ClearBoardNoRefresh();
         Refresh();
-        if (lesson.scoreOfEmptySecond) WriteScoreEnd(*second.total, *second.percentage);
+        if (lesson.scoreOfEmptySecond) WriteFinalScore(*second.total, *second.percentage);
         lesson.reset();
-        if (lesson.scoreOfEmptySecond) getContinueSosp();
+        if (lesson.scoreOfEmptySecond) WaitBlinkingPressAnyKey();
         return;
     }
     second.run();
-    _ClearTable();
-    _ClearBoard();
-    if (MenuR()) return;
+    ClearPanelNoRefresh();
+    ClearBoardNoRefresh();
+    if (CheckMenuRequest()) return;
     Refresh();
-    if (*second.percentage < kPassMark) WrRepLess();
-    WriteScoreEnd(*second.total, *second.percentage);
+    if (*second.percentage < kPassMark) AdviseRepeatingLesson();
+    WriteFinalScore(*second.total, *second.percentage);
     // Reset before the wait, so that Alt+M there cannot leave a finished series behind.
     lesson.reset();
-    getContinueSosp();
+    WaitBlinkingPressAnyKey();
 }

@@ -17,153 +17,153 @@
 namespace {
 constexpr int16_t kWrong = 100;
 constexpr uint32_t kShowPause = 500;   // ms before an example or an answer is played
-constexpr uint32_t kRightPause = 1000; // ms to look at a right move of ExerRx
+constexpr uint32_t kRightPause = 1000; // ms to look at a right move of RunMoveSeries
 
-const char* L(const LangText& t) { return t[size_t(Lang)]; }
+const char* InLanguage(const LangText& t) { return t[size_t(currentLanguage)]; }
 
 int16_t FirstSquare(const Exercise& ex) { return NameToSquare(ex.pieces[0].square); }
 int16_t AnswerSquare(const Exercise& ex) { return NameToSquare(ex.solutions[0]); }
 
 void MarkAnswers(const Exercise& ex) {
-    for (const ExSquare& s : ex.solutions) _MarkSquare(NameToSquare(s));
+    for (const SquareName& s : ex.solutions) MarkSquareNoRefresh(NameToSquare(s));
 }
 
 // The heading of the move runners: the exercise's title on line 1, the counter and score.
-void MoveHeading(std::span<ExSeries> series, int16_t i, const LangText& title, int16_t& total, int16_t& lost,
+void WriteMoveHeading(std::span<SeriesEntry> series, int16_t i, const LangText& title, int16_t& total, int16_t& lost,
                  int16_t& percentage) {
-    settextcolorvga(1, 1, 0);
-    _DelLine(1);
-    _ClearBoard();
-    _WrTxt(1, L(title));
-    settextcolorvga(1, 0, 0);
-    _WriteExXdiY(int16_t(i + 1), int16_t(series.size()));
-    ScoreUtil(total, lost, percentage);
-    _WriteScore(series[size_t(i)].value, total, percentage);
+    SetTextColourNumber(1, 1, 0);
+    ClearPanelLineNoRefresh(1);
+    ClearBoardNoRefresh();
+    WritePanelLineNoRefresh(1, InLanguage(title));
+    SetTextColourNumber(1, 0, 0);
+    WriteExerciseCounterNoRefresh(int16_t(i + 1), int16_t(series.size()));
+    UpdatePercentage(total, lost, percentage);
+    WriteScoreNoRefresh(series[size_t(i)].value, total, percentage);
 }
 
 // Board and panel put back after a help or an answer display.
-void RestoreBoth() {
-    _RestoreBoard();
-    _RestoreTable();
-    NRaster();
-    NRefreshScreen();
+void RestoreBoardAndPanel() {
+    RestoreBoardNoRefresh();
+    RestorePanelAreaNoRefresh();
+    WaitRetrace();
+    RefreshScreen();
 }
 
 // A help text on the panel (under the title when there is one) until a key.
 int16_t ShowHelpText(const LangText* title, const LangText& help) {
-    SaveTable();
-    _ClearTable();
+    SavePanelArea();
+    ClearPanelNoRefresh();
     if (title) {
-        _WrTxt(1, L(*title));
-        _MyTxt(3, L(help));
+        WritePanelLineNoRefresh(1, InLanguage(*title));
+        WriteWrappedTextNoRefresh(3, InLanguage(help));
     } else {
-        _MyTxt(1, L(help));
+        WriteWrappedTextNoRefresh(1, InLanguage(help));
     }
-    MyRefTable();
-    const int16_t r = getContinueSosp();
-    RestoreTable();
+    RefreshPanel();
+    const int16_t r = WaitBlinkingPressAnyKey();
+    RestorePanelArea();
     return r;
 }
 }  // namespace
 
 int16_t ShowRightMove(const Exercise& ex, const LangText& heading, int16_t line) {
     SaveBoard();
-    SaveTable();
-    ClearTable();
-    MyTxt(line, L(heading));
+    SavePanelArea();
+    ClearPanel();
+    WriteWrappedText(line, InLanguage(heading));
     TimDelay(kShowPause);
     MovePiece(FirstSquare(ex), AnswerSquare(ex));
-    const int16_t r = getContinueSosp();
-    RestoreBoth();
+    const int16_t r = WaitBlinkingPressAnyKey();
+    RestoreBoardAndPanel();
     return r;
 }
 
-void ShowScore(const ExSeries& e, int16_t& total, int16_t& lost, int16_t& percentage) {
-    ScoreUtil(total, lost, percentage);
+void ShowScore(const SeriesEntry& e, int16_t& total, int16_t& lost, int16_t& percentage) {
+    UpdatePercentage(total, lost, percentage);
     WriteScore(e.value, total, percentage);
 }
 
-void WriteRight(ExSeries& e, int16_t& total, int16_t& lost, int16_t& percentage) {
+void ScoreRightAndShow(SeriesEntry& e, int16_t& total, int16_t& lost, int16_t& percentage) {
     const int16_t points = e.value;
     ScoreRight(e, total, lost, percentage);
     WriteScore(points, total, percentage);
 }
 
-void WritePenalty(ExSeries& e, int16_t& total, int16_t& lost, int16_t& percentage) {
+void ScorePenaltyAndShow(SeriesEntry& e, int16_t& total, int16_t& lost, int16_t& percentage) {
     ScorePenalty(e, total, lost, percentage);
     WriteScore(e.value, total, percentage);
 }
 
-void WriteShown(ExSeries& e, int16_t& total, int16_t& lost, int16_t& percentage) {
-    ScoreShown(e, total, lost, percentage);
+void ScoreShownAnswerAndShow(SeriesEntry& e, int16_t& total, int16_t& lost, int16_t& percentage) {
+    ScoreShownAnswer(e, total, lost, percentage);
     WriteScore(e.value, total, percentage);
 }
 
-void PrintConf(std::span<const ExPiece> pieces) {
-    for (const ExPiece& p : pieces) _PrintPiece(p.piece, NameToSquare(p.square));
+void DrawExercisePieces(std::span<const ExercisePiece> pieces) {
+    for (const ExercisePiece& p : pieces) DrawPieceNoRefresh(p.piece, NameToSquare(p.square));
 }
 
 namespace {
-void WrTesto(const LangText& title, const LangText& prompt) {
-    _ClearTable();
-    settextcolorvga(1, 1, 0);
-    _WrTxt(1, L(title));
-    BackCol();
-    _MyTxt(2, L(prompt));
-    MyRefTable();
+void WriteTitleAndPrompt(const LangText& title, const LangText& prompt) {
+    ClearPanelNoRefresh();
+    SetTextColourNumber(1, 1, 0);
+    WritePanelLineNoRefresh(1, InLanguage(title));
+    RestoreTextColour();
+    WriteWrappedTextNoRefresh(2, InLanguage(prompt));
+    RefreshPanel();
 }
 }  // namespace
 
-void WrTesto1(const LangText& title) { WrTesto(title, tu002); }
+void WriteMarkHeading(const LangText& title) { WriteTitleAndPrompt(title, kShowSquaresInOneMove); }
 
-void WrTesto2(const LangText& title) { WrTesto(title, tu0021); }
+void WriteMarkHeadingWithCaptures(const LangText& title) { WriteTitleAndPrompt(title, kShowSquaresInOneMoveIncludingCaptures); }
 
 void WriteGrade(int16_t percentage) {
     switch (GradeOf(percentage)) {
-        case 0: _MyTxt(1, L(Lb220)); break;
+        case 0: WriteWrappedTextNoRefresh(1, InLanguage(kAdviseReviewingTheLesson)); break;
         case 1:
-            settextcolorvga(1, 1, 0);
-            _MyTxt(1, L(tb2200f));
-            settextcolorvga(1, 0, 0);
-            _MyTxt(2, L(Lb220));
+            SetTextColourNumber(1, 1, 0);
+            WriteWrappedTextNoRefresh(1, InLanguage(kGradeFair));
+            SetTextColourNumber(1, 0, 0);
+            WriteWrappedTextNoRefresh(2, InLanguage(kAdviseReviewingTheLesson));
             break;
         case 2:
-            settextcolorvga(1, 1, 0);
-            _MyTxt(3, L(tb2201f));
+            SetTextColourNumber(1, 1, 0);
+            WriteWrappedTextNoRefresh(3, InLanguage(kGradeExcellent));
             break;
         default:
-            settextcolorvga(1, 1, 0);
-            _MyTxt(3, L(tb2202f));
+            SetTextColourNumber(1, 1, 0);
+            WriteWrappedTextNoRefresh(3, InLanguage(kGradeOutstanding));
             break;
     }
-    settextcolorvga(1, 0, 0);
+    SetTextColourNumber(1, 0, 0);
 }
 
-int16_t PresEx(const LangText& title) {
-    _ClearTable();
-    settextcolorvga(1, 1, 0);
-    _MyTxt(1, L(L_ESERCIZI));
-    _MyTxt(3, L(title));
-    settextcolorvga(1, 0, 0);
-    MyRefTable();
-    return getContinueSosp();
+int16_t ShowExercisesHeading(const LangText& title) {
+    ClearPanelNoRefresh();
+    SetTextColourNumber(1, 1, 0);
+    WriteWrappedTextNoRefresh(1, InLanguage(kExercisesHeading));
+    WriteWrappedTextNoRefresh(3, InLanguage(title));
+    SetTextColourNumber(1, 0, 0);
+    RefreshPanel();
+    return WaitBlinkingPressAnyKey();
 }
 
 // ---- One attempt ----
 
-int16_t MakeExL2(ExSeries& entry) {
+int16_t AttemptMarkExercise(SeriesEntry& entry) {
     Exercise& ex = *entry.exercise;
-    _ClearBoard();
-    PrintConf(ex.pieces);
+    ClearBoardNoRefresh();
+    DrawExercisePieces(ex.pieces);
     for (int16_t sq = 0; sq < 64; ++sq)
-        if (ex.found[size_t(sq)]) _MarkSquare(sq);
-    _LightSq(FirstSquare(ex));
-    NRefreshScreen();
+        if (ex.found[size_t(sq)]) MarkSquareNoRefresh(sq);
+    LightSquareNoRefresh(FirstSquare(ex));
+    RefreshScreen();
     for (;;) {
-        const int16_t r = getMouseSquare();
+        const int16_t r = WaitForSquare();
         if (r >= 0 && r < 64) {
-            if (!_TestInSol(r, ex.solutions)) {
-                DLightSq();
+            if (!IsAnswerSquare(r, ex.solutions)) {
+                UnlightSquare();
                 return kWrong;
             }
             MarkSquare(r);
@@ -171,62 +171,62 @@ int16_t MakeExL2(ExSeries& entry) {
             continue;
         }
         if (r == in::kMenu) {
-            DLightSq();
+            UnlightSquare();
             return in::kMenu;
         }
         if (r == in::kOK) {
             bool all = true;
-            for (const ExSquare& s : ex.solutions) all = all && ex.found[size_t(NameToSquare(s))];
-            DLightSq();
+            for (const SquareName& s : ex.solutions) all = all && ex.found[size_t(NameToSquare(s))];
+            UnlightSquare();
             return all ? in::kOK : kWrong;
         }
         if (r >= in::kLeft && r <= in::kAnswer) {
-            DLightSq();
+            UnlightSquare();
             return r;
         }
     }
 }
 
-int16_t MakeExLx(ExSeries& entry) {
+int16_t AttemptMoveExercise(SeriesEntry& entry) {
     const Exercise& ex = *entry.exercise;
-    _ClearBoard();
-    PrintConf(ex.pieces);
-    NRefreshScreen();
+    ClearBoardNoRefresh();
+    DrawExercisePieces(ex.pieces);
+    RefreshScreen();
     for (;;) {
         int16_t from = 0, to = 0;
-        const int16_t r = getMove(from, to);
+        const int16_t r = WaitForMove(from, to);
         if (r == in::kMove) return from == FirstSquare(ex) && to == AnswerSquare(ex) ? in::kOK : kWrong;
         if (r == in::kMenu) return in::kMenu;
         if (r >= in::kLeft && r <= in::kAnswer) return r;
     }
 }
 
-int16_t MakeExL8(ExSeries& entry) {
+int16_t AttemptPointExercise(SeriesEntry& entry) {
     const Exercise& ex = *entry.exercise;
-    _ClearBoard();
-    PrintConf(ex.pieces);
-    NRefreshScreen();
+    ClearBoardNoRefresh();
+    DrawExercisePieces(ex.pieces);
+    RefreshScreen();
     for (;;) {
-        const int16_t r = getMouseSquare();
+        const int16_t r = WaitForSquare();
         if (r >= 0 && r < 64) return r == AnswerSquare(ex) ? in::kOK : kWrong;
         if (r == in::kMenu || (r >= in::kLeft && r <= in::kAnswer)) return r;
     }
 }
 
-int16_t MakeExL9(ExSeries& entry) {
-    const ExRecapture& ex = *entry.recapture;
+int16_t AttemptRecaptureExercise(SeriesEntry& entry) {
+    const RecaptureExercise& ex = *entry.recapture;
     const int16_t target = NameToSquare(ex.target);
-    _ClearBoard();
-    PrintConf(ex.pieces);
-    NRaster();
-    NRefreshScreen();
+    ClearBoardNoRefresh();
+    DrawExercisePieces(ex.pieces);
+    WaitRetrace();
+    RefreshScreen();
     int16_t from = 0, to = 0, r = 0;
     // A new attempt after a wrong second capture, a help or an answer takes the prompt for
     // the second capture off again, every line of it.
-    const auto promptLines = int16_t(WrapLines(L(L911)).size());
+    const auto promptLines = int16_t(WrapLines(InLanguage(kAndNowDoTheCorrectMove)).size());
     for (;;) {
-        for (int16_t n = 5; n <= std::max<int16_t>(6, int16_t(4 + promptLines)); ++n) DelLine(n);
-        r = getMove(from, to);
+        for (int16_t n = 5; n <= std::max<int16_t>(6, int16_t(4 + promptLines)); ++n) ClearPanelLine(n);
+        r = WaitForMove(from, to);
         if (r == in::kMove) break;
         if (r == in::kMenu || (r >= in::kLeft && r <= in::kAnswer)) return r;
     }
@@ -234,15 +234,15 @@ int16_t MakeExL9(ExSeries& entry) {
     for (int16_t c = 0; c < ex.candidateCount && c < 2; ++c)
         if (from == NameToSquare(ex.candidates[c])) first = c;
     if (to != target || first < 0) return kWrong;
-    DelLine(9);
+    ClearPanelLine(9);
     MovePiece(from, target);
     MovePiece(NameToSquare(ex.replyFrom), target);
-    MyTxt(5, L(L911));
+    WriteWrappedText(5, InLanguage(kAndNowDoTheCorrectMove));
     // The second capture is read again on anything but a move or an icon: the board has
     // changed, so going back to the first capture could no longer be judged right.
     const int16_t other = NameToSquare(ex.candidates[1 - first]);
     for (;;) {
-        r = getMove(from, to);
+        r = WaitForMove(from, to);
         if (r == in::kMove) {
             if (from != other || to != target) return kWrong;
             MovePiece(from, target);
@@ -252,171 +252,171 @@ int16_t MakeExL9(ExSeries& entry) {
     }
 }
 
-int16_t HelpL2(ExSeries& help, const LangText& title) {
+int16_t ShowMarkExample(SeriesEntry& help, const LangText& title) {
     const Exercise& ex = *help.exercise;
-    SaveTable();
+    SavePanelArea();
     SaveBoard();
-    _ClearTable();
-    _ClearBoard();
-    settextcolorvga(1, 1, 0);
-    _WrTxt(1, L(title));
-    BackCol();
-    _MyTxt(2, L(tu000));
-    PrintConf(ex.pieces);
+    ClearPanelNoRefresh();
+    ClearBoardNoRefresh();
+    SetTextColourNumber(1, 1, 0);
+    WritePanelLineNoRefresh(1, InLanguage(title));
+    RestoreTextColour();
+    WriteWrappedTextNoRefresh(2, InLanguage(kPossibleSolution));
+    DrawExercisePieces(ex.pieces);
     MarkAnswers(ex);
-    NRefreshScreen();
-    const int16_t r = getContinueSosp();
-    _ClearBoard();
-    _RestoreTable();
-    _RestoreBoard();
-    NRefreshScreen();
+    RefreshScreen();
+    const int16_t r = WaitBlinkingPressAnyKey();
+    ClearBoardNoRefresh();
+    RestorePanelAreaNoRefresh();
+    RestoreBoardNoRefresh();
+    RefreshScreen();
     return r;
 }
 
 // ---- The series runners ----
 
 namespace {
-enum class Kind { Mark, Move, Move6, Point };
+enum class Kind { Mark, Move, MoveWithHelpTexts, Point };
 
 struct Runner {
     Kind kind;
-    const LangText* title = nullptr;         // ExerR
-    ExSeries* help = nullptr;                // ExerR
-    Exercise* example = nullptr;             // ExerRx
-    std::span<const LangText* const> titles{};  // ExerRx, ExerR6
-    std::span<const LangText* const> helps{};   // ExerR6, ExerR8
+    const LangText* title = nullptr;         // RunMarkSeries
+    SeriesEntry* help = nullptr;                // RunMarkSeries
+    Exercise* example = nullptr;             // RunMoveSeries
+    std::span<const LangText* const> titles{};  // RunMoveSeries, RunMoveSeriesWithHelpTexts
+    std::span<const LangText* const> helps{};   // RunMoveSeriesWithHelpTexts, RunPointSeries
 };
 
-void Heading(const Runner& run, std::span<ExSeries> series, int16_t i, int16_t& total, int16_t& lost,
+void WriteHeading(const Runner& run, std::span<SeriesEntry> series, int16_t i, int16_t& total, int16_t& lost,
              int16_t& percentage) {
     const auto count = int16_t(series.size());
     switch (run.kind) {
         case Kind::Mark:
-            if (i < count / 2) WrTesto1(*run.title);
-            else WrTesto2(*run.title);
-            WriteExXdiY(int16_t(i + 1), count);
+            if (i < count / 2) WriteMarkHeading(*run.title);
+            else WriteMarkHeadingWithCaptures(*run.title);
+            WriteExerciseCounter(int16_t(i + 1), count);
             ShowScore(series[size_t(i)], total, lost, percentage);
             break;
         case Kind::Move:
-            MoveHeading(series, i, *run.titles[size_t(i)], total, lost, percentage);
-            NRaster();
-            NRefreshScreen();
+            WriteMoveHeading(series, i, *run.titles[size_t(i)], total, lost, percentage);
+            WaitRetrace();
+            RefreshScreen();
             break;
-        case Kind::Move6: MoveHeading(series, i, *run.titles[size_t(i)], total, lost, percentage); break;
+        case Kind::MoveWithHelpTexts: WriteMoveHeading(series, i, *run.titles[size_t(i)], total, lost, percentage); break;
         case Kind::Point:
-            _ClearBoard();
-            _WriteExXdiY(int16_t(i + 1), count);
-            ScoreUtil(total, lost, percentage);
-            _WriteScore(series[size_t(i)].value, total, percentage);
+            ClearBoardNoRefresh();
+            WriteExerciseCounterNoRefresh(int16_t(i + 1), count);
+            UpdatePercentage(total, lost, percentage);
+            WriteScoreNoRefresh(series[size_t(i)].value, total, percentage);
             break;
     }
 }
 
-int16_t Attempt(const Runner& run, ExSeries& e) {
+int16_t Attempt(const Runner& run, SeriesEntry& e) {
     switch (run.kind) {
-        case Kind::Mark: return MakeExL2(e);
-        case Kind::Point: return MakeExL8(e);
-        default: return MakeExLx(e);
+        case Kind::Mark: return AttemptMarkExercise(e);
+        case Kind::Point: return AttemptPointExercise(e);
+        default: return AttemptMoveExercise(e);
     }
 }
 
 // The right answer's display and score. False when the user asked for the menu meanwhile.
-bool OnRight(const Runner& run, ExSeries& e, int16_t& total, int16_t& lost, int16_t& percentage) {
+bool OnRight(const Runner& run, SeriesEntry& e, int16_t& total, int16_t& lost, int16_t& percentage) {
     const Exercise& ex = *e.exercise;
     switch (run.kind) {
         case Kind::Mark:
-            RispOk();
-            WriteRight(e, total, lost, percentage);
+            BlinkRightAnswer();
+            ScoreRightAndShow(e, total, lost, percentage);
             return true;
         case Kind::Move:
-            RispOk();
+            BlinkRightAnswer();
             MovePiece(FirstSquare(ex), AnswerSquare(ex));
-            WriteRight(e, total, lost, percentage);
+            ScoreRightAndShow(e, total, lost, percentage);
             TimDelay(kRightPause);
             return true;
-        case Kind::Move6:
+        case Kind::MoveWithHelpTexts:
             MovePiece(FirstSquare(ex), AnswerSquare(ex));
-            RispOk();
-            WriteRight(e, total, lost, percentage);
-            return getContinueSosp() != in::kMenu && !MenuR();
+            BlinkRightAnswer();
+            ScoreRightAndShow(e, total, lost, percentage);
+            return WaitBlinkingPressAnyKey() != in::kMenu && !CheckMenuRequest();
         case Kind::Point:
-            PrintPiece(wQ, AnswerSquare(ex));
-            RispOk();
-            WriteRight(e, total, lost, percentage);
-            return getContinueSosp() != in::kMenu && !MenuR();
+            DrawPiece(wQ, AnswerSquare(ex));
+            BlinkRightAnswer();
+            ScoreRightAndShow(e, total, lost, percentage);
+            return WaitBlinkingPressAnyKey() != in::kMenu && !CheckMenuRequest();
     }
     return true;
 }
 
 // Help, with its cost. Returns the code of the wait.
-int16_t OnHelp(const Runner& run, int16_t i, ExSeries& e, int16_t& total, int16_t& lost, int16_t& percentage) {
+int16_t OnHelp(const Runner& run, int16_t i, SeriesEntry& e, int16_t& total, int16_t& lost, int16_t& percentage) {
     int16_t r = 0;
     switch (run.kind) {
-        case Kind::Mark: return HelpL2(*run.help, *run.title);  // free
+        case Kind::Mark: return ShowMarkExample(*run.help, *run.title);  // free
         case Kind::Move: {
             const Exercise& ex = *run.example;
             SaveBoard();
-            SaveTable();
-            _ClearBoard();
-            ClearTable();
-            MyTxt(2, L(tu000));
-            PrintConf(ex.pieces);
-            NRefreshScreen();
+            SavePanelArea();
+            ClearBoardNoRefresh();
+            ClearPanel();
+            WriteWrappedText(2, InLanguage(kPossibleSolution));
+            DrawExercisePieces(ex.pieces);
+            RefreshScreen();
             TimDelay(kShowPause);
             MovePiece(FirstSquare(ex), AnswerSquare(ex));
-            r = getContinueSosp();
-            RestoreBoth();
+            r = WaitBlinkingPressAnyKey();
+            RestoreBoardAndPanel();
             break;
         }
-        case Kind::Move6: r = ShowHelpText(run.titles[size_t(i)], *run.helps[size_t(i)]); break;
+        case Kind::MoveWithHelpTexts: r = ShowHelpText(run.titles[size_t(i)], *run.helps[size_t(i)]); break;
         case Kind::Point: r = ShowHelpText(nullptr, *run.helps[size_t(i)]); break;
     }
-    WritePenalty(e, total, lost, percentage);
+    ScorePenaltyAndShow(e, total, lost, percentage);
     return r;
 }
 
 // The answer display; the exercise is then worth nothing. Returns the code of the wait.
-int16_t OnAnswer(const Runner& run, ExSeries& e, int16_t& total, int16_t& lost, int16_t& percentage) {
+int16_t OnAnswer(const Runner& run, SeriesEntry& e, int16_t& total, int16_t& lost, int16_t& percentage) {
     const Exercise& ex = *e.exercise;
     int16_t r = 0;
     switch (run.kind) {
         case Kind::Mark:
             SaveBoard();
-            SaveTable();
-            _ClearTable();
-            _MyTxt(2, L(LRispEs));
-            for (const ExSquare& s : ex.solutions) MarkSquare(NameToSquare(s));
-            MyRefTable();
-            r = getContinueSosp();
-            for (const ExSquare& s : ex.solutions) _SMarkSquare(NameToSquare(s));
-            RestoreBoth();
+            SavePanelArea();
+            ClearPanelNoRefresh();
+            WriteWrappedTextNoRefresh(2, InLanguage(kRightAnswerHeading));
+            for (const SquareName& s : ex.solutions) MarkSquare(NameToSquare(s));
+            RefreshPanel();
+            r = WaitBlinkingPressAnyKey();
+            for (const SquareName& s : ex.solutions) UnmarkSquareNoRefresh(NameToSquare(s));
+            RestoreBoardAndPanel();
             break;
-        case Kind::Move: r = ShowRightMove(ex, LRispEs, 2); break;
-        case Kind::Move6: r = ShowRightMove(ex, LRISP_ES, 1); break;
+        case Kind::Move: r = ShowRightMove(ex, kRightAnswerHeading, 2); break;
+        case Kind::MoveWithHelpTexts: r = ShowRightMove(ex, kRightAnswerHeadingOfOtherRunners, 1); break;
         case Kind::Point:
             SaveBoard();
-            SaveTable();
-            _ClearTable();
-            _MyTxt(1, L(LRISP_ES));
-            MyRefTable();
-            PrintPiece(wQ, AnswerSquare(ex));
-            r = getContinueSosp();
-            RestoreBoth();
+            SavePanelArea();
+            ClearPanelNoRefresh();
+            WriteWrappedTextNoRefresh(1, InLanguage(kRightAnswerHeadingOfOtherRunners));
+            RefreshPanel();
+            DrawPiece(wQ, AnswerSquare(ex));
+            r = WaitBlinkingPressAnyKey();
+            RestoreBoardAndPanel();
             break;
     }
-    WriteShown(e, total, lost, percentage);
+    ScoreShownAnswerAndShow(e, total, lost, percentage);
     return r;
 }
 
-void RunSeries(const Runner& run, std::span<ExSeries> series, int16_t& total, int16_t& lost, int16_t& percentage) {
+void RunSeries(const Runner& run, std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage) {
     int16_t i = 0;
     for (;;) {
-        _DelLine(9);
-        if (MenuR()) return;
-        i = SelNumRx(series, i);
+        ClearPanelLineNoRefresh(9);
+        if (CheckMenuRequest()) return;
+        i = NextOpenExerciseAlias(series, i);
         if (i == -1) return;
-        Heading(run, series, i, total, lost, percentage);
-        ExSeries& e = series[size_t(i)];
+        WriteHeading(run, series, i, total, lost, percentage);
+        SeriesEntry& e = series[size_t(i)];
         for (bool again = true; again;) {
             const int16_t r = Attempt(run, e);
             switch (r) {
@@ -425,12 +425,12 @@ void RunSeries(const Runner& run, std::span<ExSeries> series, int16_t& total, in
                     again = false;
                     break;
                 case kWrong:
-                    RispWrong();
-                    WritePenalty(e, total, lost, percentage);
-                    Riprova();
+                    BlinkWrongAnswer();
+                    ScorePenaltyAndShow(e, total, lost, percentage);
+                    ShowTryAgain();
                     break;
                 case in::kLeft:
-                    i = SelPrev(series, i);
+                    i = PreviousOpenExercise(series, i);
                     again = false;
                     break;
                 case in::kRight:
@@ -445,7 +445,7 @@ void RunSeries(const Runner& run, std::span<ExSeries> series, int16_t& total, in
                     if (OnAnswer(run, e, total, lost, percentage) == in::kMenu) return;
                     break;
                 default:
-                    if (MenuR()) return;
+                    if (CheckMenuRequest()) return;
                     break;
             }
         }
@@ -453,22 +453,22 @@ void RunSeries(const Runner& run, std::span<ExSeries> series, int16_t& total, in
 }
 }  // namespace
 
-void ExerR(std::span<ExSeries> series, int16_t& total, int16_t& lost, int16_t& percentage, const LangText& title,
-           ExSeries& help) {
+void RunMarkSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage, const LangText& title,
+           SeriesEntry& help) {
     RunSeries({.kind = Kind::Mark, .title = &title, .help = &help}, series, total, lost, percentage);
 }
 
-void ExerRx(std::span<ExSeries> series, int16_t& total, int16_t& lost, int16_t& percentage, Exercise& example,
+void RunMoveSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage, Exercise& example,
             std::span<const LangText* const> titles) {
     RunSeries({.kind = Kind::Move, .example = &example, .titles = titles}, series, total, lost, percentage);
 }
 
-void ExerR6(std::span<ExSeries> series, int16_t& total, int16_t& lost, int16_t& percentage,
+void RunMoveSeriesWithHelpTexts(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage,
             std::span<const LangText* const> titles, std::span<const LangText* const> helps) {
-    RunSeries({.kind = Kind::Move6, .titles = titles, .helps = helps}, series, total, lost, percentage);
+    RunSeries({.kind = Kind::MoveWithHelpTexts, .titles = titles, .helps = helps}, series, total, lost, percentage);
 }
 
-void ExerR8(std::span<ExSeries> series, int16_t& total, int16_t& lost, int16_t& percentage,
+void RunPointSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage,
             std::span<const LangText* const> helps) {
     RunSeries({.kind = Kind::Point, .helps = helps}, series, total, lost, percentage);
 }

@@ -26,71 +26,71 @@ inline constexpr int16_t wK = 8, wQ = 9, wB = 10, wN = 11, wR = 12, wP = 13;
 inline constexpr int16_t bK = 2, bQ = 3, bB = 4, bN = 5, bR = 6, bP = 7;
 
 // A square name in exercise data: "d4" or "D4" (either case), zero-terminated.
-using ExSquare = char[3];
+using SquareName = char[3];
 
 // One piece of an exercise position.
-struct ExPiece {
+struct ExercisePiece {
     int16_t piece;      // piece code: white 8..13, black 2..7
-    ExSquare square;
+    SquareName square;
 };
 
 // One exercise. How the answer squares are read depends on its runner: every square to mark
-// (MakeExL2), the target of the one right move (MakeExLx), the square to point at (MakeExL8).
+// (AttemptMarkExercise), the target of the one right move (AttemptMoveExercise), the square to point at (AttemptPointExercise).
 struct Exercise {
-    std::span<const ExPiece> pieces;
-    std::span<const ExSquare> solutions;
+    std::span<const ExercisePiece> pieces;
+    std::span<const SquareName> solutions;
     std::array<int16_t, 64> found{};  // mark exercises: 1 on each answer square already marked
 };
 
-// A capture-and-recapture exercise (MakeExL9): one of the user's two pieces captures on the
+// A capture-and-recapture exercise (AttemptRecaptureExercise): one of the user's two pieces captures on the
 // target, the opponent's piece on replyFrom takes back, and the other candidate captures
 // again. With candidateCount 1 only the first candidate may capture first.
-struct ExRecapture {
-    std::span<const ExPiece> pieces;
+struct RecaptureExercise {
+    std::span<const ExercisePiece> pieces;
     int16_t candidateCount;  // 1 or 2
-    ExSquare target;
-    ExSquare candidates[2];
-    ExSquare replyFrom;
+    SquareName target;
+    SquareName candidates[2];
+    SquareName replyFrom;
 };
 
 // A series entry: the exercise (or the capture exercise) and the points still to be won.
-struct ExSeries {
+struct SeriesEntry {
     Exercise* exercise = nullptr;
-    const ExRecapture* recapture = nullptr;
+    const RecaptureExercise* recapture = nullptr;
     int16_t value = 2;
 };
 
 // ---- Scoring ----
 
 // percentage = total * 100 / (total + lost), 0 while total is 0.
-void ScoreUtil(int16_t& total, int16_t& lost, int16_t& percentage);
+void UpdatePercentage(int16_t& total, int16_t& lost, int16_t& percentage);
 // The scoring events on a series entry and its counters; each recomputes the percentage.
 // Right: the points go to the total and the exercise is closed.
-void ScoreRight(ExSeries& entry, int16_t& total, int16_t& lost, int16_t& percentage);
+void ScoreRight(SeriesEntry& entry, int16_t& total, int16_t& lost, int16_t& percentage);
 // A wrong answer, or a help that costs: one point less, not below 0; lost takes the point.
-void ScorePenalty(ExSeries& entry, int16_t& total, int16_t& lost, int16_t& percentage);
+void ScorePenalty(SeriesEntry& entry, int16_t& total, int16_t& lost, int16_t& percentage);
 // The answer shown: the points left go to lost and the exercise is closed.
-void ScoreShown(ExSeries& entry, int16_t& total, int16_t& lost, int16_t& percentage);
+void ScoreShownAnswer(SeriesEntry& entry, int16_t& total, int16_t& lost, int16_t& percentage);
 // Every entry back to 2 points, every found flag cleared, the counters 0.
-void ResetSeries(std::span<ExSeries> series, int16_t& total, int16_t& lost, int16_t& percentage);
+void ResetSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage);
 
 // Recomputes the percentage and shows the entry's points and the running score.
-void ShowScore(const ExSeries& entry, int16_t& total, int16_t& lost, int16_t& percentage);
+void ShowScore(const SeriesEntry& entry, int16_t& total, int16_t& lost, int16_t& percentage);
 // The scoring events above followed by the score lines. After a right answer the points line
 // still shows the points just won.
-void WriteRight(ExSeries& entry, int16_t& total, int16_t& lost, int16_t& percentage);
-void WritePenalty(ExSeries& entry, int16_t& total, int16_t& lost, int16_t& percentage);
-void WriteShown(ExSeries& entry, int16_t& total, int16_t& lost, int16_t& percentage);
+void ScoreRightAndShow(SeriesEntry& entry, int16_t& total, int16_t& lost, int16_t& percentage);
+void ScorePenaltyAndShow(SeriesEntry& entry, int16_t& total, int16_t& lost, int16_t& percentage);
+void ScoreShownAnswerAndShow(SeriesEntry& entry, int16_t& total, int16_t& lost, int16_t& percentage);
 // The left arrow: the nearest earlier exercise still open, or -1 (from which the search
 // starts at the last one).
-int16_t SelPrev(std::span<const ExSeries> series, int16_t i);
+int16_t PreviousOpenExercise(std::span<const SeriesEntry> series, int16_t i);
 
 // 1 when the square is one of the answer squares, else 0.
-int16_t _TestInSol(int16_t sq, std::span<const ExSquare> solutions);
+int16_t IsAnswerSquare(int16_t sq, std::span<const SquareName> solutions);
 // The next exercise still worth points, searched from `start` and wrapping round (a start
 // below 0 begins at the last entry, one past the end at the first); -1 when none is left.
-int16_t SelNumR(std::span<const ExSeries> series, int16_t start);
-int16_t SelNumRx(std::span<const ExSeries> series, int16_t start);
+int16_t NextOpenExercise(std::span<const SeriesEntry> series, int16_t start);
+int16_t NextOpenExerciseAlias(std::span<const SeriesEntry> series, int16_t start);
 // The grade of a finished review series: 0 advise reviewing (p <= 30), 1 fair (<= 60),
 // 2 excellent (<= 80), 3 outstanding.
 int16_t GradeOf(int16_t percentage);
@@ -98,12 +98,12 @@ int16_t GradeOf(int16_t percentage);
 // ---- On the board and the panel ----
 
 // Draws the pieces (no refresh).
-void PrintConf(std::span<const ExPiece> pieces);
+void DrawExercisePieces(std::span<const ExercisePiece> pieces);
 // The heading of a mark exercise: the title on line 1 in colour 1 and the prompt word-wrapped
-// from line 2 ("Show to which squares you can go in one move", WrTesto2 adding "including
+// from line 2 ("Show to which squares you can go in one move", WriteMarkHeadingWithCaptures adding "including
 // those in which you can take a piece"); refreshes the panel.
-void WrTesto1(const LangText& title);
-void WrTesto2(const LangText& title);
+void WriteMarkHeading(const LangText& title);
+void WriteMarkHeadingWithCaptures(const LangText& title);
 // The grade of a finished review series on a cleared panel (no refresh): the advice to review
 // the lesson, "FAIR" and the advice, "EXCELLENT" or "OUTSTANDING!".
 void WriteGrade(int16_t percentage);
@@ -111,35 +111,35 @@ void WriteGrade(int16_t percentage);
 // ---- Exercise runners ----
 
 // "EXERCISES" and the title in colour 1; waits for a key and returns its code.
-int16_t PresEx(const LangText& title);
+int16_t ShowExercisesHeading(const LangText& title);
 // One attempt at one exercise; the result codes above.
-int16_t MakeExL2(ExSeries& entry);  // mark every square the lit piece reaches, then OK
-int16_t MakeExLx(ExSeries& entry);  // make the move: the first piece to the first answer
-int16_t MakeExL8(ExSeries& entry);  // point at the first answer square
-int16_t MakeExL9(ExSeries& entry);  // capture, see the recapture, capture again
+int16_t AttemptMarkExercise(SeriesEntry& entry);  // mark every square the lit piece reaches, then OK
+int16_t AttemptMoveExercise(SeriesEntry& entry);  // make the move: the first piece to the first answer
+int16_t AttemptPointExercise(SeriesEntry& entry);  // point at the first answer square
+int16_t AttemptRecaptureExercise(SeriesEntry& entry);  // capture, see the recapture, capture again
 // The answer of a move exercise: the board and the panel kept, `heading` written from `line`
 // on the cleared panel, the right move played; both put back after a key, whose code it
 // returns.
 int16_t ShowRightMove(const Exercise& ex, const LangText& heading, int16_t line);
 // The worked example of a mark series with all its answers marked, until a key; returns the
 // key's code.
-int16_t HelpL2(ExSeries& help, const LangText& title);
+int16_t ShowMarkExample(SeriesEntry& help, const LangText& title);
 
 // The series runners: each offers the open exercises one after the other, judges, scores
 // and shows help and answers, and returns when none is left worth points or on a menu
-// request (callers test MenuR afterwards).
-// Mark exercises with the prompt of WrTesto1 for the first half, WrTesto2 for the rest;
+// request (callers test CheckMenuRequest afterwards).
+// Mark exercises with the prompt of WriteMarkHeading for the first half, WriteMarkHeadingWithCaptures for the rest;
 // the help (a worked example) is free.
-void ExerR(std::span<ExSeries> series, int16_t& total, int16_t& lost, int16_t& percentage,
-           const LangText& title, ExSeries& help);
+void RunMarkSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage,
+           const LangText& title, SeriesEntry& help);
 // Move exercises with one example for the whole series as help; titles[i] heads exercise i.
-void ExerRx(std::span<ExSeries> series, int16_t& total, int16_t& lost, int16_t& percentage,
+void RunMoveSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage,
             Exercise& example, std::span<const LangText* const> titles);
 // Move exercises with a help text per exercise.
-void ExerR6(std::span<ExSeries> series, int16_t& total, int16_t& lost, int16_t& percentage,
+void RunMoveSeriesWithHelpTexts(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage,
             std::span<const LangText* const> titles, std::span<const LangText* const> helps);
 // Point exercises (a white queen goes on the answer square) with a help text per exercise.
-void ExerR8(std::span<ExSeries> series, int16_t& total, int16_t& lost, int16_t& percentage,
+void RunPointSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage,
             std::span<const LangText* const> helps);
 
 // ---- Demonstrations and lesson parts (demonstrations.cpp) ----
@@ -158,17 +158,17 @@ void MarkAll(const std::vector<int16_t>& squares);  // marked, each cell refresh
 void UnmarkAll(const std::vector<int16_t>& squares);
 // Up to four times (a key or a click stops it): marked, 250 ms, unmarked, 250 ms; then the
 // squares stay marked.
-void Flash(const std::vector<int16_t>& squares);
+void FlashSquares(const std::vector<int16_t>& squares);
 // A wait after which a demonstration ends: true on the right arrow or a menu request.
-bool StopWait();
+bool WaitEndsDemonstration();
 // The panel cleared and the text written from line 1, refreshed.
-void PanelText(const LangText& t);
+void ClearPanelAndWrite(const LangText& t);
 // Retrace and the whole screen refreshed.
 void Refresh();
 // A series with no exercise left (it was left through the menu right after its last answer):
 // its final score is shown, then it is reset (as a finished series is) and a key awaited.
 // False, doing nothing, while the series has exercises open.
-bool ScoreOfFinishedSeries(std::span<const ExSeries> series, int16_t total, int16_t percentage, void (*reset)());
+bool ShowScoreOfFinishedSeries(std::span<const SeriesEntry> series, int16_t total, int16_t percentage, void (*reset)());
 
 // One series of a two-series lesson: whether an exercise is still worth points, the routine
 // that runs it (back at its end or on a menu request), and its counters.
@@ -188,12 +188,12 @@ struct TwoSeriesLesson {
 int16_t ShowMarkedAnswer(const Exercise& ex);
 
 // What a lesson's own series loop adds to the loop below.
-struct SeriesRun {
+struct SeriesCallbacks {
     // The exercise's heading (line 1, the counter, the score lines).
-    void (*heading)(std::span<ExSeries> series, int16_t i, int16_t& total, int16_t& lost, int16_t& percentage);
-    int16_t (*attempt)(int16_t i, ExSeries& entry);  // one attempt: the result codes above
-    int16_t (*help)(int16_t i, ExSeries& entry);     // the help's display: the code of its wait
-    int16_t (*answer)(int16_t i, ExSeries& entry);   // the answer's display: the code of its wait
+    void (*heading)(std::span<SeriesEntry> series, int16_t i, int16_t& total, int16_t& lost, int16_t& percentage);
+    int16_t (*attempt)(int16_t i, SeriesEntry& entry);  // one attempt: the result codes above
+    int16_t (*help)(int16_t i, SeriesEntry& entry);     // the help's display: the code of its wait
+    int16_t (*answer)(int16_t i, SeriesEntry& entry);   // the answer's display: the code of its wait
     bool (*afterRight)(int16_t i) = nullptr;         // more after RIGHT; false: the menu asked for
 };
 // The series loop the lessons share: the open exercises one after the other from the first,
@@ -201,8 +201,8 @@ struct SeriesRun {
 // Right, wrong and "Try again" are scored here; help costs a point and the shown answer the
 // points left, both paid before a menu request at their wait leaves. Returns -1 when nothing
 // is left, 110 on a menu request.
-int16_t RunLessonSeries(std::span<ExSeries> series, int16_t& total, int16_t& lost, int16_t& percentage,
-                        const SeriesRun& run);
+int16_t RunSeriesWithCallbacks(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage,
+                        const SeriesCallbacks& run);
 
 // The exercise part of lessons 1, 2a and 2b-2g. The first series, when it has anything left,
 // is run and scored: at 60 per cent or more the lesson ends there; below, the advice to redo
@@ -210,4 +210,4 @@ int16_t RunLessonSeries(std::span<ExSeries> series, int16_t& total, int16_t& los
 // the advice to repeat the lesson below 60 per cent) and then both are reset. A second series
 // found with nothing left is reset as well. A menu request at any wait ends the lesson with
 // everything kept.
-void TwoSeries(const TwoSeriesLesson& lesson);
+void RunTwoSeries(const TwoSeriesLesson& lesson);

@@ -16,7 +16,7 @@
 #include "lessons/l11_review.h"
 #include "lessons/l01_chessboard.h"
 
-ProgressRecord SeriesOf(std::string_view name, std::span<ExSeries> series) { return {name, series, {}}; }
+ProgressRecord SeriesOf(std::string_view name, std::span<SeriesEntry> series) { return {name, series, {}}; }
 
 ProgressRecord ScoreOf(std::string_view name, int16_t& total, int16_t& lost, int16_t& percentage) {
     return {name, {}, {{&total, 0, 9999}, {&lost, 0, 9999}, {&percentage, 0, 100}}};
@@ -30,18 +30,18 @@ ProgressRecord NumbersOf(std::string_view name, const std::vector<int16_t*>& at,
 
 namespace {
 // Lesson 1's points, one a square to name.
-std::vector<int16_t*> Less1Values(std::array<ExLess1, kLess1Count>& series) {
+std::vector<int16_t*> Lesson1Points(std::array<SquareNameExercise, kLesson1SeriesLength>& series) {
     std::vector<int16_t*> at;
-    for (ExLess1& e : series) at.push_back(&e.value);
+    for (SquareNameExercise& e : series) at.push_back(&e.value);
     return at;
 }
 
 // Lesson 2a: each exercise's points, then where each of its pieces stands (placed is -1 or 1,
 // the square 0 while unplaced).
-std::vector<ProgressRecord> Placements(std::string_view points, std::string_view placed,
-                                       std::string_view squares, std::span<ExPlacement> series) {
+std::vector<ProgressRecord> PlacementRecords(std::string_view points, std::string_view placed,
+                                       std::string_view squares, std::span<PlacementExercise> series) {
     std::vector<int16_t*> v, p, s;
-    for (ExPlacement& ex : series) {
+    for (PlacementExercise& ex : series) {
         v.push_back(&ex.value);
         for (PlaceItem& item : ex.items) {
             p.push_back(&item.placed);
@@ -54,8 +54,8 @@ std::vector<ProgressRecord> Placements(std::string_view points, std::string_view
 // Lessons 2b-2g: the two series of the piece's record and their scores.
 std::vector<ProgressRecord> PieceRecords(const PieceLesson& p) {
     return {SeriesOf("s1", p.first), SeriesOf("s2", p.second),
-            ScoreOf("c1", *p.score1.total, *p.score1.lost, *p.score1.percentage),
-            ScoreOf("c2", *p.score2.total, *p.score2.lost, *p.score2.percentage)};
+            ScoreOf("c1", *p.firstScore.total, *p.firstScore.lost, *p.firstScore.percentage),
+            ScoreOf("c2", *p.secondScore.total, *p.secondScore.lost, *p.secondScore.percentage)};
 }
 
 template <typename... Parts>
@@ -69,36 +69,36 @@ std::vector<ProgressRecord> Join(Parts&&... parts) {
 const std::vector<ProgressLesson>& ProgressTable() {
     static const std::vector<ProgressLesson> table{
         {"l1",
-         {NumbersOf("s1", Less1Values(ex11), 0, 2), NumbersOf("s2", Less1Values(ex12), 0, 2),
-          ScoreOf("c1", ScoreTot1, ScoreLost1, ScorePerCent1), ScoreOf("c2", ScoreTot2, ScoreLost2, ScorePerCent2),
-          NumbersOf("ex", {&NumEx}, -1, kLess1Count - 1)}},
-        {"l2a", Join(Placements("s1", "p1", "q1", Ess1), Placements("s2", "p2", "q2", Ess2),
-                     std::vector{ScoreOf("c1", ScoreTot2_a, ScoreLost2_a, ScorePerCent2_a),
-                                 ScoreOf("c2", ScoreTot2_aa, ScoreLost2_aa, ScorePerCent2_aa)})},
-        {"l2king", PieceRecords(LessonKing)},
-        {"l2rook", PieceRecords(LessonRook)},
-        {"l2bishop", PieceRecords(LessonBishop)},
-        {"l2queen", PieceRecords(LessonQueen)},
-        {"l2knight", PieceRecords(LessonKnight)},
-        {"l2pawn", PieceRecords(LessonPawn)},
-        {"l2h", {SeriesOf("s", ExSer1B), ScoreOf("c", ScoreTot1B, ScoreLost1B, ScorePerCent1B)}},
-        {"l3a", {SeriesOf("s", ExSer3b), ScoreOf("c", ScoreTot3a, ScoreLost3a, ScorePerCent3a)}},
-        {"l4a", {SeriesOf("s", ExSer4a), ScoreOf("c", ScoreTot4a, ScoreLost4a, ScorePerCent4a)}},
-        {"l4c", {SeriesOf("s", ExSer4c), ScoreOf("c", ScoreTot4c, ScoreLost4c, ScorePerCent4c)}},
+         {NumbersOf("s1", Lesson1Points(lesson1FirstSeries), 0, 2), NumbersOf("s2", Lesson1Points(lesson1SecondSeries), 0, 2),
+          ScoreOf("c1", lesson1FirstTotal, lesson1FirstLost, lesson1FirstPercentage), ScoreOf("c2", lesson1SecondTotal, lesson1SecondLost, lesson1SecondPercentage),
+          NumbersOf("ex", {&lesson1CurrentExercise}, -1, kLesson1SeriesLength - 1)}},
+        {"l2a", Join(PlacementRecords("s1", "p1", "q1", lesson2aFirstSeries), PlacementRecords("s2", "p2", "q2", lesson2aSecondSeries),
+                     std::vector{ScoreOf("c1", lesson2aFirstTotal, lesson2aFirstLost, lesson2aFirstPercentage),
+                                 ScoreOf("c2", lesson2aSecondTotal, lesson2aSecondLost, lesson2aSecondPercentage)})},
+        {"l2king", PieceRecords(kKingLesson)},
+        {"l2rook", PieceRecords(kRookLesson)},
+        {"l2bishop", PieceRecords(kBishopLesson)},
+        {"l2queen", PieceRecords(kQueenLesson)},
+        {"l2knight", PieceRecords(kKnightLesson)},
+        {"l2pawn", PieceRecords(kPawnLesson)},
+        {"l2h", {SeriesOf("s", lesson2hSeries), ScoreOf("c", lesson2hTotal, lesson2hLost, lesson2hPercentage)}},
+        {"l3a", {SeriesOf("s", lesson3aSeries), ScoreOf("c", lesson3aTotal, lesson3aLost, lesson3aPercentage)}},
+        {"l4a", {SeriesOf("s", lesson4aSeries), ScoreOf("c", lesson4aTotal, lesson4aLost, lesson4aPercentage)}},
+        {"l4c", {SeriesOf("s", lesson4cSeries), ScoreOf("c", lesson4cTotal, lesson4cLost, lesson4cPercentage)}},
         {"l7",
-         {SeriesOf("s1", ExSer7a), SeriesOf("s2", ExSer7b), ScoreOf("c1", ScoreTot7a, ScoreLost7a, ScorePerCent7a),
-          ScoreOf("c2", ScoreTot7b, ScoreLost7b, ScorePerCent7b)}},
+         {SeriesOf("s1", lesson7FirstSeries), SeriesOf("s2", lesson7SecondSeries), ScoreOf("c1", lesson7FirstTotal, lesson7FirstLost, lesson7FirstPercentage),
+          ScoreOf("c2", lesson7SecondTotal, lesson7SecondLost, lesson7SecondPercentage)}},
         {"l8",
-         {SeriesOf("s1", ExSer8a), SeriesOf("s2", ExSer8b), SeriesOf("s3", ExSer8c),
-          ScoreOf("c", ScoreTot8, ScoreLost8, ScorePerCent8)}},
+         {SeriesOf("s1", lesson8FirstSeries), SeriesOf("s2", lesson8SecondSeries), SeriesOf("s3", lesson8ThirdSeries),
+          ScoreOf("c", lesson8Total, lesson8Lost, lesson8Percentage)}},
         {"l5",
-         {SeriesOf("s1", ExSer5a), SeriesOf("s2", ExSer5b), ScoreOf("c1", ScoreTot5a, ScoreLost5a, ScorePerCent5a),
-          ScoreOf("c2", ScoreTot5b, ScoreLost5b, ScorePerCent5b)}},
+         {SeriesOf("s1", lesson5FirstSeries), SeriesOf("s2", lesson5SecondSeries), ScoreOf("c1", lesson5FirstTotal, lesson5FirstLost, lesson5FirstPercentage),
+          ScoreOf("c2", lesson5SecondTotal, lesson5SecondLost, lesson5SecondPercentage)}},
         {"l6",
-         {SeriesOf("s1", ExSer6a), SeriesOf("s2", ExSer6b), ScoreOf("c1", ScoreTot6a, ScoreLost6a, ScorePerCent6a),
-          ScoreOf("c2", ScoreTot6b, ScoreLost6b, ScorePerCent6b)}},
-        {"l9", {SeriesOf("s", ExSer9), ScoreOf("c", ScoreTot9, ScoreLost9, ScorePerCent9)}},
-        {"l11", {SeriesOf("s", ExSer11), ScoreOf("c", ScoreTot11, ScoreLost11, ScorePerCent11)}},
+         {SeriesOf("s1", lesson6FirstSeries), SeriesOf("s2", lesson6SecondSeries), ScoreOf("c1", lesson6FirstTotal, lesson6FirstLost, lesson6FirstPercentage),
+          ScoreOf("c2", lesson6SecondTotal, lesson6SecondLost, lesson6SecondPercentage)}},
+        {"l9", {SeriesOf("s", lesson9Series), ScoreOf("c", lesson9Total, lesson9Lost, lesson9Percentage)}},
+        {"l11", {SeriesOf("s", lesson11Series), ScoreOf("c", lesson11Total, lesson11Lost, lesson11Percentage)}},
     };
     return table;
 }

@@ -24,7 +24,7 @@ struct ProgressNumber {
 
 struct ProgressRecord {
     std::string_view name;                // the record's word in the file, unique in its lesson
-    std::span<ExSeries> series;           // a series; empty for numbers
+    std::span<SeriesEntry> series;           // a series; empty for numbers
     std::vector<ProgressNumber> numbers;  // numbers, in file order
 };
 
@@ -37,7 +37,7 @@ struct ProgressLesson {
 const std::vector<ProgressLesson>& ProgressTable();
 
 // Record makers for the table's entries.
-ProgressRecord SeriesOf(std::string_view name, std::span<ExSeries> series);
+ProgressRecord SeriesOf(std::string_view name, std::span<SeriesEntry> series);
 // A score's counters: total and lost 0..9999, the percentage 0..100.
 ProgressRecord ScoreOf(std::string_view name, int16_t& total, int16_t& lost, int16_t& percentage);
 // Numbers that share one range.

@@ -99,7 +99,7 @@ void ToggleFullscreen() {
     shownValid = false;
 }
 
-void KeyDown(const SDL_KeyboardEvent& e) {
+void HandleKeyDown(const SDL_KeyboardEvent& e) {
     const SDL_Keymod mod = SDL_Keymod(e.keysym.mod);
     const bool ctrl = mod & KMOD_CTRL, alt = mod & KMOD_ALT;
     const SDL_Keycode k = e.keysym.sym;
@@ -135,7 +135,7 @@ void KeyDown(const SDL_KeyboardEvent& e) {
     }
 }
 
-void Handle(const SDL_Event& e) {
+void HandleEvent(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT:
             // The close button raises the quit question, as the End key does.
@@ -143,7 +143,7 @@ void Handle(const SDL_Event& e) {
             break;
         case SDL_KEYDOWN:
             if (latencyLog && !keyAt) keyAt = plat::SdlMicros();
-            KeyDown(e.key);
+            HandleKeyDown(e.key);
             break;
         case SDL_TEXTINPUT: {
             if (SDL_GetModState() & (KMOD_CTRL | KMOD_ALT)) break;
@@ -278,9 +278,9 @@ void WaitEvents(uint64_t until, bool roundUp) {
     const uint64_t now = SdlMicros();
     if (until > now) {
         const uint64_t ms = (until - now + (roundUp ? 999 : 0)) / 1000;
-        if (ms > 0 && SDL_WaitEventTimeout(&e, int(std::min<uint64_t>(ms, 1000000)))) Handle(e);
+        if (ms > 0 && SDL_WaitEventTimeout(&e, int(std::min<uint64_t>(ms, 1000000)))) HandleEvent(e);
     }
-    while (SDL_PollEvent(&e)) Handle(e);
+    while (SDL_PollEvent(&e)) HandleEvent(e);
 }
 
 // wait: the program waits for the user, so block in the event wait until something happens,
@@ -298,7 +298,7 @@ void SdlPump(bool wait) {
         WaitEvents(until, true);
     } else {
         SDL_Event e;
-        while (SDL_PollEvent(&e)) Handle(e);
+        while (SDL_PollEvent(&e)) HandleEvent(e);
     }
     PresentIfDue();
 }
