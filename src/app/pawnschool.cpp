@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <string>
 
-#include "app/script.h"
-#include "platform/files.h"
+#include "app/headless_script.h"
+#include "platform/data_files.h"
 #include "platform/platform.h"
-#include "shell/progress.h"
+#include "shell/progress_file.h"
 #include "play/games_pgn.h"
 #include "shell/shell.h"
 

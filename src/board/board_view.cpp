@@ -4,7 +4,7 @@
 #include <new>
 
 #include "graphics/screen.h"
-#include "input/mouse.h"
+#include "input/pointer.h"
 #include "play/play_screen.h"
 #include "shell/shell.h"
 

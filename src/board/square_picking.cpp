@@ -2,7 +2,7 @@
 
 #include "board/board_view.h"
 #include "input/input.h"
-#include "input/mouse.h"
+#include "input/pointer.h"
 #include "platform/platform.h"
 
 int16_t CursorStep(int16_t sq, int16_t code) {

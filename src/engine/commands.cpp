@@ -5,7 +5,7 @@
 
 #include "engine/game_driver.h"
 #include "engine/movegen.h"
-#include "texts/game_texts.h"
+#include "texts/game_message_texts.h"
 #include "engine/report.h"
 #include "engine/search.h"
 #include "engine/game_state.h"

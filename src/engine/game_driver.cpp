@@ -6,7 +6,7 @@
 #include "engine/levels.h"
 #include "engine/saved_game.h"
 #include "engine/movegen.h"
-#include "texts/game_texts.h"
+#include "texts/game_message_texts.h"
 #include "engine/opening_book.h"
 #include "engine/pgn.h"
 #include "engine/report.h"

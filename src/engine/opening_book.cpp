@@ -5,7 +5,7 @@
 #include "engine/movegen.h"
 #include "engine/search.h"
 #include "engine/game_state.h"
-#include "platform/safefile.h"
+#include "platform/safe_file.h"
 
 std::vector<uint8_t> libraryBytes(1, 0);
 int16_t libraryNode = 0;

@@ -13,7 +13,7 @@
 // `exerciseGame` (engine/game_driver.h), `gameSideToMove`, `pliesPlayed`, `playingLevel`, `gameClocks` (engine/game_state.h),
 // `pieceTable`, `player`, `opponent` and the history slots (engine/board.h; read a slot with
 // `HistorySlotOrNoMove`, which answers zeromove outside the history). The texts are the tables of
-// texts/game_texts.h, picked by `currentLanguage`. Before the first game the play screen points
+// texts/game_message_texts.h, picked by `currentLanguage`. Before the first game the play screen points
 // `libraryPath` (engine/opening_book.h) at the data folder's OPENING.LIB; "CHESS.SAV" stays in the
 // working directory (`saveFilePath`, engine/saved_game.h).
 //

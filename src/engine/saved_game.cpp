@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "engine/game_driver.h"
-#include "texts/game_texts.h"
+#include "texts/game_message_texts.h"
 #include "engine/opening_book.h"
 #include "engine/pgn.h"
 #include "engine/playio.h"
 #include "engine/game_state.h"
 #include "engine/commands.h"
-#include "platform/safefile.h"
+#include "platform/safe_file.h"
 
 std::string saveFilePath = "CHESS.SAV";
 

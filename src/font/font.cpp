@@ -2,8 +2,8 @@
 
 #include "graphics/screen.h"
 #include "graphics/text_log.h"
-#include "platform/files.h"
-#include "platform/safefile.h"
+#include "platform/data_files.h"
+#include "platform/safe_file.h"
 #include "font/font.h"
 
 std::array<FontSlot, 4> fontSlots;

@@ -4,8 +4,8 @@
 #include <new>
 
 #include "graphics/screen.h"
-#include "platform/files.h"
-#include "platform/safefile.h"
+#include "platform/data_files.h"
+#include "platform/safe_file.h"
 
 std::vector<uint8_t> spriteSetFile;
 std::vector<uint32_t> spriteEntryOffsets;

@@ -6,7 +6,7 @@
 
 #include "graphics/sprites.h"
 #include "graphics/screen.h"
-#include "input/mouse.h"
+#include "input/pointer.h"
 #include "panel/panel.h"
 #include "platform/keyboard.h"
 #include "platform/platform.h"

@@ -8,7 +8,7 @@
 #include "graphics/sprites.h"
 #include "graphics/screen.h"
 #include "input/input.h"
-#include "input/mouse.h"
+#include "input/pointer.h"
 #include "lessons/framework/lessons.h"
 #include "lessons/framework/exercises.h"
 #include "panel/panel.h"

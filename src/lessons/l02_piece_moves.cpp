@@ -7,7 +7,7 @@
 #include "board/board_view.h"
 #include "graphics/sprites.h"
 #include "input/input.h"
-#include "lessons/l04_check.h"
+#include "lessons/l04_check_castling_mate.h"
 #include "lessons/framework/lessons.h"
 #include "panel/panel.h"
 #include "platform/timer.h"

@@ -8,7 +8,7 @@
 #include "graphics/screen.h"
 #include "input/input.h"
 #include "board/square_picking.h"
-#include "lessons/l04_check.h"
+#include "lessons/l04_check_castling_mate.h"
 #include "lessons/framework/lessons.h"
 #include "lessons/framework/exercises.h"
 #include "panel/panel.h"

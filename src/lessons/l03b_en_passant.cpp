@@ -5,7 +5,7 @@
 #include "graphics/screen.h"
 #include "input/input.h"
 #include "board/square_picking.h"
-#include "lessons/l03_capturing.h"
+#include "lessons/l03_capturing_en_passant.h"
 #include "lessons/framework/lessons.h"
 #include "panel/panel.h"
 #include "platform/timer.h"

@@ -3,7 +3,7 @@
 #include "board/board_view.h"
 #include "graphics/screen.h"
 #include "input/input.h"
-#include "lessons/l04_check.h"
+#include "lessons/l04_check_castling_mate.h"
 #include "lessons/framework/lessons.h"
 #include "panel/panel.h"
 #include "shell/shell.h"

@@ -3,7 +3,7 @@
 // or guarding. The first series stays done until the second is done too.
 #include "board/board_view.h"
 #include "input/input.h"
-#include "lessons/l05_exchanges.h"
+#include "lessons/l05_l06_exchanges_defence.h"
 #include "lessons/framework/lessons.h"
 #include "panel/panel.h"
 #include "shell/shell.h"

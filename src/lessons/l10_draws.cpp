@@ -2,7 +2,7 @@
 // exercises. The right arrow does not skip it; Alt+M leaves at the next pause.
 #include "board/board_view.h"
 #include "input/input.h"
-#include "lessons/l09_attacks.h"
+#include "lessons/l09_l10_attacks_draws.h"
 #include "lessons/framework/lessons.h"
 #include "lessons/framework/exercises.h"
 #include "texts/texts.h"

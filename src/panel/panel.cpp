@@ -6,7 +6,7 @@
 
 #include "graphics/screen.h"
 #include "input/input.h"
-#include "input/mouse.h"
+#include "input/pointer.h"
 #include "platform/keyboard.h"
 #include "platform/platform.h"
 #include "platform/timer.h"

@@ -18,7 +18,7 @@
 #include "engine/pgn.h"
 #include "engine/game_state.h"
 #include "panel/panel.h"
-#include "platform/safefile.h"
+#include "platform/safe_file.h"
 #include "play/play_screen.h"
 #include "shell/shell.h"
 #include "texts/texts.h"

@@ -15,7 +15,7 @@
 #include "graphics/sprites.h"
 #include "graphics/screen.h"
 #include "input/input.h"
-#include "input/mouse.h"
+#include "input/pointer.h"
 #include "board/square_picking.h"
 #include "panel/panel.h"
 #include "platform/headless.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "engine/game_driver.h"
-#include "texts/game_texts.h"
+#include "texts/game_message_texts.h"
 #include "engine/playio.h"
 #include "engine/game_state.h"
 #include "engine/commands.h"

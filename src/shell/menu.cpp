@@ -3,7 +3,7 @@
 #include "graphics/sprites.h"
 #include "graphics/screen.h"
 #include "input/input.h"
-#include "input/mouse.h"
+#include "input/pointer.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
 #include "texts/texts.h"

@@ -296,7 +296,7 @@ extern const LangText kLesson4cCheckmateKingCannotTakeTheRook;       // "Checkma
 extern const std::array<const LangText*, 25> kLesson4Texts;
 
 // ---- Play screen: lesson 13's menu of function keys, the level dialog, the confirmations
-// (play_texts.cpp) ----
+// (play_screen_texts.cpp) ----
 extern const LangText kPlayNewGame;   // "New game" (F1's confirmation)
 extern const LangText kPlayLoadingGame;  // "Loading game" (F8's confirmation)
 extern const LangText kPlayF1NewPlay;        // "New Play"

@@ -1,6 +1,6 @@
 # A board on its own for the headless scripts in e2e/board/: the board view and square
 # picking before any lesson uses them. It reads the same scripts as the program.
-add_executable(board_demo ${CMAKE_CURRENT_SOURCE_DIR}/e2e/board_demo.cpp ${CMAKE_SOURCE_DIR}/src/app/script.cpp)
+add_executable(board_demo ${CMAKE_CURRENT_SOURCE_DIR}/e2e/board_demo.cpp ${CMAKE_SOURCE_DIR}/src/app/headless_script.cpp)
 target_link_libraries(board_demo PRIVATE pawn_game)
 if(TARGET art)
   add_dependencies(board_demo art)

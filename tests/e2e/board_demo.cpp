@@ -15,14 +15,14 @@
 #include <string>
 #include <vector>
 
-#include "app/script.h"
+#include "app/headless_script.h"
 #include "board/board_view.h"
 #include "graphics/sprites.h"
 #include "graphics/screen.h"
 #include "input/input.h"
-#include "input/mouse.h"
+#include "input/pointer.h"
 #include "board/square_picking.h"
-#include "platform/files.h"
+#include "platform/data_files.h"
 #include "platform/keyboard.h"
 #include "platform/platform.h"
 #include "shell/shell.h"

@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "graphics/screen.h"
-#include "platform/files.h"
+#include "platform/data_files.h"
 #include "platform/platform.h"
 #include "font/font.h"
 

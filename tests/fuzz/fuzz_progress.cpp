@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "shell/progress.h"
+#include "shell/progress_file.h"
 
 namespace {
 uint32_t Fnv(const std::string& s) {

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/script.h"
+#include "app/headless_script.h"
 
 namespace {
 // The target's own file, gone when the target ends.

@@ -10,7 +10,7 @@
 
 #include "graphics/sprites.h"
 #include "graphics/screen.h"
-#include "platform/files.h"
+#include "platform/data_files.h"
 #include "platform/platform.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/uci.h"
+#include "app/uci_loop.h"
 #include "engine/fen.h"
 #include "engine/movegen.h"
 #include "engine/opening_book.h"

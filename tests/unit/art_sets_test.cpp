@@ -14,7 +14,7 @@
 
 #include "graphics/sprites.h"
 #include "graphics/screen.h"
-#include "platform/files.h"
+#include "platform/data_files.h"
 #include "platform/platform.h"
 #include "platform/png.h"
 #include "font/font.h"

@@ -10,7 +10,7 @@
 #include "graphics/screen.h"
 #include "graphics/text_log.h"
 #include "input/input.h"
-#include "input/mouse.h"
+#include "input/pointer.h"
 #include "lessons/framework/exercises.h"
 #include "panel/panel.h"
 #include "shell/shell.h"

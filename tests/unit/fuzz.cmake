@@ -25,5 +25,5 @@ endif()
 if(TARGET pawn_game)
   file(GLOB script_seeds CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/l13_*.script
        ${CMAKE_SOURCE_DIR}/tests/e2e/l4*.script)
-  pawn_fuzz(script ${CMAKE_SOURCE_DIR}/src/app/script.cpp LIBS pawn_game SEEDS ${script_seeds})
+  pawn_fuzz(script ${CMAKE_SOURCE_DIR}/src/app/headless_script.cpp LIBS pawn_game SEEDS ${script_seeds})
 endif()

@@ -11,7 +11,7 @@
 #include "graphics/sprites.h"
 #include "graphics/screen.h"
 #include "graphics/text_log.h"
-#include "platform/files.h"
+#include "platform/data_files.h"
 #include "platform/platform.h"
 #include "platform/video.h"
 #include "font/font.h"

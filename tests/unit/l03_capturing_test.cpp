@@ -8,7 +8,7 @@
 
 #include "text_fit.h"
 #include "board/board_view.h"
-#include "lessons/l03_capturing.h"
+#include "lessons/l03_capturing_en_passant.h"
 #include "texts/texts.h"
 #include "user_feed.h"
 

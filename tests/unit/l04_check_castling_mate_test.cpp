@@ -10,7 +10,7 @@
 
 #include "text_fit.h"
 #include "board/board_view.h"
-#include "lessons/l04_check.h"
+#include "lessons/l04_check_castling_mate.h"
 #include "panel/panel.h"
 #include "shell/shell.h"
 #include "texts/texts.h"

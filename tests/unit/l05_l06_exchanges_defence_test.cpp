@@ -11,7 +11,7 @@
 #include "board_model.h"
 #include "text_fit.h"
 #include "board/board_view.h"
-#include "lessons/l05_exchanges.h"
+#include "lessons/l05_l06_exchanges_defence.h"
 #include "panel/panel.h"
 #include "shell/shell.h"
 #include "texts/texts.h"

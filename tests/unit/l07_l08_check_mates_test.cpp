@@ -8,7 +8,7 @@
 #include <string>
 
 #include "board_model.h"
-#include "lessons/l07_check.h"
+#include "lessons/l07_l08_check_mates.h"
 #include "panel/panel.h"
 #include "texts/texts.h"
 #include "text_fit.h"

@@ -13,7 +13,7 @@
 #include "board_model.h"
 #include "text_fit.h"
 #include "board/board_view.h"
-#include "lessons/l09_attacks.h"
+#include "lessons/l09_l10_attacks_draws.h"
 #include "panel/panel.h"
 #include "texts/texts.h"
 #include "user_feed.h"

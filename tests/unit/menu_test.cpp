@@ -9,7 +9,7 @@
 #include "graphics/screen.h"
 #include "graphics/text_log.h"
 #include "input/input.h"
-#include "input/mouse.h"
+#include "input/pointer.h"
 #include "panel/panel.h"
 #include "texts/language.h"
 #include "shell/menu.h"

@@ -4,7 +4,7 @@
 #include "graphics/screen.h"
 #include "platform/headless.h"
 #include "platform/keyboard.h"
-#include "platform/keynames.h"
+#include "platform/key_names.h"
 #include "platform/platform.h"
 #include "platform/timer.h"
 

@@ -9,7 +9,7 @@
 #include "board/board_view.h"
 #include "engine/fen.h"
 #include "engine/game_driver.h"
-#include "texts/game_texts.h"
+#include "texts/game_message_texts.h"
 #include "engine/search.h"
 #include "engine/game_state.h"
 #include "board/square_picking.h"

@@ -12,7 +12,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/files.h"
+#include "platform/data_files.h"
 #include "texts/texts.h"
 #include "font/font.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "spr.h"
+#include "sprite_set.h"
 
 namespace board_art {
 

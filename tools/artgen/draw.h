@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "spr.h"
+#include "sprite_set.h"
 
 struct Rgba {
     float r = 0, g = 0, b = 0, a = 0;  // 0..255, a 0..1

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "lettering.h"
-#include "pieces3d.h"
+#include "turned_pieces.h"
 #include "sets.h"
 #include "stage.h"
 

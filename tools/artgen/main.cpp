@@ -8,7 +8,7 @@
 
 #include "font.h"
 #include "sets.h"
-#include "sheet.h"
+#include "contact_sheet.h"
 
 namespace {
 std::vector<std::string> written;

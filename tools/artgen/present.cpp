@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "pieces3d.h"
+#include "turned_pieces.h"
 #include "present.h"
 #include "sets.h"
 #include "stage.h"

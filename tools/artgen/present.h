@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "pieces3d.h"
+#include "turned_pieces.h"
 #include "stage.h"
 
 namespace stage {

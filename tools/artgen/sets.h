@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "spr.h"
+#include "sprite_set.h"
 
 // Writes one set as DIR/NAME.spr and remembers it for the contact sheets.
 bool WriteSet(const std::string& dir, const std::string& name, const SpriteSet& set);

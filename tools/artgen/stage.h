@@ -13,7 +13,7 @@
 
 #include "draw.h"
 #include "render3d.h"
-#include "spr.h"
+#include "sprite_set.h"
 
 namespace stage {
 // First entry and length of each material's ramp, dark to light.

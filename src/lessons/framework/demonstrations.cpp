@@ -5,7 +5,7 @@
 #include "graphics/sprites.h"
 #include "graphics/screen.h"
 #include "input/input.h"
-#include "input/mouse.h"
+#include "input/pointer.h"
 #include "lessons/framework/exercises.h"
 #include "panel/panel.h"
 #include "platform/timer.h"

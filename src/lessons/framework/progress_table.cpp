@@ -1,18 +1,18 @@
 // The lessons' state kept between runs, one entry a lesson. To add a lesson: one entry with a
 // new key, its series through SeriesOf, each score through ScoreOf, anything else through
 // NumbersOf. A key, a record name or a record's length that changes makes old files load as
-// damaged, so change them only together with the file's version (progress.cpp).
+// damaged, so change them only together with the file's version (progress_file.cpp).
 // Lessons 3b, 4b and 10 keep nothing between visits; lesson 13's game is CHESS.SAV's.
 #include "lessons/framework/progress_table.h"
 
 #include "lessons/l02_piece_moves.h"
 #include "lessons/l02a_placing.h"
 #include "lessons/l02h_review.h"
-#include "lessons/l03_capturing.h"
-#include "lessons/l04_check.h"
-#include "lessons/l05_exchanges.h"
-#include "lessons/l07_check.h"
-#include "lessons/l09_attacks.h"
+#include "lessons/l03_capturing_en_passant.h"
+#include "lessons/l04_check_castling_mate.h"
+#include "lessons/l05_l06_exchanges_defence.h"
+#include "lessons/l07_l08_check_mates.h"
+#include "lessons/l09_l10_attacks_draws.h"
 #include "lessons/l11_review.h"
 #include "lessons/l01_chessboard.h"
 

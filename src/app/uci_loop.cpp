@@ -1,7 +1,7 @@
 // The engine as a UCI engine. One thread: during a search the engine polls the input after
 // every move it tries (scankeys), which answers isready at once, takes stop and quit, and
 // keeps any other line for after the search.
-#include "app/uci.h"
+#include "app/uci_loop.h"
 
 #include <poll.h>
 #include <unistd.h>

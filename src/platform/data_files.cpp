@@ -1,4 +1,4 @@
-#include "platform/files.h"
+#include "platform/data_files.h"
 
 namespace {
 std::string dataDir = ".";

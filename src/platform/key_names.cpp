@@ -1,4 +1,4 @@
-#include "platform/keynames.h"
+#include "platform/key_names.h"
 
 #include <array>
 #include <string_view>

@@ -6,7 +6,7 @@
 #include "board/board_view.h"
 #include "graphics/screen.h"
 #include "input/input.h"
-#include "input/mouse.h"
+#include "input/pointer.h"
 #include "platform/platform.h"
 #include "platform/timer.h"
 #include "texts/language.h"

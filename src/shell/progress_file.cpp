@@ -11,7 +11,7 @@
 // The end line tells a whole file from a cut one and its check sum a damaged one. A lesson
 // the file does not name keeps its state; lines of lessons this build does not have are kept
 // and written back as they were.
-#include "shell/progress.h"
+#include "shell/progress_file.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,7 +27,7 @@
 
 #include "board/board_view.h"
 #include "lessons/framework/progress_table.h"
-#include "platform/safefile.h"
+#include "platform/safe_file.h"
 #include "shell/menu.h"
 #include "shell/shell.h"
 

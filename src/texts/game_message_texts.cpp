@@ -1,4 +1,4 @@
-#include "texts/game_texts.h"
+#include "texts/game_message_texts.h"
 
 // Italian, English, French, German, Spanish.
 const LangText kGameCheckmate = {"Scacco matto", "Checkmate", "Echec et mat", "Schachmatt", "Jaque mate"};

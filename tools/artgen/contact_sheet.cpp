@@ -1,9 +1,9 @@
-#include "sheet.h"
+#include "contact_sheet.h"
 
 #include <algorithm>
 
 #include "platform/png.h"
-#include "spr.h"
+#include "sprite_set.h"
 
 bool ContactSheet(const std::string& setPath, const std::string& pngPath) {
     Palette pal;

@@ -1,4 +1,4 @@
-#include "input/mouse.h"
+#include "input/pointer.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "spr.h"
+#include "sprite_set.h"
 
 #include <algorithm>
 #include <cmath>

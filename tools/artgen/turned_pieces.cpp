@@ -1,4 +1,4 @@
-#include "pieces3d.h"
+#include "turned_pieces.h"
 
 #include <algorithm>
 #include <cmath>

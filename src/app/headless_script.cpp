@@ -4,7 +4,7 @@
 // next waits for the user (its idle call) and the previous event has been taken; `now`
 // before a command releases or runs it at the next poll, so animations can be cut short.
 // Checks and shots run when the program waits for the user, or at once after `now`.
-#include "app/script.h"
+#include "app/headless_script.h"
 
 #include <cstdio>
 #include <sstream>
@@ -14,10 +14,10 @@
 #include "graphics/text_log.h"
 #include "platform/headless.h"
 #include "platform/keyboard.h"
-#include "platform/keynames.h"
+#include "platform/key_names.h"
 #include "platform/mouse.h"
 #include "platform/platform.h"
-#include "platform/safefile.h"
+#include "platform/safe_file.h"
 #include "platform/timer.h"
 #include "platform/video.h"
 #include "play/games_pgn.h"

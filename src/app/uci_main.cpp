@@ -1,6 +1,6 @@
 // pawnschool-uci: the engine for any chess program that speaks UCI, on standard input and
 // output.
-#include "app/uci.h"
+#include "app/uci_loop.h"
 #include "engine/search.h"
 #include "engine/clock.h"
 
