@@ -7,10 +7,10 @@
 
 #include "engine/fen.h"
 #include "engine/perft.h"
-#include "engine/report.h"
-#include "engine/search.h"
 #include "engine/clock.h"
 #include "engine/game_state.h"
+#include "engine/search.h"
+#include "engine/search_front.h"
 
 namespace {
 
@@ -18,20 +18,15 @@ uint64_t iterationMs[kMaxPly + 2];
 uint64_t iterationNodes[kMaxPly + 2];
 uint64_t startMs = 0;
 
-}  // namespace
-
-// This front end has no user: the search runs to its depth, and reports each iteration here.
-uint64_t EngineClockMs() { return SteadyClockMs(); }
-void PollForCommand() {}
-void WaitForCommand() { stopSearch = 1; }
-int16_t CommandPending() { return 0; }
-void HandleCommandDuringSearch() {}
-void ReportIteration() {
-    iterationMs[iterationDepth] = EngineClockMs() - startMs;
-    iterationNodes[iterationDepth] = TotalNodes(nodes);
-}
-
-namespace {
+// This front end has no user: the search runs to its depth on the machine's clock, and each
+// iteration's time and nodes are noted.
+class BenchFront : public SearchFront {
+public:
+    void ReportIteration() override {
+        iterationMs[iterationDepth] = EngineClockMs() - startMs;
+        iterationNodes[iterationDepth] = TotalNodes(nodes);
+    }
+} benchFront;
 
 double SecondsSince(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
@@ -63,6 +58,7 @@ const Position kPerftPositions[] = {
 }  // namespace
 
 int main() {
+    SetSearchFront(&benchFront);
     SeedEngineRandom(1);
     playingLevel = 2;
     std::printf("search (level 2, no time limit)\n");

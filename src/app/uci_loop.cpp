@@ -1,6 +1,6 @@
 // The engine as a UCI engine. One thread: during a search the engine polls the input after
-// every move it tries (scankeys), which answers isready at once, takes stop and quit, and
-// keeps any other line for after the search.
+// every move it tries (its front end's PollForCommand), which answers isready at once, takes
+// stop and quit, and keeps any other line for after the search.
 #include "app/uci_loop.h"
 
 #include <poll.h>
@@ -18,10 +18,10 @@
 #include "engine/levels.h"
 #include "engine/movegen.h"
 #include "engine/opening_book.h"
-#include "engine/report.h"
-#include "engine/search.h"
 #include "engine/clock.h"
 #include "engine/game_state.h"
+#include "engine/search.h"
+#include "engine/search_front.h"
 
 namespace {
 
@@ -85,8 +85,6 @@ bool infinite = false;  // the search answers only when told to stop
 uint64_t searchStartMs = 0;
 uint64_t hardLimitMs = 0;  // ms after searchstart; 0 none
 uint64_t nodeLimit = 0;  // 0 none
-unsigned pollCount = 0;
-uint64_t lastPollMs = 0;
 
 // Handles a line that arrives while the engine thinks.
 void TakeLineDuringSearch(const std::string& line) {
@@ -117,32 +115,6 @@ void PollInput(bool wait) {
     // the lines read before the input closed are still carried out.
     if (InputClosed() && infinite) stopPending = stopped = true;
 }
-
-}  // namespace
-
-uint64_t EngineClockMs() { return SteadyClockMs(); }
-
-void PollForCommand() {
-    if (nodeLimit && TotalNodes(nodes) >= nodeLimit) stopPending = true;
-    if (++pollCount % 64 != 0) return;  // the clock some ten thousand times a second
-    const uint64_t now = EngineClockMs();
-    if (hardLimitMs && now - searchStartMs >= hardLimitMs) stopPending = true;
-    if (now - lastPollMs < 2) return;  // the input every other millisecond
-    lastPollMs = now;
-    PollInput(false);
-}
-
-void WaitForCommand() { PollInput(true); }
-
-int16_t CommandPending() { return stopPending; }
-
-void HandleCommandDuringSearch() {
-    if (!stopPending) return;
-    stopSearch = 1;
-    stopPending = false;
-}
-
-namespace {
 
 // The line as far as it is legal from the root (made and taken back on the board).
 std::string LineText(const MoveLine& line) {
@@ -175,13 +147,9 @@ std::string ScoreText(int v) {
     return "mate " + std::to_string(v > 0 ? moves : -moves);
 }
 
-}  // namespace
-
-namespace {
 ChessMove lastReported{};  // the head of the line printed last
-}
 
-void ReportIteration() {
+void ReportInfo() {
     lastReported = bestLine[0];
     const uint64_t ms = EngineClockMs() - searchStartMs, n = TotalNodes(nodes);
     SendLine("info depth " + std::to_string(iterationDepth) + " seldepth " + std::to_string(selectiveDepth) + " score " +
@@ -189,7 +157,36 @@ void ReportIteration() {
         " time " + std::to_string(ms) + " pv" + LineText(bestLine));
 }
 
-namespace {
+// The search's front end: the input looked at every other millisecond, the limits of the go
+// command, an info line after each iteration; the machine's steady clock.
+class UciFront : public SearchFront {
+public:
+    void PollForCommand() override {
+        if (nodeLimit && TotalNodes(nodes) >= nodeLimit) stopPending = true;
+        if (++pollCount % 64 != 0) return;  // the clock some ten thousand times a second
+        const uint64_t now = EngineClockMs();
+        if (hardLimitMs && now - searchStartMs >= hardLimitMs) stopPending = true;
+        if (now - lastPollMs < 2) return;  // the input every other millisecond
+        lastPollMs = now;
+        PollInput(false);
+    }
+
+    void WaitForCommand() override { PollInput(true); }
+
+    bool CommandPending() override { return stopPending; }
+
+    void HandleCommandDuringSearch() override {
+        if (!stopPending) return;
+        stopSearch = 1;
+        stopPending = false;
+    }
+
+    void ReportIteration() override { ReportInfo(); }
+
+private:
+    unsigned pollCount = 0;
+    uint64_t lastPollMs = 0;
+} uciFront;
 
 // The opening library, for games from the initial position: each position is a game of its
 // own, so the library is asked afresh every time.
@@ -318,7 +315,7 @@ void HandleGo(std::istringstream& in) {
         depth = 0;
         FindLevelMove(infinite ? maxIterations : static_cast<int>(maxIteration));
         // A level that let another move slip through says so before it plays it.
-        if (!MovesEqual(bestLine[0], lastReported)) ReportIteration();
+        if (!MovesEqual(bestLine[0], lastReported)) ReportInfo();
         depth = -1;
         best = bestLine[0];
     }
@@ -408,6 +405,7 @@ void UciSetThinkCap(uint64_t ms, uint64_t nodes) {
 }
 
 void UciBegin() {
+    SetSearchFront(&uciFront);
     libraryPath = DefaultBookPath();
     ReadOpeningLibrary();
     SetUpFen(kStartFen);

@@ -2,12 +2,14 @@
 
 #include <chrono>
 
-#include "engine/report.h"
+#include "engine/search_front.h"
 
 uint64_t SteadyClockMs() {
     using namespace std::chrono;
     return static_cast<uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
+
+uint64_t EngineClockMs() { return ActiveSearchFront().ClockMs(); }
 
 void ReadClockTime(int16_t& hour, int16_t& minute, int16_t& second, int16_t& hundredth) {
     const uint64_t c = EngineClockMs() / 10;

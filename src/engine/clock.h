@@ -12,6 +12,8 @@ struct ChessClock {
 
 // The machine's monotonic clock in milliseconds, for the front ends whose time is real.
 uint64_t SteadyClockMs();
+// The engine's clock in milliseconds: the search front's (engine/search_front.h).
+uint64_t EngineClockMs();
 
 // The present time as hours (0..23), minutes, seconds and hundredths.
 void ReadClockTime(int16_t& hour, int16_t& minute, int16_t& second, int16_t& hundredth);

@@ -5,8 +5,6 @@
 
 #include "engine/game_driver.h"
 #include "engine/movegen.h"
-#include "texts/game_message_texts.h"
-#include "engine/report.h"
 #include "engine/search.h"
 #include "engine/game_state.h"
 
@@ -34,7 +32,7 @@ bool IsPromotion(const ChessMove& m) { return m.special && m.piece >= queen && m
 
 // The user's piece for a promotion of player's pawn.
 int16_t UserPromotionPiece() {
-    const int16_t p = AskPromotionType();
+    const int16_t p = ActiveGameFront().AskPromotionType();
     return p >= queen && p <= knight ? p : int16_t{queen};
 }
 
@@ -47,14 +45,14 @@ void AcceptMoveText() {
     GenerateMoves();
     for (int i = 0; i < bufferCount; ++i)
         if (moveBuffer[i].to == to && moveBuffer[i].from == from) {
-            userMove = moveBuffer[i];  // for a promotion the queen's, which entermove lets the user change
+            userMove = moveBuffer[i];  // for a promotion the queen's, which EnterMove lets the user change
             break;
         }
-    const LangText* refusal = !IsMove(userMove) ? &kGameIllegalMove : LeavesKingInCheck(userMove) ? &kGameYouAreInCheck : nullptr;
+    const bool legal = IsMove(userMove), inCheck = legal && LeavesKingInCheck(userMove);
     --depth;
-    if (refusal) {
+    if (!legal || inCheck) {
         userMove = kNoMove;
-        ShowError(*refusal);
+        ShowError(legal ? GameMessage::YouAreInCheck : GameMessage::IllegalMove);
         ClearCommand();
         return;
     }
@@ -65,7 +63,8 @@ void AcceptMoveText() {
 }  // namespace
 
 void ReadCommand() {
-    const int16_t code = ReadUserMove(boardTurned, pendingCommand, playingLevel, *commandSwitches, pliesPlayed);
+    const int16_t code =
+        ActiveGameFront().ReadUserMove(boardTurned, pendingCommand, playingLevel, *commandSwitches, pliesPlayed);
     pendingCommand.back() = 0;
     optionRead = pendingOption = OptionOfInputCode(code);
     if (pendingOption != kCommandNone) SetCommandWord(kOptionWords[pendingOption]);
@@ -105,12 +104,12 @@ int16_t CommandSquares(int8_t& to, int8_t& from) {
     return from >= 0 && to >= 0;
 }
 
-void ShowError(const LangText& text) { ShowPlayMessage(text); }
+void ShowError(GameMessage message) { ActiveGameFront().ShowMessage(message); }
 
 void AnswerCommand() {
     if (pendingOption == kCommandNone) {
         if (LacksCommandWord()) {
-            ShowError(kGameWrongInput);
+            ShowError(GameMessage::WrongInput);
             ClearCommand();
         } else if (!thinkingOwnMove) {
             AcceptMoveText();
@@ -131,7 +130,7 @@ void AnswerCommand() {
 void StopGameClock() {
     if (gameClockRunning) {
         UpdateClock(gameClocks[runningClockColor]);
-        ShowClock(runningClockColor, gameClocks[runningClockColor].elapsed);
+        ActiveGameFront().ShowClock(runningClockColor, gameClocks[runningClockColor].elapsed);
     }
     gameClockRunning = 0;
 }
@@ -144,13 +143,14 @@ void StartGameClock(int16_t color) {
 }
 
 void EnterMove(ChessMove& move) {
+    GameFront& front = ActiveGameFront();
     const int p = depth + 1;  // the move's slot
-    ClearComment();
+    front.ClearComment();
     if (IsPromotion(move) && move.piece == queen && driverState == 0 && !promotionChosen) move.piece = UserPromotionPiece();
     promotionChosen = false;
-    ShowMoveList(pliesPlayed, gameSideToMove, p);
+    front.ShowMoveList(pliesPlayed, gameSideToMove, p);
     MakeMove(move);
-    ShowMoveMade(move);
+    front.ShowMoveMade(move);
     CommentOnPosition();
     StartGameClock(gameSideToMove);
 }
@@ -186,29 +186,31 @@ int16_t MateOrStalemate() {
 void CommentOnPosition() {
     const bool canMove = MateOrStalemate() == 0;
     const bool inCheck = AttacksSquare(opponent, KingSquare(player));
-    int16_t cause = 0, n = 0;
+    GameComment comment = GameComment::None;
+    int16_t n = 0;
     if (!canMove) {
         gameEnded = 1;
         if (exerciseGame) driverState = 3;
-        cause = endCause = inCheck ? 1 : 2;
+        endCause = inCheck ? 1 : 2;
+        comment = inCheck ? GameComment::Checkmate : GameComment::Stalemate;
     } else if (hintValue >= 29824) {
-        cause = 3;
+        comment = GameComment::MateIn;
         n = static_cast<int16_t>((31936 - hintValue) / 256);
     }
     if (inCheck && canMove) {
-        cause = 4;
+        comment = GameComment::Check;
     } else if (canMove || !inCheck) {  // a checkmate stays one, whatever the counts say
         if (FiftyMoveCount() >= 100) {
             if (exerciseGame) driverState = 3;
             endCause = 5;
-            cause = 5;
+            comment = GameComment::FiftyMoves;
         } else if (RepetitionCount(0) >= 3) {
             if (exerciseGame) driverState = 3;
             endCause = 3;
-            cause = 6;
+            comment = GameComment::Repetition;
         }
     }
-    if (cause) ShowComment(cause, n);
+    if (comment != GameComment::None) ActiveGameFront().ShowComment(comment, n);
 }
 
 void ShowHint(const std::array<ChessMove, kMaxPly + 1>& line) {
@@ -218,10 +220,11 @@ void ShowHint(const std::array<ChessMove, kMaxPly + 1>& line) {
     const bool legal = IsPseudoLegal(m) && !LeavesKingInCheck(m);
     --depth;
     if (!legal) return;
+    GameFront& front = ActiveGameFront();
     for (int i = 0; i < 2; ++i) {
         MakeMove(m);
-        ShowMoveMade(m);
+        front.ShowMoveMade(m);
         TakeBackMove(m);
-        ShowMoveTakenBack(m);
+        front.ShowMoveTakenBack(m);
     }
 }

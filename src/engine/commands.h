@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/playio.h"
+#include "engine/game_front.h"
 
 // Option numbers of the commands.
 enum : int16_t {
@@ -26,9 +26,9 @@ enum : int16_t {
 
 extern CommandText pendingCommand;  // empty, an option word, a move text or "Move"
 extern int16_t pendingOption;       // option of the pending command
-extern int16_t optionRead;  // what reading produced
+extern int16_t optionRead;          // what reading produced
 
-// Waits for the user (ReadUserMove) and leaves the command: a move text with option 0, or
+// Waits for the user (the game front's ReadUserMove) and leaves the command: a move text with option 0, or
 // the option's word.
 void ReadCommand();
 // The option of a play-screen input code (0 for a move or anything unknown).
@@ -44,11 +44,11 @@ int16_t CommandSquares(int8_t& to, int8_t& from);
 // "A".."H" and "1".."8" to the engine's square, else -1.
 int8_t SquareFromLetters(char file, char rank);
 // Answers the pending command where the game level can: a move text is matched against the
-// legal moves (a legal one becomes the option kCommandEnterMove with keymove), a hint already known
-// is shown.
+// legal moves (a legal one becomes the option kCommandEnterMove with userMove), a hint already
+// known is shown.
 void AnswerCommand();
-// During the search on the user's time: true when keymove is the expected reply, which
+// During the search on the user's time: true when userMove is the expected reply, which
 // stands in slot depth + 1 off the board (the user still picks a promotion's piece).
 bool IsExpectedReply();
-// A message box with the text.
-void ShowError(const LangText& text);
+// The message in a box that waits.
+void ShowError(GameMessage message);

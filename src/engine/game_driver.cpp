@@ -6,15 +6,11 @@
 #include "engine/levels.h"
 #include "engine/saved_game.h"
 #include "engine/movegen.h"
-#include "texts/game_message_texts.h"
 #include "engine/opening_book.h"
 #include "engine/pgn.h"
-#include "engine/report.h"
 #include "engine/search.h"
 #include "engine/game_state.h"
 #include "engine/commands.h"
-
-void LinkGameHooks();  // the game's search polling (gamehooks.cpp) comes with the driver
 
 int16_t driverState = 0;
 int16_t engineTurnStep = 0;
@@ -55,14 +51,14 @@ void SetUpInitialPosition(int16_t draw) {
     player = white;
     opponent = black;
     if (draw) {
-        ShowSideToMove(player);
-        DrawPosition();
+        ActiveGameFront().ShowSideToMove(player);
+        ActiveGameFront().DrawPosition();
     }
 }
 
 void ApplyLevel() {
     playingLevel = std::clamp<int16_t>(playingLevel, 0, 9);
-    ShowLevel(playingLevel);
+    ActiveGameFront().ShowLevel(playingLevel);
     averageMoveSeconds = kAverageMoveSeconds[playingLevel];
 }
 
@@ -86,15 +82,15 @@ bool IsInitialPosition() {
     return true;
 }
 
-void SetUpGivenPosition(uint8_t side, uint8_t keepOrientation, const std::array<int8_t, 64>& position) {
+void SetUpGivenPosition(const GameOptions& options) {
     StartNewGame(0);
     if (exerciseGame) libraryPlyLimit = 0;
     ClearEngineBoard();
-    if (!keepOrientation) boardTurned = 1;
-    player = gameSideToMove = side & 1;
+    if (options.boardSide != BoardSide::AsLeft) boardTurned = options.boardSide == BoardSide::Black ? 1 : 0;
+    player = gameSideToMove = options.sideToMove & 1;
     opponent = 1 - player;
     for (int v = 0; v < 64; ++v) {
-        const int code = position[v];
+        const int code = options.position[v];
         if (code >= 2 && code <= 13) PlaceEnginePiece(kTypeOfViewCode[code], kColorOfViewCode[code], (v / 8) * 16 + v % 8);
     }
     BuildPieceTable();
@@ -110,53 +106,54 @@ void SetUpGivenPosition(uint8_t side, uint8_t keepOrientation, const std::array<
 void UserTurn() {
     thinkingOwnMove = 0;
     pondering = 0;
-    ShowTurnMessage(0);
+    ActiveGameFront().ShowTurnMessage(0);
     do {
         ReadCommand();
         AnswerCommand();
-    } while (!CommandPending() && pendingOption != kCommandMenu);
+    } while (!UserCommandPending() && pendingOption != kCommandMenu);
     driverState = pendingOption == kCommandMenu ? 3 : 1;
 }
 
 void TakeBackOne() {
     if (depth <= -kHistorySlots || !IsMove(HistorySlot(depth))) {
-        ShowError(kGameMoveNotKnown);
+        ShowError(GameMessage::MoveNotKnown);
         return;
     }
     gameEnded = 0;
     TakeBackMove(HistorySlot(depth));
-    ShowMoveTakenBack(HistorySlot(depth + 1));
+    ActiveGameFront().ShowMoveTakenBack(HistorySlot(depth + 1));
     ClearHint();
-    ShowMoveList(static_cast<int16_t>(pliesPlayed - 1), opponent, depth);
+    ActiveGameFront().ShowMoveList(static_cast<int16_t>(pliesPlayed - 1), opponent, depth);
     CommentOnPosition();
 }
 
 void ReplayOne() {
     if (depth >= -1 || !IsMove(HistorySlot(depth + 1))) {
-        ShowError(kGameMoveNotKnown);
+        ShowError(GameMessage::MoveNotKnown);
         return;
     }
     MakeMove(HistorySlot(depth + 1));
     ClearHint();
-    ShowMoveMade(HistorySlot(depth));
-    ShowMoveList(static_cast<int16_t>(pliesPlayed - 1), opponent, depth);
+    ActiveGameFront().ShowMoveMade(HistorySlot(depth));
+    ActiveGameFront().ShowMoveList(static_cast<int16_t>(pliesPlayed - 1), opponent, depth);
     CommentOnPosition();
 }
 
 void ExecuteCommand() {
-    ClearTurnMessage();
+    GameFront& front = ActiveGameFront();
+    front.ClearTurnMessage();
     TakeReadOption();
     driverState = 0;
     switch (pendingOption) {
-    case kCommandNone: ShowError(kGameWrongOption); break;
+    case kCommandNone: ShowError(GameMessage::WrongOption); break;
     case kCommandNewGame:
         gameEnded = 0;
         StartNewGame(1);
-        RewriteReports();
+        front.RewriteReports();
         break;
     case kCommandTurnBoard:
         boardTurned ^= 1;
-        RotateBoard(boardTurned);
+        front.RotateBoard(boardTurned);
         break;
     case kCommandPlayNow:
         if (!gameEnded) driverState = 2;
@@ -175,8 +172,8 @@ void ExecuteCommand() {
     case kCommandSave: SaveGame(); break;
     case kCommandLoad:
         if (LoadGame()) {
-            DrawPosition();
-            RewriteReports();
+            front.DrawPosition();
+            front.RewriteReports();
         }
         break;
     case kCommandReplay:
@@ -232,7 +229,7 @@ void Ponder() {
         SetDriverState(0);
         return;
     }
-    ShowTurnMessage(0);
+    ActiveGameFront().ShowTurnMessage(0);
     thinkingOwnMove = 0;
     pondering = 1;
     HistorySlot(0) = expected;
@@ -244,17 +241,17 @@ void Ponder() {
     pondering = 0;
     if (thinkingOwnMove) {
         // The user played the expected reply: the search became the engine's own.
-        ShowTurnMessage(1);
+        ActiveGameFront().ShowTurnMessage(1);
         engineTurnStep = 1;
         return;
     }
     TakeBackMove(HistorySlot(depth));
     DropTakenBackMoves();  // the expected reply was never played: it is not a move to replay
-    SetDriverState(CommandPending() ? 1 : 0);
+    SetDriverState(UserCommandPending() ? 1 : 0);
 }
 
 void EngineTurn() {
-    ShowTurnMessage(1);
+    ActiveGameFront().ShowTurnMessage(1);
     engineTurnStep = 0;
     do {
         switch (engineTurnStep) {
@@ -262,7 +259,7 @@ void EngineTurn() {
         case 1: PlayEngineMove(); break;
         default: Ponder(); break;
         }
-        ShowSideToMove(gameSideToMove);
+        ActiveGameFront().ShowSideToMove(gameSideToMove);
     } while (driverState == 2);
 }
 
@@ -327,18 +324,17 @@ void ComputeHint() {
     hintValue = static_cast<int16_t>(-bestLineValue);
 }
 
-int16_t RunGame(uint8_t level, uint8_t side, uint8_t keepOrientation, const std::array<int8_t, 64>& position,
-                 int16_t startNewGame, const PlaySwitches& input, const PlayReportLines& output, uint8_t isExerciseGame) {
-    LinkGameHooks();
-    gameSwitches = input;
-    gameReportLines = output;
-    exerciseGame = isExerciseGame;
-    if (startNewGame) {
-        PrepareGame(level);
-        SetUpGivenPosition(side, keepOrientation, position);
+int16_t RunGame(GameFront& front, const GameOptions& options) {
+    SetGameFront(&front);
+    gameSwitches = options.switches;
+    gameReportLines = options.reportLines;
+    exerciseGame = options.exerciseGame;
+    if (options.newGame) {
+        PrepareGame(options.level);
+        SetUpGivenPosition(options);
     }
-    RewriteReports();
-    DrawPosition();
+    front.RewriteReports();
+    front.DrawPosition();
     driverState = 0;
     while (driverState != 3) {
         switch (driverState) {
@@ -346,7 +342,7 @@ int16_t RunGame(uint8_t level, uint8_t side, uint8_t keepOrientation, const std:
         case 1: ExecuteCommand(); break;
         default: EngineTurn(); break;
         }
-        ShowSideToMove(gameSideToMove);
+        front.ShowSideToMove(gameSideToMove);
     }
     return endCause;
 }

@@ -5,14 +5,14 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/playio.h"
+#include "engine/game_front.h"
 
-extern int16_t driverState;      // 0 the user's turn, 1 execute the command, 2 the engine's turn, 3 end
-extern int16_t engineTurnStep;  // the engine's turn: 0 find a move, 1 play it, 2 think on the user's time
-extern int16_t boardTurned;       // 1 when the board is shown from Black's side
-extern int16_t exerciseGame;     // 1 in an exercise game: mate and draws end it
-extern int16_t engineInLibrary;    // 1 while the engine's last move came from the opening library
-extern const PlaySwitches* commandSwitches;    // the switches of the running game (all allowed at rest)
+extern int16_t driverState;                 // 0 the user's turn, 1 execute the command, 2 the engine's turn, 3 end
+extern int16_t engineTurnStep;              // the engine's turn: 0 find a move, 1 play it, 2 think on the user's time
+extern int16_t boardTurned;                 // 1 when the board is shown from Black's side
+extern int16_t exerciseGame;                // 1 in an exercise game: mate and draws end it
+extern int16_t engineInLibrary;             // 1 while the engine's last move came from the opening library
+extern const PlaySwitches* commandSwitches; // the switches of the running game (all allowed at rest)
 extern const PlayReportLines* reportLines;  // the report lines of the running game (none at rest)
 
 // The back rank a..h of the initial position.
@@ -22,12 +22,30 @@ constexpr std::array<uint8_t, 14> kTypeOfViewCode = {0, 0, 1, 2, 4, 5, 3, 6, 1, 
 constexpr std::array<uint8_t, 14> kColorOfViewCode = {0, 0, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0};
 constexpr std::array<uint8_t, 14> kViewCodeOfPiece = {0, 8, 9, 12, 10, 11, 13, 0, 2, 3, 6, 4, 5, 7};
 
-// Runs the game until the user asks for the menu or an exercise game ends; returns endCause.
-// newgame 1 sets a game up from position (board-view codes by view square a1..h8, -1 empty)
-// with side to move and the level; 0 goes on with the game as it was left. keepturn 0 shows
-// the board from Black's side.
-int16_t RunGame(uint8_t level, uint8_t side, uint8_t keepOrientation, const std::array<int8_t, 64>& position,
-                 int16_t StartNewGame, const PlaySwitches& input, const PlayReportLines& output, uint8_t exerciseGame);
+// The side a new game's board is shown from.
+enum class BoardSide : uint8_t {
+    AsLeft,  // as the last game left it
+    White,
+    Black,
+};
+
+// What a game is run with.
+struct GameOptions {
+    // true sets a game up from position with the side to move, the level and the board side;
+    // false goes on with the game as it was left.
+    bool newGame = true;
+    uint8_t level = 2;
+    int16_t sideToMove = white;
+    BoardSide boardSide = BoardSide::AsLeft;
+    std::array<int8_t, 64> position{};  // board-view codes by view square a1..h8, -1 empty
+    PlaySwitches switches{};            // every command allowed
+    PlayReportLines reportLines{};      // nothing shown
+    bool exerciseGame = false;          // mate and the draws end the game
+};
+
+// Runs a game on the front end until the user asks for the menu or an exercise game ends;
+// returns endCause. The front end stays in place for the calls that follow (SetGameFront).
+int16_t RunGame(GameFront& front, const GameOptions& options);
 
 // A new game from the initial position (drawn when draw is 1).
 void StartNewGame(int16_t draw);

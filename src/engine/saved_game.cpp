@@ -9,10 +9,9 @@
 #include <vector>
 
 #include "engine/game_driver.h"
-#include "texts/game_message_texts.h"
 #include "engine/opening_book.h"
 #include "engine/pgn.h"
-#include "engine/playio.h"
+#include "engine/game_front.h"
 #include "engine/game_state.h"
 #include "engine/commands.h"
 #include "platform/safe_file.h"
@@ -113,30 +112,32 @@ int16_t SaveGame() {
             ::close(fd);
             std::remove(temporary.c_str());
         }
-        ShowError(kGameNotSaved);
+        ShowError(GameMessage::NotSaved);
         return -1;
     }
-    ShowComment(9, 0);
+    GameFront& front = ActiveGameFront();
+    front.ShowComment(GameComment::Saving, 0);
     bool ok = WritePosition(f);
     ok = std::fclose(f) == 0 && ok;
     ok = ok && std::rename(temporary.c_str(), saveFilePath.c_str()) == 0;
-    ClearComment();
+    front.ClearComment();
     if (!ok) {
         std::remove(temporary.c_str());
-        ShowError(kGameNotSaved);
+        ShowError(GameMessage::NotSaved);
         return -1;
     }
-    ShowComment(10, 0);  // it stays on the comment line until the next move
+    front.ShowComment(GameComment::Saved, 0);  // it stays on the comment line until the next move
     return 1;
 }
 
 int16_t LoadGame() {
-    ShowComment(8, 0);
+    GameFront& front = ActiveGameFront();
+    front.ShowComment(GameComment::Loading, 0);
     const auto before = CopyOf(LoadableState());
     if (!ReadPosition() || !AcceptPlacedPosition()) {
         LoadableState() = before;
-        ClearComment();
-        ShowError(kGameNotLoaded);
+        front.ClearComment();
+        ShowError(GameMessage::NotLoaded);
         return 0;
     }
     gameEnded = 0;

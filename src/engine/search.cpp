@@ -6,8 +6,8 @@
 
 #include "engine/evaluate.h"
 #include "engine/movegen.h"
-#include "engine/report.h"
 #include "engine/game_state.h"
+#include "engine/search_front.h"
 
 std::array<std::array<ChessMove, 2>, kMaxPly + 1> killerMoves{};
 std::array<int16_t, kMaxPly + 2> inCheckAtPly{};
@@ -46,7 +46,16 @@ uint64_t TotalNodes(const NodeCount& counter) {
 
 namespace {
 uint32_t randomState = 2463534242u;
-}
+
+SearchFront unwatched;
+SearchFront* searchFront = &unwatched;
+}  // namespace
+
+uint64_t SearchFront::ClockMs() { return SteadyClockMs(); }
+void SearchFront::WaitForCommand() { stopSearch = 1; }
+
+void SetSearchFront(SearchFront* front) { searchFront = front ? front : &unwatched; }
+SearchFront& ActiveSearchFront() { return *searchFront; }
 
 void SeedEngineRandom(uint32_t seed) { randomState = seed ? seed : 2463534242u; }
 
@@ -102,7 +111,7 @@ void ActOnCommand() {
     }
     --depth;
     if (pondering) TakeBackMove(HistorySlot(depth));
-    HandleCommandDuringSearch();
+    searchFront->HandleCommandDuringSearch();
     if (pondering) MakeMove(HistorySlot(depth + 1));
     ++depth;
     while (depth < rootDepth) {
@@ -246,8 +255,8 @@ bool TryMove(SearchFrame& frame) {
             }
         } else {
             const int16_t wasThinkingOwnMove = thinkingOwnMove;
-            PollForCommand();
-            if (CommandPending()) ActOnCommand();
+            searchFront->PollForCommand();
+            if (searchFront->CommandPending()) ActOnCommand();
             if (!stopSearch && thinkingOwnMove && (d == 0 || !wasThinkingOwnMove)) {
                 UpdateClock(searchClock);
                 // A search that is failing low goes on until the iteration ends.
@@ -386,15 +395,15 @@ void FindMove(int maxIterations) {
             if (rootLegalMoves != 1) rootLegalMoves = 2;  // a forced move is still played at once
         }
         if (stopAfterFirstIteration) stopSearch = 1;
-        ReportIteration();
+        searchFront->ReportIteration();
         if (stopSearch || TimeIsUp() || iterationDepth >= maxIterations || rootLegalMoves <= 1 || std::abs(bestLineValue) >= 28800 ||
             OverNodeCap())
             break;
     }
     // A finished search on the user's time waits for the user.
     while (!thinkingOwnMove && !stopSearch) {
-        WaitForCommand();
-        if (CommandPending()) ActOnCommand();
+        searchFront->WaitForCommand();
+        if (searchFront->CommandPending()) ActOnCommand();
     }
     UpdateClock(searchClock);
 }

@@ -100,6 +100,8 @@ bool Demonstrations(void (*present)()) {
     }
 }
 
+constexpr ExerciseRules kRestartRules{AskLesson12Restart, Lesson12RestartDue};
+
 // One exercise game, begun again from its position while the user asks for a restart.
 int16_t PlayExercise(const MateExercise& ex) {
     ClearBoardNoRefresh();
@@ -107,21 +109,22 @@ int16_t PlayExercise(const MateExercise& ex) {
     Say(kLesson12TryTheStrategy);
     WaitBlinkingPressAnyKey();
     if (CheckMenuRequest()) return in::kMenu;
-    int16_t cause = 0;
+    ExerciseResult result{};
     do {
-        // Every game starts unturned (lesson 13 may have left the board turned, and F2 is
-        // off here) and without a space bar left from an earlier game.
-        boardTurned = 0;
-        spaceBarPressed = 0;
-        newGameRequested = 1;
-        lesson12State = 1;
         restartQuestionPly = ex.maxPly;
-        cause = RunGame(kPlayLevel, 0, 1, ex.board, newGameRequested, kMateExerciseInput, kMateExerciseOutput, 1);
-    } while (lesson12State == in::kYes);
-    const bool skipped = lesson12State == in::kRight;
-    lesson12State = 0;
-    if (skipped) return in::kRight;
-    return CheckMenuRequest() ? in::kMenu : cause;
+        // White to move, the user's; every game starts unturned (lesson 13 may have left the
+        // board turned, and F2 is off here).
+        result = PlayExerciseGame({.level = kPlayLevel,
+                                   .sideToMove = white,
+                                   .boardSide = BoardSide::White,
+                                   .position = ex.board,
+                                   .switches = kMateExerciseInput,
+                                   .reportLines = kMateExerciseOutput,
+                                   .exerciseGame = true},
+                                  kRestartRules);
+    } while (result.end == ExerciseEnd::Restart);
+    if (result.end == ExerciseEnd::Skipped) return in::kRight;
+    return CheckMenuRequest() ? in::kMenu : result.endCause;
 }
 }  // namespace
 
@@ -136,6 +139,14 @@ void PresentTwoRooksMate() { PresentMate(kTwoRooksMateDemo); }
 void PresentRookMate() { PresentMate(kRookMateDemo); }
 int16_t PlayTwoRooksMateExercise() { return PlayExercise(kTwoRooksMateExercise); }
 int16_t PlayRookMateExercise() { return PlayExercise(kRookMateExercise); }
+
+int16_t restartQuestionPly = 16;
+
+bool Lesson12RestartDue(int16_t plies) {
+    if (restartQuestionPly >= plies) return false;
+    restartQuestionPly = int16_t(restartQuestionPly * 2);
+    return true;
+}
 
 int16_t AskLesson12Restart() {
     SavePanelArea();

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "engine/playio.h"
+#include "engine/game_front.h"
 #include "lessons/framework/exercises.h"
 #include "texts/language.h"
 
@@ -27,7 +27,7 @@ struct MateDemo {
 extern const MateDemo kTwoRooksMateDemo, kRookMateDemo;
 
 // An exercise game: the start position (White to move; the user plays White) and the ply
-// count after which the user is first offered a restart.
+// count after which the user is first offered a restart, then after twice as many, and so on.
 struct MateExercise {
     std::array<int8_t, 64> board;  // board-view codes by square a1..h8, -1 empty
     int16_t maxPly;
@@ -46,3 +46,12 @@ void PresentRookMate();
 // menu request, 66 after a skip, otherwise the game's end cause (1 checkmate).
 int16_t PlayTwoRooksMateExercise();
 int16_t PlayRookMateExercise();
+
+// The restart question, on the answer icon and when a game runs long: 120 yes, 130 no, 110
+// menu request.
+int16_t AskLesson12Restart();
+// Plies after which the restart question comes next; each game starts with its exercise's.
+extern int16_t restartQuestionPly;
+// At the user's turn with the plies played: true, and the next question twice as far, once
+// the game has run past restartQuestionPly.
+bool Lesson12RestartDue(int16_t plies);

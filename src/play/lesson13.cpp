@@ -27,8 +27,7 @@ std::array<int8_t, 64> InitialViewPosition() {
 }
 
 std::array<int8_t, 64> lesson13Board = InitialViewPosition();
-constexpr PlaySwitches kLesson13Switches{};  // every command allowed
-PlayReportLines lesson13ReportLines{};
+constexpr PlayReportLines kLesson13ReportLines{1, 2, 3, 0, 0, 5, 6, 7, 8, 10, 13};
 }  // namespace
 
 void RunLesson13AgainstTheComputer() {
@@ -40,12 +39,15 @@ void RunLesson13AgainstTheComputer() {
     ClearPanelNoRefresh();
     WaitRetrace();
     RefreshScreen();
-    lesson13ReportLines = {1, 2, 3, 0, 0, 5, 6, 7, 8, 10, 13};
     libraryPath = FilDataPath("OPENING.LIB");
     GameLogEnable(true);
     for (;;) {
         spaceBarPressed = 0;
-        RunGame(defaultLevel, 0, 1, lesson13Board, newGameRequested, kLesson13Switches, lesson13ReportLines, 0);
+        // Every command allowed; the board as the last game left it.
+        RunGame(PlayScreen(), {.newGame = newGameRequested != 0,
+                               .level = defaultLevel,
+                               .position = lesson13Board,
+                               .reportLines = kLesson13ReportLines});
         if (CheckMenuRequest()) break;
         newGameRequested = 1;
         lesson13Board = InitialViewPosition();

@@ -6,7 +6,6 @@
 
 #include "board/board_view.h"
 #include "engine/game_driver.h"
-#include "engine/playio.h"
 #include "graphics/sprites.h"
 #include "graphics/screen.h"
 #include "panel/panel.h"

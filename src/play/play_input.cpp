@@ -1,6 +1,6 @@
 // The play screen's input: the user's move made on the board (mouse, or cursor keys and
 // Insert), the icons and function keys, the menu of function keys, the level dialog, the
-// space bar while the engine thinks, the promotion question; and the engine's clock.
+// space bar while the engine thinks, the promotion question, an exercise's question.
 #include "play/games_pgn.h"
 #include "play/play_screen.h"
 
@@ -10,7 +10,6 @@
 
 #include "board/board_view.h"
 #include "engine/game_driver.h"
-#include "engine/report.h"
 #include "engine/search.h"
 #include "graphics/sprites.h"
 #include "graphics/screen.h"
@@ -18,23 +17,22 @@
 #include "input/pointer.h"
 #include "board/square_picking.h"
 #include "panel/panel.h"
-#include "platform/headless.h"
+#include "platform/busy.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/platform.h"
-#include "platform/timer.h"
 #include "shell/shell.h"
 #include "texts/texts.h"
 #include "font/font.h"
 
 uint8_t fadeInOnNextTurn = 1;
-int16_t lesson12State = 0;
 int16_t newGameRequested = 1;
 uint8_t spaceBarPressed = 0;
 char engineName[12] = "Quarnelith";
-int16_t restartQuestionPly = 16;
 const PlaySwitches* readerSwitches = nullptr;
 uint8_t defaultLevel = 2;
+const ExerciseRules* exerciseRules = nullptr;
+ExerciseEnd exerciseEnd = ExerciseEnd::Played;
 
 namespace {
 constexpr int16_t kKeepWaiting = -1;
@@ -56,30 +54,30 @@ struct KeptPress {
 
 bool Confirmed(const LangText& question) { return AskAreYouSure(Localized(question)) != 0; }
 
-// Lesson 12's answer icon: the restart question. 110 ends the game (restart or menu
-// request), -1 goes on waiting.
-int16_t Lesson12RestartQuestion() {
-    const int16_t a = AskLesson12Restart();
+// An exercise's question (its answer icon). 110 ends the game (restart or menu request), -1
+// goes on waiting.
+int16_t ExerciseQuestion() {
+    const int16_t a = exerciseRules->askRestart();
     if (a == in::kYes) {
         // A click that came while the engine thought and brought the question up belongs to
         // the game left, not to the new one.
         keptPress.kept = false;
-        lesson12State = in::kYes;
+        exerciseEnd = ExerciseEnd::Restart;
         return in::kMenu;
     }
     return a == in::kMenu ? in::kMenu : kKeepWaiting;
 }
 
-// The right arrow ends a lesson-12 game whatever the switches say.
+// The right arrow ends an exercise game whatever the switches say.
 int16_t OnRightArrow() {
-    if (lesson12State != 0) {
-        lesson12State = in::kRight;
+    if (exerciseRules) {
+        exerciseEnd = ExerciseEnd::Skipped;
         return in::kMenu;
     }
     return CommandAllowed(kSwitchForward) ? in::kRight : kKeepWaiting;
 }
 
-int16_t OnAnswerIcon(int16_t& level) { return lesson12State != 0 ? Lesson12RestartQuestion() : RunKeyMenu(level); }
+int16_t OnAnswerIcon(int16_t& level) { return exerciseRules ? ExerciseQuestion() : RunKeyMenu(level); }
 
 int16_t ActOnKey(int16_t k, int16_t& level) {
     switch (k) {
@@ -263,18 +261,16 @@ int16_t ReadSquareOrCommand(int16_t& level) {
 namespace {
 int16_t ReadMoveOrCommand(int16_t boardTurned, CommandText& text, int16_t& level, const PlaySwitches& switches, int16_t plies) {
     HidePointer();  // the pointer drawn while the engine thought
-    // The space bar counts for this turn only, whatever the lesson-12 question does with it.
+    // The space bar counts for this turn only, whatever an exercise's question does with it.
     const bool stop = spaceBarPressed != 0;
     spaceBarPressed = 0;
-    if (lesson12State != 0) {
+    if (exerciseRules) {
         WaitRetrace();
         RefreshScreen();
-        // The restart question belongs to the user's turn, not to a space bar that hurries
-        // the engine's own move.
-        if (restartQuestionPly < plies && thinkingOwnMove == 0) {
-            restartQuestionPly = int16_t(restartQuestionPly * 2);
-            if (Lesson12RestartQuestion() == in::kMenu) return in::kMenu;
-        }
+        // The question belongs to the user's turn, not to a space bar that hurries the
+        // engine's own move.
+        if (thinkingOwnMove == 0 && exerciseRules->restartDue(plies))
+            if (ExerciseQuestion() == in::kMenu) return in::kMenu;
     } else if (fadeInOnNextTurn == 1) {
         FadePaletteIn(0, 255, 6);
         fadeInOnNextTurn = 0;
@@ -412,10 +408,8 @@ int16_t PollSpaceBar() {
 }
 
 int16_t InputPending() {
-    // The engine thinks on the user's time: for the user the program waits. A headless run
-    // lets its script go on here as at any wait (the window must not sleep: it only pumps
-    // its events, which every look at the keyboard does).
-    if (PlatHeadless()) PlatIdle();
+    // The engine thinks on the user's time: for the user the program waits, without sleeping.
+    PlatIdleWhileBusy();
     if (KbdHit()) return 1;
     if (keptPress.kept) return 1;
     if (mouseButtons == -1) return 0;
@@ -435,11 +429,3 @@ int16_t ChoosePromotionCode(int16_t colour) { return ChoosePromotionPiece(colour
 int16_t AskPromotionType() { return kTypeOfViewCode[size_t(ChoosePromotionCode(player))]; }
 
 void ShowPlayMessage(const LangText& text) { ShowMessageBox(Localized(text)); }
-
-uint64_t EngineClockMs() {
-    // A headless run's clock moves only as the program polls, and the search looks at the
-    // clock far more often than at the user: each look costs it a little virtual time, so a
-    // search's budget runs out there as in the window (about 640,000 moves a virtual second).
-    if (PlatHeadless()) HlWait(100);
-    return TimMicros() / 1000;
-}

@@ -6,7 +6,6 @@
 
 #include "engine/game_driver.h"
 #include "texts/game_message_texts.h"
-#include "engine/playio.h"
 #include "engine/game_state.h"
 #include "engine/commands.h"
 #include "graphics/screen.h"
@@ -52,8 +51,8 @@ void ShowGameFinished(int16_t cause = endCause) {
         ClearPanelLineNoRefresh(l);
         ClearPanelLineNoRefresh(int16_t(l + 1));
         WritePanelLineNoRefresh(l, Localized(kPlayGameOver));
-        // Lesson 12's games have no F1: the lesson goes on by itself after the box.
-        if (lesson12State == 0) WritePanelLineNoRefresh(int16_t(l + 1), Localized(kPlayF1NewGame));
+        // An exercise game has no F1: the lesson goes on by itself after the box.
+        if (!exerciseRules) WritePanelLineNoRefresh(int16_t(l + 1), Localized(kPlayF1NewGame));
         RefreshPanel();
     }
 }
@@ -212,40 +211,42 @@ void BlinkWarning(int16_t line, const char* text) {
     ClearPanelLineNoRefresh(line);
 }
 
-void ShowComment(int16_t kind, int16_t n) {
+void ShowComment(GameComment kind, int16_t n) {
     char s[64];
     const int16_t l = ReportLine(kComment);
     switch (kind) {
-        case 1:
-        case 2:
+        case GameComment::Checkmate:
+        case GameComment::Stalemate:
             // The panel says that the game is over before the box tells how.
             ShowGameFinished();
-            ShowPlayMessage(kind == 1 ? kGameCheckmate : kGameDraw);
+            ShowPlayMessage(kind == GameComment::Checkmate ? kGameCheckmate : kGameDraw);
             break;
-        case 3:
+        case GameComment::MateIn:
             std::snprintf(s, sizeof s, Localized(n == 1 ? kGameMateInOneMove : kGameMateInMoves), int(n));
             ShowMessageBox(s);
             break;
-        case 4:
+        case GameComment::Check:
             if (l == 0) break;
             BlinkWarning(l, Localized(kGameCheck));
             WriteWrappedText(l, Localized(kGameCheck));
             break;
-        case 5: ShowPlayMessage(kGameDrawByFiftyMoves); break;
-        case 6: ShowPlayMessage(kGameDrawByRepetition); break;
-        case 8:
+        case GameComment::FiftyMoves: ShowPlayMessage(kGameDrawByFiftyMoves); break;
+        case GameComment::Repetition: ShowPlayMessage(kGameDrawByRepetition); break;
+        case GameComment::Loading:
             if (l != 0) WriteWrappedText(l, Localized(kGameLoadGame));
             break;
-        case 9:
+        case GameComment::Saving:
             if (l != 0) WriteWrappedText(l, Localized(kGameSaveGame));
             break;
-        case 10:
+        case GameComment::Saved:
             if (l != 0) WriteWrappedText(l, Localized(kGameSaved));
             break;
-        default: break;
+        case GameComment::None: break;
     }
     // Checkmate, stalemate and the draws end the game: it is kept as it stands.
-    if (kind == 1 || kind == 2 || kind == 5 || kind == 6) GameLogKeep();
+    if (kind == GameComment::Checkmate || kind == GameComment::Stalemate || kind == GameComment::FiftyMoves ||
+        kind == GameComment::Repetition)
+        GameLogKeep();
 }
 
 void ClearComment() {

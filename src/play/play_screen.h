@@ -1,8 +1,9 @@
 // The play screen: the lesson screen on which a game against the engine runs. It reads the
 // user's move or command (the board by mouse or cursor keys, the icons, the function keys,
 // the play menu and the level dialog), turns the board, and draws pieces on it in the
-// orientation of the game. What the game driver calls is declared in engine/playio.h; this
-// header holds the rest, for lessons 12 and 13 and for the tests.
+// orientation of the game. It is the game driver's front end (engine/game_front.h, which
+// says what each of its functions below does): PlayScreen() hands it over. Lesson 13's games
+// and the exercise games of the lessons run on it.
 //
 // Squares: the engine's square q (16 x rank + file) is the view square (q / 16) * 8 + q % 16;
 // with the board turned, view square s is drawn on board square 63 - s.
@@ -10,16 +11,48 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/playio.h"
+#include "engine/game_driver.h"
+#include "engine/game_front.h"
+#include "texts/language.h"
 
-extern uint8_t fadeInOnNextTurn;     // 1: the next user turn fades the palette in first
-extern int16_t lesson12State;          // lesson 12: 0 off, 1 a game runs, 120 restart asked, 66 skipped
-extern int16_t newGameRequested;         // what lessons 12 and 13 hand RunGame as newgame
-extern uint8_t spaceBarPressed;     // 1 when PollSpaceBar has seen the space bar
-extern char engineName[12];     // the title of the play screen
-extern int16_t restartQuestionPly;          // lesson 12: plies after which the restart question comes
+extern uint8_t fadeInOnNextTurn;            // 1: the next user turn fades the palette in first
+extern int16_t newGameRequested;            // 1: lesson 13 begins a new game (the engine's game is not its own)
+extern uint8_t spaceBarPressed;             // 1 when PollSpaceBar has seen the space bar
+extern char engineName[12];                 // the title of the play screen
 extern const PlaySwitches* readerSwitches;  // the switches of the running ReadUserMove
-extern uint8_t defaultLevel;        // the level of a new game; the level dialog sets it too
+extern uint8_t defaultLevel;                // the level of a new game; the level dialog sets it too
+
+// The play screen as the game driver's front end.
+GameFront& PlayScreen();
+
+// --- Exercise games ---------------------------------------------------------------------
+
+// What an exercise (lesson 12's mates) asks of its games: in place of the play menu the
+// answer icon asks its question, which may begin the game again; the right arrow leaves the
+// game; its end offers no new game. The rules are the exercise's own.
+struct ExerciseRules {
+    // The question: in::kYes begins the game again, in::kMenu is the menu request, anything
+    // else goes on with the game.
+    int16_t (*askRestart)();
+    // Asked at each of the user's turns (not while the engine thinks about its own move)
+    // with the plies played: true when the question is to come now.
+    bool (*restartDue)(int16_t plies);
+};
+// How the user left an exercise game.
+enum class ExerciseEnd : uint8_t {
+    Played,   // it ended by itself or by a menu request
+    Restart,  // the question was answered yes
+    Skipped,  // the right arrow
+};
+extern const ExerciseRules* exerciseRules;  // the running exercise game's rules, nullptr for none
+extern ExerciseEnd exerciseEnd;             // how the running or last exercise game was left
+
+struct ExerciseResult {
+    ExerciseEnd end;
+    int16_t endCause;  // RunGame's answer
+};
+// Runs an exercise game with the options under the rules. The game replaces lesson 13's.
+ExerciseResult PlayExerciseGame(const GameOptions& options, const ExerciseRules& rules);
 
 // The view square of an engine square, and the board square it is drawn on.
 constexpr int16_t EngineToViewSquare(int q) { return int16_t((q / 16) * 8 + q % 16); }
@@ -29,6 +62,15 @@ void MirrorMoveText(CommandText& text);
 // 1 while the board on the screen is drawn from Black's side (scripts follow it); the play
 // screen's lessons set it back to 0 when they leave.
 extern int16_t boardShownTurned;
+
+// --- Reading the user (the driver's calls, and what they use) ----------------------------
+
+int16_t ReadUserMove(int16_t boardTurned, CommandText& text, int16_t& level, const PlaySwitches& switches, int16_t plies);
+int16_t PollSpaceBar();  // 1 for the space bar
+int16_t InputPending();  // 1 when there is something to read
+int16_t AskPromotionType();
+// A message box with the text in the language of the lessons.
+void ShowPlayMessage(const LangText& text);
 
 // The square and command reader of the play screen: a board square 0..63 (as drawn), or an
 // input code of ReadUserMove.
@@ -41,6 +83,12 @@ void RunLevelDialog(int16_t& level);
 // The piece a pawn of the colour becomes, as a board-view code.
 int16_t ChoosePromotionCode(int16_t colour);
 
+// --- The board ------------------------------------------------------------------------
+
+void DrawPosition();
+void ShowMoveMade(const ChessMove& move);
+void ShowMoveTakenBack(const ChessMove& move);
+void RotateBoard(int16_t boardTurned);
 // The board side redrawn in the orientation given, with the pieces shown turned along.
 void RotateBoardInBuffer(int16_t boardTurned);
 // A slide at full speed between two view squares.
@@ -51,7 +99,21 @@ int16_t DrawPlayPiece(int16_t boardTurned, int16_t code, int16_t sq);
 int16_t ClearPlayPieceInBuffer(int16_t boardTurned, int16_t sq);
 int16_t ClearPlayPiece(int16_t boardTurned, int16_t sq);
 
-// ---- Reports ----
+// --- Reports ----------------------------------------------------------------------------
+
+void ShowSideToMove(int16_t side);
+void ShowTurnMessage(int16_t engine);
+void ClearTurnMessage();
+void ShowLevel(int16_t level);
+void ShowClock(int16_t color, double seconds);
+void ShowMoveList(int16_t n, int16_t color, int p);
+void ShowComment(GameComment kind, int16_t n);
+void ClearComment();
+void RewriteReports();
+// The engine's name, centred on the line given.
+void WriteTitle(int16_t line);
+// Who plays which colour, on the lines of reports 1 and 2; color is the colour the engine plays.
+void ShowPlayerColours(int16_t color);
 // The clock line: label at x = 9, value at x = 54.
 void DrawClockLine(int16_t line, const char* label, const char* value);
 // One move as the list shows it ("E2E4", "00  ", "000 "); four blanks for no move or a ply
@@ -66,5 +128,3 @@ void ShowTurnAfterMove();
 // Blinks the text four times in colour 6 on the line.
 void BlinkWarning(int16_t line, const char* text);
 
-// Lesson 12's restart question: 120 yes, 130 no, 110 menu request.
-int16_t AskLesson12Restart();

@@ -1,5 +1,6 @@
 // Any bytes as a saved game and as the opening library: a load refuses or accepts a valid
-// position, and the library gives legal moves or none, never reading outside its bytes.
+// position, and the library gives legal moves or none, never reading outside its bytes. The
+// game has no front end here: nothing is shown and no user reads.
 #include <unistd.h>
 
 #include <cstddef>
@@ -15,9 +16,6 @@
 #include "engine/saved_game.h"
 #include "engine/opening_book.h"
 #include "engine/game_state.h"
-#include "engine/clock.h"
-
-uint64_t EngineClockMs() { return SteadyClockMs(); }
 
 namespace {
 bool LegalOrNoMove(const ChessMove& m) { return !IsMove(m) || IsMove(FindMoveByText(MoveText(m))); }

@@ -5,9 +5,9 @@
 #include <sstream>
 
 #include "engine/fen.h"
-#include "engine/report.h"
-#include "engine/search.h"
 #include "engine/game_state.h"
+#include "engine/search.h"
+#include "engine/search_front.h"
 
 namespace testfront {
 uint64_t clockMs = 0;
@@ -30,29 +30,37 @@ void reset() {
 
 using namespace testfront;
 
-uint64_t EngineClockMs() { return clockMs; }
+namespace {
+class TestFront : public SearchFront {
+public:
+    uint64_t ClockMs() override { return clockMs; }
 
-void PollForCommand() {
-    ++polls;
-    clockMs += msPerCall;
-    if (stopAfterPolls >= 0 && polls >= stopAfterPolls) pending = true;
-}
+    void PollForCommand() override {
+        ++polls;
+        clockMs += msPerCall;
+        if (stopAfterPolls >= 0 && polls >= stopAfterPolls) pending = true;
+    }
 
-// The user answers at once with a stop.
-void WaitForCommand() { pending = true; }
+    // The user answers at once with a stop.
+    void WaitForCommand() override { pending = true; }
 
-int16_t CommandPending() { return pending; }
+    bool CommandPending() override { return pending; }
 
-void HandleCommandDuringSearch() {
-    if (!pending) return;
-    pending = false;
-    if (onCommand)
-        onCommand();
-    else
-        stopSearch = 1;
-}
+    void HandleCommandDuringSearch() override {
+        if (!pending) return;
+        pending = false;
+        if (onCommand)
+            onCommand();
+        else
+            stopSearch = 1;
+    }
 
-void ReportIteration() { ++iterations; }
+    void ReportIteration() override { ++iterations; }
+} testFront;
+
+// Every search of the test program goes through it, from the first test on.
+[[maybe_unused]] const bool installed = (SetSearchFront(&testFront), true);
+}  // namespace
 
 void SetUpPosition(std::string_view fen) {
     const std::string error = SetUpFen(fen);

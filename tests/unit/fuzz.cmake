@@ -20,7 +20,7 @@ pawn_fuzz(sprites LIBS pawn_font
 pawn_fuzz(font LIBS pawn_font SEEDS ${PAWN_DATA_DIR}/font8.chv)
 if(TARGET pawn_engine)
   file(GLOB uci_seeds CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/fuzz/corpus/uci/*)
-  pawn_fuzz(uci LIBS pawn_uci pawn_engine_quietplay pawn_engine SEEDS ${uci_seeds})
+  pawn_fuzz(uci LIBS pawn_uci pawn_engine SEEDS ${uci_seeds})
 endif()
 if(TARGET pawn_game)
   file(GLOB script_seeds CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/l13_*.script

@@ -1,5 +1,5 @@
 # The game level, the game driver, the opening library and saved games, with a play screen
-# of their own that records every report (game_front).
+# of their own that records every report (game_recording_screen).
 file(GLOB game_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/game_*.cpp)
 if(TARGET pawn_book)
   pawn_unit(game_tests SOURCES ${game_test_sources} LIBS pawn_book pawn_engine)

@@ -13,7 +13,7 @@
 #include "engine/game_driver.h"
 #include "engine/opening_book.h"
 #include "engine/game_state.h"
-#include "game_front.h"
+#include "game_recording_screen.h"
 
 namespace {
 

@@ -10,14 +10,14 @@
 #include "engine/opening_book.h"
 #include "engine/search.h"
 #include "engine/game_state.h"
-#include "game_front.h"
+#include "game_recording_screen.h"
 
 namespace {
 
 using playfront::Input;
 
-const std::array<uint8_t, 10> kNothingAllowed = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-const std::array<uint8_t, 11> kLesson12Lines = {0, 6, 7, 0, 0, 0, 0, 0, 8, 10, 0};
+const PlaySwitches kNothingAllowed = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+const PlayReportLines kLesson12Lines = {0, 6, 7, 0, 0, 0, 0, 0, 8, 10, 0};
 
 class Driver : public testing::Test {
 protected:
@@ -29,8 +29,12 @@ protected:
         if (library) libraryPath = PAWN_LIBRARY;
         playfront::inputs.assign(in.begin(), in.end());
         const uint8_t side = fen.find(" b ") != std::string_view::npos ? 1 : 0;
-        return RunGame(level, side, 1, ViewBoardFromFen(fen), 1, ex ? kNothingAllowed : kAllAllowed,
-                        ex ? kLesson12Lines : kLesson13Lines, ex);
+        return RunGame(playfront::Screen(), {.level = level,
+                                             .sideToMove = side,
+                                             .position = ViewBoardFromFen(fen),
+                                             .switches = ex ? kNothingAllowed : kAllAllowed,
+                                             .reportLines = ex ? kLesson12Lines : kLesson13Lines,
+                                             .exerciseGame = ex != 0});
     }
     // The moves shown forward, in order.
     static std::vector<std::string> ForwardMoves() {
@@ -208,7 +212,7 @@ TEST_F(Driver, TheMenuRequestWhileTheEngineThinksAheadKeepsTheGame) {
     EXPECT_EQ(plies, 1);
     playfront::log.clear();
     playfront::inputs = {{110, ""}};
-    RunGame(2, 0, 1, ViewBoardFromFen(kMiddlegame), 0, kAllAllowed, kLesson13Lines, 0);
+    RunGame(playfront::Screen(), {.newGame = false, .reportLines = kLesson13Lines});  // goes on with the game
     EXPECT_EQ(PositionText(), position);
     EXPECT_EQ(pliesPlayed, plies);
     EXPECT_EQ(playfront::count("wait 0"), 1);

@@ -1,6 +1,6 @@
 # The saved game and the opening library under any bytes (see fuzz.cmake for pawn_fuzz).
 if(TARGET pawn_engine)
-  pawn_fuzz(game LIBS pawn_engine_quietplay pawn_engine
+  pawn_fuzz(game LIBS pawn_engine
             SEEDS ${PAWN_DATA_DIR}/OPENING.LIB ${CMAKE_SOURCE_DIR}/tests/fuzz/initial.sav)
   if(TARGET book)
     add_dependencies(fuzz_game book)

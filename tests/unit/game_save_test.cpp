@@ -16,7 +16,7 @@
 #include "engine/saved_game.h"
 #include "engine/opening_book.h"
 #include "engine/game_state.h"
-#include "game_front.h"
+#include "game_recording_screen.h"
 
 namespace {
 
@@ -246,7 +246,7 @@ TEST_F(SavedGame, DamagedFilesAreRefusedAndTheGameGoesOn) {
 TEST_F(SavedGame, TheDriversSaveAndLoadCommands) {
     ASSERT_EQ(SetUpFen("8/8/3k4/8/8/4K3/6p1/8 b - - 0 60"), "");
     playfront::inputs = {{0x4100, ""}, {0x4200, ""}};
-    RunGame(2, 0, 1, InitialViewBoard(), 0, kAllAllowed, kLesson13Lines, 0);
+    RunGame(playfront::Screen(), {.newGame = false, .reportLines = kLesson13Lines});  // goes on with the game
     EXPECT_EQ(playfront::count("comment 9 0"), 1);
     EXPECT_EQ(playfront::count("comment 8 0"), 1);
     EXPECT_EQ(playfront::count("board"), 2) << playfront::LogText();  // on entry and after the load
@@ -257,7 +257,7 @@ TEST_F(SavedGame, TheDriversSaveAndLoadCommands) {
     playfront::log.clear();
     const std::string before = GameText();
     playfront::inputs = {{0x4200, ""}};
-    RunGame(2, 0, 1, InitialViewBoard(), 0, kAllAllowed, kLesson13Lines, 0);
+    RunGame(playfront::Screen(), {.newGame = false, .reportLines = kLesson13Lines});  // goes on with the game
     EXPECT_EQ(playfront::count("board"), 1);
     EXPECT_EQ(playfront::count("msg Game not loaded"), 1);
     EXPECT_EQ(GameText(), before);

@@ -9,7 +9,7 @@
 #include "engine/search.h"
 #include "engine/game_state.h"
 #include "engine/commands.h"
-#include "game_front.h"
+#include "game_recording_screen.h"
 
 namespace {
 
@@ -257,7 +257,7 @@ TEST(GameLevel, TakeBackAndReplayRestoreThePositionExactly) {
     for (int i = 0; i < 6; ++i) playfront::inputs.push_back({66, ""});
     std::vector<std::string> seen;
     playfront::eachRead = [&] { seen.push_back(PositionText()); };
-    RunGame(2, 0, 1, InitialViewBoard(), 0, kAllAllowed, kLesson13Lines, 0);
+    RunGame(playfront::Screen(), {.newGame = false, .reportLines = kLesson13Lines});  // goes on with the game
     ASSERT_EQ(seen.size(), 12u);
     for (int i = 0; i <= 5; ++i) EXPECT_EQ(seen[i], states[5 - i]) << "after " << i << " back";
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(seen[5 + i], states[i]) << "after " << i << " forward";

@@ -1,6 +1,6 @@
 // Lesson 12's data held against the engine's rules: each demonstration a legal game that
 // ends in mate, each exercise a legal start with White to move; the tables handed to the
-// game driver; the restart question's three answers; every text in its place.
+// game driver; when the restart question comes and its three answers; every text in its place.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -97,6 +97,16 @@ TEST(Lesson12, TheExercisesStartFromTheirPositionsWithWhiteToMove) {
 TEST(Lesson12, TheGameDriverGetsOnlyTheMoveAndFourReports) {
     EXPECT_EQ(kMateExerciseInput, (PlaySwitches{0, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
     EXPECT_EQ(kMateExerciseOutput, (PlayReportLines{0, 6, 7, 0, 0, 0, 0, 0, 8, 10, 0}));
+}
+
+TEST(Lesson12, TheRestartQuestionComesOnceAGameRunsPastItsPliesThenTwiceAsFar) {
+    restartQuestionPly = 16;
+    EXPECT_FALSE(Lesson12RestartDue(16));
+    EXPECT_TRUE(Lesson12RestartDue(17));
+    EXPECT_EQ(restartQuestionPly, 32);
+    EXPECT_FALSE(Lesson12RestartDue(30));
+    EXPECT_TRUE(Lesson12RestartDue(40));
+    EXPECT_EQ(restartQuestionPly, 64);
 }
 
 class Lesson12Screen : public FedTest {};

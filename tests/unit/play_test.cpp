@@ -53,6 +53,17 @@ void ClickSquare(const char* name) {
 
 std::string Text(const CommandText& t) { return std::string(t.data()); }
 
+// An exercise's rules as lesson 12 has them: its question on the panel, due once the game has
+// run past questionPly plies, then after twice as many.
+int16_t questionPly = 16;
+int16_t AskRestart() { return AskYesNo(); }
+bool RestartDue(int16_t plies) {
+    if (questionPly >= plies) return false;
+    questionPly = int16_t(questionPly * 2);
+    return true;
+}
+constexpr ExerciseRules kExercise{AskRestart, RestartDue};
+
 class Play : public FedTest {
 protected:
     // Lesson 13's screen: the board view built, the board set loaded, its picture drawn.
@@ -62,7 +73,7 @@ protected:
         LessonScreen(mouse);
         boardShownTurned = 0;
         boardTurned = 0;
-        lesson12State = 0;
+        exerciseRules = nullptr;
         spaceBarPressed = 0;
         fadeInOnNextTurn = 0;
         cursorSquare = hotFrameSquare = mouse ? kNoSquare : 0;
@@ -266,29 +277,30 @@ TEST_F(Play, TheSpaceBarWhileTheEngineThinksIsOK) {
     // In a lesson-12 game too, and the flag never outlives the turn: at the user's turn the
     // restart question comes first (answered no) ...
     spaceBarPressed = 1;
-    lesson12State = 1;
-    restartQuestionPly = 16;
+    exerciseRules = &kExercise;
+    questionPly = 16;
     feed::Key('n');
     EXPECT_EQ(ReadUserMove(0, text, level, kNoneAllowed, 40), in::kOK);
     EXPECT_EQ(spaceBarPressed, 0);
-    EXPECT_EQ(restartQuestionPly, 32);
+    EXPECT_EQ(questionPly, 32);
     // ... but not while the engine thinks about its own move.
     spaceBarPressed = 1;
     thinkingOwnMove = 1;
     EXPECT_EQ(ReadUserMove(0, text, level, kNoneAllowed, 40), in::kOK);
     thinkingOwnMove = 0;
     EXPECT_EQ(spaceBarPressed, 0);
-    EXPECT_EQ(restartQuestionPly, 32);
+    EXPECT_EQ(questionPly, 32);
 }
 
-TEST_F(Play, TheRightArrowEndsALessonTwelveGame) {
+TEST_F(Play, TheRightArrowEndsAnExerciseGame) {
     Screen(true);
-    lesson12State = 1;
-    restartQuestionPly = 100;
+    exerciseRules = &kExercise;
+    exerciseEnd = ExerciseEnd::Played;
+    questionPly = 100;
     feed::Key('?');        // no hint there
     feed::Click(90, 50);   // the right arrow, though disabled
     EXPECT_EQ(ReadUserMove(0, text, level, kNoneAllowed, 0), in::kMenu);
-    EXPECT_EQ(lesson12State, in::kRight);
+    EXPECT_EQ(exerciseEnd, ExerciseEnd::Skipped);
 }
 
 TEST_F(Play, PendingInputIsSeenWithoutWaitingAndAClickIsKept) {
@@ -458,7 +470,7 @@ TEST_F(Play, ReportsGoToTheirLines) {
     ClearPanel();
     ShowLevel(3);
     ShowMoveList(0, 0, -1);
-    ShowComment(9, 0);
+    ShowComment(GameComment::Saving, 0);
     ShowPlayerColours(0);
     EXPECT_EQ(Line(6), "White Quarnelith");
     EXPECT_EQ(Line(7), "Black player");
@@ -467,18 +479,19 @@ TEST_F(Play, ReportsGoToTheirLines) {
 
 TEST_F(Play, ACheckBlinksAndStaysAMateWaitsInABox) {
     Screen(false);
-    ShowComment(4, 0);
+    ShowComment(GameComment::Check, 0);
     EXPECT_EQ(Line(7), "Check");
-    ShowComment(8, 0);
+    ShowComment(GameComment::Loading, 0);
     EXPECT_EQ(Line(7), "Load game");
     ClearComment();
     EXPECT_EQ(Line(7), "");
     struct Case {
-        int16_t kind, n;
+        GameComment kind;
+        int16_t n;
         const char* text;
     };
-    for (const Case& c : {Case{1, 0, "Checkmate"}, Case{3, 1, "Mate in 1 move"}, Case{3, 4, "Mate in 4 moves"},
-                          Case{6, 0, "Draw. 3 repetitions"}}) {
+    for (const Case& c : {Case{GameComment::Checkmate, 0, "Checkmate"}, Case{GameComment::MateIn, 1, "Mate in 1 move"},
+                          Case{GameComment::MateIn, 4, "Mate in 4 moves"}, Case{GameComment::Repetition, 0, "Draw. 3 repetitions"}}) {
         const std::string want = c.text;
         feed::Do([want] { EXPECT_TRUE(Visible(want)) << want; });
         feed::Key(' ');

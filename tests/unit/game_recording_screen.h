@@ -1,6 +1,6 @@
-// The play screen for the game's unit tests: the user's inputs come from a script (fixed or
-// computed when the engine reads them), every report is recorded as a line of text, and the
-// clock is virtual.
+// The game front end of the game's unit tests, in place of the play screen: the user's inputs
+// come from a script (fixed or computed when the engine reads them), every report is recorded
+// as a line of text, and the clock is virtual.
 #pragma once
 #include <cstdint>
 #include <deque>
@@ -10,8 +10,12 @@
 #include <vector>
 
 #include "engine/board.h"
+#include "engine/game_front.h"
 
 namespace playfront {
+
+// The recording front end; reset() hands it to the game driver.
+GameFront& Screen();
 
 struct Input {
     int16_t code;      // what ReadUserMove answers
@@ -26,12 +30,12 @@ extern std::function<void()> eachRead;
 extern int64_t pendingAfter;  // InputPending says yes at this many looks (the read gives 110 when nothing is queued)
 extern int64_t stopAfter;     // PollSpaceBar sees the space bar at this look; -1 never
 extern int16_t promotion;     // the user's piece for a promotion
-extern uint64_t clockMs;      // what enginems answers
+extern uint64_t clockMs;      // what the clock answers
 extern uint64_t msPerCall;    // it moves on this much at each call
 extern std::vector<std::string> log;  // the reports, one a line ("comment 1 0", "msg Illegal move")
 
 // Back to rest: no input, no stop, clock 0, empty log, the engine's files in a fresh
-// temporary folder (no opening library unless a test sets one).
+// temporary folder (no opening library unless a test sets one), this front end in place.
 void reset();
 // The number of log lines that begin with the text.
 int count(std::string_view prefix);
@@ -45,8 +49,8 @@ std::array<int8_t, 64> InitialViewBoard();
 // Board-view codes of the position in the FEN's placement field.
 std::array<int8_t, 64> ViewBoardFromFen(std::string_view fen);
 // Lesson 13's tables (everything allowed) and its report lines.
-extern const std::array<uint8_t, 10> kAllAllowed;
-extern const std::array<uint8_t, 11> kLesson13Lines;
+extern const PlaySwitches kAllAllowed;
+extern const PlayReportLines kLesson13Lines;
 // A move in the play screen's text ("E2E4") from the engine's ("e2e4").
 std::string ScreenMoveText(std::string_view move);
 // The position as text: every square, the side to move, the castling rights, the legal moves.
