@@ -48,8 +48,11 @@ const LangText kGameMoveNotKnown = {"Mossa sconosciuta", "Move not known", "Coup
                           "Jugada desconocida"};
 
 const std::array<const LangText*, 28> kGameMessageTexts{
-    &kGameCheckmate,    &kGameDraw,    &kGameMateInOneMove,    &kGameMateInMoves,  &kGameCheck,   &kGameDrawByFiftyMoves,    &kGameDrawByRepetition,
-    &kGameLoadGame,    &kGameSaveGame,    &kGameSaved, &kGameWhiteMoves,    &kGameBlackMoves, &kGameEngineColour[0], &kGameEngineColour[1],
-    &kGamePlayerColour[0],    &kGamePlayerColour[1],    &kGameWhiteClock,    &kGameBlackClock,     &kGameLevel,   &kGameYourMove,       &kGameWaitForMyMove,
-    &kGameIllegalMove,   &kGameYouAreInCheck, &kGameWrongInput, &kGameNotLoaded,     &kGameNotSaved,    &kGameWrongOption,       &kGameMoveNotKnown,
+    &kGameCheckmate,         &kGameDraw,              &kGameMateInOneMove,     &kGameMateInMoves,
+    &kGameCheck,             &kGameDrawByFiftyMoves,  &kGameDrawByRepetition,  &kGameLoadGame,
+    &kGameSaveGame,          &kGameSaved,             &kGameWhiteMoves,        &kGameBlackMoves,
+    &kGameEngineColour[0],   &kGameEngineColour[1],   &kGamePlayerColour[0],   &kGamePlayerColour[1],
+    &kGameWhiteClock,        &kGameBlackClock,        &kGameLevel,             &kGameYourMove,
+    &kGameWaitForMyMove,     &kGameIllegalMove,       &kGameYouAreInCheck,     &kGameWrongInput,
+    &kGameNotLoaded,         &kGameNotSaved,          &kGameWrongOption,       &kGameMoveNotKnown,
 };
