@@ -62,7 +62,8 @@ int main() {
     SeedEngineRandom(1);
     playingLevel = 2;
     std::printf("search (level 2, no time limit)\n");
-    std::printf("%-16s %5s %12s %10s %12s   time to depth 1, 2, ... (ms)\n", "position", "depth", "nodes", "ms", "nodes/s");
+    std::printf("%-16s %5s %12s %10s %12s   time to depth 1, 2, ... (ms)\n", "position", "depth", "nodes", "ms",
+                "nodes/s");
     uint64_t totalNodes = 0;
     double totalTime = 0;
     for (const Position& p : kSearchPositions) {
@@ -82,8 +83,9 @@ int main() {
         totalTime += t;
         std::string steps;
         for (int d = 1; d <= iterationDepth; ++d) steps += (d > 1 ? " " : "") + std::to_string(iterationMs[d]);
-        std::printf("%-16s %5d %12llu %10.0f %12.0f   %s  best %s\n", p.name, iterationDepth, static_cast<unsigned long long>(n),
-                    t * 1000, t > 0 ? n / t : 0.0, steps.c_str(), MoveText(bestLine[0]).c_str());
+        std::printf("%-16s %5d %12llu %10.0f %12.0f   %s  best %s\n", p.name, iterationDepth,
+                    static_cast<unsigned long long>(n), t * 1000, t > 0 ? n / t : 0.0, steps.c_str(),
+                    MoveText(bestLine[0]).c_str());
     }
     std::printf("%-16s %5s %12llu %10.0f %12.0f\n\n", "all", "", static_cast<unsigned long long>(totalNodes),
                 totalTime * 1000, totalTime > 0 ? totalNodes / totalTime : 0.0);

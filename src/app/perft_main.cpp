@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
             n = std::atoi(argv[i]);
     }
     if (!fen || n < 1 || n > kMaxPerftDepth) {
-        std::fprintf(stderr, "usage: perft \"<FEN>\" <depth 1..%d> [--divide]  (FEN \"startpos\" for the start)\n", kMaxPerftDepth);
+        std::fprintf(stderr, "usage: perft \"<FEN>\" <depth 1..%d> [--divide]  (FEN \"startpos\" for the start)\n",
+                     kMaxPerftDepth);
         return 2;
     }
     const std::string error = SetUpFen(std::strcmp(fen, "startpos") == 0 ? kStartFen : fen);

@@ -29,7 +29,7 @@ namespace {
 std::string inputBuffer;
 bool inputEnded = false;
 std::deque<std::string> deferredLines;  // lines that arrived during a search
-int inputFd = 0;                // -1: all the input is in inbuf already
+int inputFd = 0;                // -1: all the input is in inputBuffer already
 void (*outputSink)(const std::string&) = nullptr;
 uint64_t thinkCapMs = 0;          // ms any search may take at most; 0 none
 uint64_t nodeCap = 0;           // nodes any search may visit at most; 0 none
@@ -83,7 +83,7 @@ bool stopped = false;  // a stop came during this go
 bool quitting = false;
 bool infinite = false;  // the search answers only when told to stop
 uint64_t searchStartMs = 0;
-uint64_t hardLimitMs = 0;  // ms after searchstart; 0 none
+uint64_t hardLimitMs = 0;  // ms after searchStartMs; 0 none
 uint64_t nodeLimit = 0;  // 0 none
 
 // Handles a line that arrives while the engine thinks.
@@ -152,9 +152,10 @@ ChessMove lastReported{};  // the head of the line printed last
 void ReportInfo() {
     lastReported = bestLine[0];
     const uint64_t ms = EngineClockMs() - searchStartMs, n = TotalNodes(nodes);
-    SendLine("info depth " + std::to_string(iterationDepth) + " seldepth " + std::to_string(selectiveDepth) + " score " +
-        ScoreText(bestLineValue) + " nodes " + std::to_string(n) + " nps " + std::to_string(ms ? n * 1000 / ms : n * 1000) +
-        " time " + std::to_string(ms) + " pv" + LineText(bestLine));
+    SendLine("info depth " + std::to_string(iterationDepth) + " seldepth " + std::to_string(selectiveDepth) +
+             " score " + ScoreText(bestLineValue) + " nodes " + std::to_string(n) + " nps " +
+             std::to_string(ms ? n * 1000 / ms : n * 1000) + " time " + std::to_string(ms) + " pv" +
+             LineText(bestLine));
 }
 
 // The search's front end: the input looked at every other millisecond, the limits of the go
@@ -243,8 +244,8 @@ void SetPosition(std::istringstream& in) {
     }
 }
 
-// How long to think. The engine's own rule stops at the end of an iteration after wantedtime
-// and within one after 1.5 x wantedtime; the hard limit is this front end's, looked at every
+// How long to think. The engine's own rule stops at the end of an iteration after wantedSeconds
+// and within one after 1.5 x wantedSeconds; the hard limit is this front end's, looked at every
 // few microseconds. A move time is used to its end, less what the answer takes to travel. On
 // a clock a reserve is kept for that, and a move gets a fair share of the rest: never more
 // than a third of it, so the clock cannot run out however the game goes.
@@ -376,7 +377,9 @@ void HandleCommand(const std::string& line) {
         // UCI_LimitStrength plays the level of UCI_Elo; without it the Level option counts.
         if (name == "Level" || name == "UCI_Elo" || name == "UCI_LimitStrength") {
             playingLevel = static_cast<int16_t>(limitStrength ? LevelForElo(eloChosen) : levelChosen);
-            if (limitStrength) SendLine("info string UCI_Elo " + std::to_string(eloChosen) + " plays at level " + std::to_string(playingLevel));
+            if (limitStrength)
+                SendLine("info string UCI_Elo " + std::to_string(eloChosen) + " plays at level " +
+                         std::to_string(playingLevel));
         }
     } else if (word == "position") {
         SetPosition(in);

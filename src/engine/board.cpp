@@ -112,7 +112,8 @@ void ChangePieceType(int16_t piece, int s) {
     BoardEntry& e = board[s];
     e.piece = piece;
     pieceTable[e.color][e.index].piece = piece;
-    if (static_cast<uint8_t>(lastNonPawnSlot[e.color]) < e.index) lastNonPawnSlot[e.color] = static_cast<int8_t>(e.index);
+    if (static_cast<uint8_t>(lastNonPawnSlot[e.color]) < e.index)
+        lastNonPawnSlot[e.color] = static_cast<int8_t>(e.index);
 }
 
 void PerformMove(const ChessMove& move, int16_t takeBack) {
@@ -189,7 +190,8 @@ uint8_t RepetitionCount(int16_t recentOnly) {
     const int d = depth;
     int last = d + 1, start = d - 3, count = 1;
     int first = last;
-    while (first - 1 >= -kHistorySlots && IsReversible(HistorySlot(first - 1)) && !(recentOnly && first <= start)) --first;
+    while (first - 1 >= -kHistorySlots && IsReversible(HistorySlot(first - 1)) && !(recentOnly && first <= start))
+        --first;
     if (start < first) return 1;
     int t = last;
     for (;;) {

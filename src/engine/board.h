@@ -25,7 +25,7 @@ inline bool IsMove(const ChessMove& m) { return m.piece != 0; }
 struct BoardEntry {
     int16_t piece;  // 0 when empty
     int16_t color;
-    uint8_t index;  // the piece's slot in piecetab[color]; an emptied square keeps the old one
+    uint8_t index;  // the piece's slot in pieceTable[color]; an emptied square keeps the old one
 };
 
 struct PieceEntry {
@@ -39,18 +39,20 @@ constexpr int kPieceSlots = 16;
 extern std::array<BoardEntry, 120> board;
 extern std::array<std::array<PieceEntry, kPieceSlots>, 2> pieceTable;
 extern std::array<int8_t, 2> lastNonPawnSlot;  // highest slot holding a non-pawn, -1 for none
-extern std::array<int8_t, 2> lastUsedSlot;      // highest slot in use, -1 for none
+extern std::array<int8_t, 2> lastUsedSlot;     // highest slot in use, -1 for none
 extern int16_t player, opponent;
 extern int8_t depth;
 
-// The history: slot p (p = -104..23) is movtab[104 + p]. Between game moves depth is -1 and
+// The history: slot p (p = -104..23) is moveHistory[104 + p]. Between game moves depth is -1 and
 // slot -1 holds the last game move; during a search the move of ply d is in slot d.
 constexpr int kHistorySlots = 104;
 constexpr int kMaxPly = 23;
 extern std::array<ChessMove, 128> moveHistory;
 inline ChessMove& HistorySlot(int p) { return moveHistory[kHistorySlots + p]; }
-// A slot for readers that may ask beyond the history (the move list): zeromove there.
-inline const ChessMove& HistorySlotOrNoMove(int p) { return p >= -kHistorySlots && p <= kMaxPly ? HistorySlot(p) : kNoMove; }
+// A slot for readers that may ask beyond the history (the move list): kNoMove there.
+inline const ChessMove& HistorySlotOrNoMove(int p) {
+    return p >= -kHistorySlots && p <= kMaxPly ? HistorySlot(p) : kNoMove;
+}
 
 // Squares on which a move landed that has since left the history. Castling rights are read
 // from the history; a king or rook that left its corner long ago must not regain them when
@@ -63,16 +65,17 @@ void ForgetMove(const ChessMove& m);
 void ClearEngineBoard();
 // Clears the whole history, with the squares of forgotten moves.
 void ClearHistory();
-// Rebuilds piecetab, officierno, pawnno and the index bytes from the board: per colour the
-// king in slot 0, then queens, rooks, bishops, knights, pawns. Pieces beyond the 16 slots of a
-// colour are taken off the board; the result is the number taken off (0 for any real game).
+// Rebuilds pieceTable, lastNonPawnSlot, lastUsedSlot and the index bytes from the board: per
+// colour the king in slot 0, then queens, rooks, bishops, knights, pawns. Pieces beyond the 16
+// slots of a colour are taken off the board; the result is the number taken off (0 for any real
+// game).
 int BuildPieceTable();
 // The square a slot's piece stands on, for the king of a colour.
 inline int KingSquare(int color) { return pieceTable[color][0].square; }
 
-// The rook's squares of a castling whose king lands on kingto.
+// The rook's squares of a castling whose king lands on kingTo.
 void CastlingRookSquares(int kingTo, int& rookTo, int& rookFrom);
-// Makes the move (resetmove 0) or takes it back (1). Never swaps player and opponent; when
+// Makes the move (takeBack 0) or takes it back (1). Never swaps player and opponent; when
 // taking back, they must be as they were when the move was made.
 void PerformMove(const ChessMove& move, int16_t takeBack);
 // Gives the piece on the square a new type.
@@ -88,6 +91,6 @@ uint8_t CastlingRights(int color);
 bool IsReversible(const ChessMove& m);
 // Consecutive reversible moves ending at slot depth.
 uint8_t FiftyMoveCount();
-// How many times the position after slot depth has occurred (with immediate 1 the search looks
+// How many times the position after slot depth has occurred (with recentOnly 1 the search looks
 // back four plies only).
 uint8_t RepetitionCount(int16_t recentOnly);

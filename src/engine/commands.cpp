@@ -19,7 +19,7 @@ constexpr std::array<const char*, 14> kOptionWords = {"QUIT",     "NEWGAME",  "T
                                                  "LEVEL",    "HINTMOVE", "SAVEGAME",  "LOADGAME", "FORWARDMOVE",
                                                  "EDITBOARD", "PVVALUE", "    ",      " "};
 
-// The piece of keymove's promotion was chosen by the user already (while the engine thought
+// The piece of userMove's promotion was chosen by the user already (while the engine thought
 // ahead), so entering it asks no more.
 bool promotionChosen = false;
 
@@ -146,7 +146,8 @@ void EnterMove(ChessMove& move) {
     GameFront& front = ActiveGameFront();
     const int p = depth + 1;  // the move's slot
     front.ClearComment();
-    if (IsPromotion(move) && move.piece == queen && driverState == 0 && !promotionChosen) move.piece = UserPromotionPiece();
+    if (IsPromotion(move) && move.piece == queen && driverState == 0 && !promotionChosen)
+        move.piece = UserPromotionPiece();
     promotionChosen = false;
     front.ShowMoveList(pliesPlayed, gameSideToMove, p);
     MakeMove(move);
@@ -166,7 +167,8 @@ void EnterUserMove() {
 // even then.
 bool IsExpectedReply() {
     const ChessMove& expected = HistorySlot(depth + 1);
-    if (IsPromotion(userMove) && userMove.from == expected.from && userMove.to == expected.to && IsPromotion(expected)) {
+    if (IsPromotion(userMove) && userMove.from == expected.from && userMove.to == expected.to &&
+        IsPromotion(expected)) {
         userMove.piece = UserPromotionPiece();
         promotionChosen = true;
     }

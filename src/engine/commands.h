@@ -28,8 +28,8 @@ extern CommandText pendingCommand;  // empty, an option word, a move text or "Mo
 extern int16_t pendingOption;       // option of the pending command
 extern int16_t optionRead;          // what reading produced
 
-// Waits for the user (the game front's ReadUserMove) and leaves the command: a move text with option 0, or
-// the option's word.
+// Waits for the user (the game front's ReadUserMove) and leaves the command: a move text with
+// option 0, or the option's word.
 void ReadCommand();
 // The option of a play-screen input code (0 for a move or anything unknown).
 int16_t OptionOfInputCode(int16_t code);

@@ -31,7 +31,7 @@ void ClearPositionalValues() {
 
 namespace {
 
-// Working tables of calcpvtable; 8-bit cells that wrap.
+// Working tables of TunePositionalValues; 8-bit cells that wrap.
 std::array<std::array<uint8_t, 120>, 2> squareWeight;
 std::array<std::array<std::array<uint8_t, 120>, 2>, 2> lineWeight;  // [colour][0 rook, 1 bishop]
 std::array<std::array<uint8_t, 9>, 2> pawnFilesByRank;                 // [colour][rank from its side]; rank 8 empty
@@ -50,7 +50,8 @@ void CountMaterial() {
     }
     materialLevel = static_cast<uint8_t>(totalMaterial < 8192 ? 0 : (totalMaterial - 8192) / 256);
     const int weaker = (totalMaterial - std::abs(materialBalance)) / 2;
-    matingEndgame = weaker <= 2 * kPieceValue[bishop] && std::abs(materialBalance) >= kPieceValue[rook] - kPieceValue[bishop];
+    matingEndgame =
+        weaker <= 2 * kPieceValue[bishop] && std::abs(materialBalance) >= kPieceValue[rook] - kPieceValue[bishop];
     whiteWeaker = materialBalance < 0;
 }
 
@@ -98,10 +99,13 @@ int16_t PieceSquareValue(int type, int i, int s) {
     const int c = 1 - i, r = RankFromSide(s, i), f = s & 7, centreDistance = kCentreDistance[r] + kCentreDistance[f];
     if (matingEndgame && type != pawn) {
         if (type != king) return 0;
-        if ((i == white) == whiteWeaker) return static_cast<int16_t>(128 - 16 * kCentreDistance[r] - 12 * kCentreDistance[f] - (kCentreDistance[r] == 3 ? 16 : 0));
+        if ((i == white) == whiteWeaker)
+            return static_cast<int16_t>(128 - 16 * kCentreDistance[r] - 12 * kCentreDistance[f] -
+                                        (kCentreDistance[r] == 3 ? 16 : 0));
         const int otherKing = KingSquare(c);
         const int kingDistance = std::abs(((s >> 4) - (otherKing >> 4)) + ((s & 7) - (otherKing & 7)));
-        return static_cast<int16_t>(128 - 4 * kingDistance - ((kCentreDistance[r] >= 2 || kCentreDistance[f] == 3) ? 16 : 0));
+        return static_cast<int16_t>(128 - 4 * kingDistance -
+                                    ((kCentreDistance[r] >= 2 || kCentreDistance[f] == 3) ? 16 : 0));
     }
     const int rookLines = lineWeight[i][0][s], bishopLines = lineWeight[i][1][s];
     switch (type) {
@@ -123,14 +127,16 @@ void FillPositionalValues() {
     for (int i = white; i <= black; ++i) {
         positionalValues[i][empty].fill(0);
         for (int type = king; type <= pawn; ++type)
-            for (int s = 0; s < 120; ++s) positionalValues[i][type][s] = IsOnBoard(s) ? PieceSquareValue(type, i, s) : 0;
+            for (int s = 0; s < 120; ++s)
+                positionalValues[i][type][s] = IsOnBoard(s) ? PieceSquareValue(type, i, s) : 0;
     }
 }
 
 void CountRootPawnFiles() {
     for (auto& side : pawnFilesByRank) side.fill(0);
     for (int s = 0; s < 120; ++s)
-        if (IsOnBoard(s) && board[s].piece == pawn) pawnFilesByRank[board[s].color][RankFromSide(s, board[s].color)] |= kFileBits[s & 7];
+        if (IsOnBoard(s) && board[s].piece == pawn)
+            pawnFilesByRank[board[s].color][RankFromSide(s, board[s].color)] |= kFileBits[s & 7];
     for (int c = white; c <= black; ++c) {
         uint8_t occupiedFiles = 0, doubledFiles = 0;
         for (int r = 0; r < 8; ++r) {
@@ -163,7 +169,8 @@ void AddPawnChainBonuses() {
                 if ((ahead >> 1) & m) bonus += 3;
                 if (here & m) bonus += 3;
                 positionalValues[i][pawn][s] += static_cast<int16_t>(bonus);
-                if (!(materialLevel > 0 && c == gameSideToMove) && (freeFiles & m)) positionalValues[c][pawn][s] += kPassedPawnBonus[7 - r];
+                if (!(materialLevel > 0 && c == gameSideToMove) && (freeFiles & m))
+                    positionalValues[c][pawn][s] += kPassedPawnBonus[7 - r];
             }
         }
     }
@@ -171,8 +178,10 @@ void AddPawnChainBonuses() {
 
 void PenaliseBlockedCentre() {
     for (int f : {3, 4}) {
-        if (board[0x10 + f].piece == pawn && board[0x10 + f].color == white) positionalValues[white][bishop][0x20 + f] -= 20;
-        if (board[0x60 + f].piece == pawn && board[0x60 + f].color == black) positionalValues[black][bishop][0x50 + f] -= 20;
+        if (board[0x10 + f].piece == pawn && board[0x10 + f].color == white)
+            positionalValues[white][bishop][0x20 + f] -= 20;
+        if (board[0x60 + f].piece == pawn && board[0x60 + f].color == black)
+            positionalValues[black][bishop][0x50 + f] -= 20;
     }
 }
 
@@ -234,17 +243,21 @@ int16_t MoveGain(const ChessMove& m) {
         if (m.piece == king) {
             int rookTo, rookFrom;
             CastlingRookSquares(m.to, rookTo, rookFrom);
-            v = SquareValue(rook, player, rookTo) - SquareValue(rook, player, rookFrom) + kCastlingBonus[m.to > m.from ? 1 : 0];
+            v = SquareValue(rook, player, rookTo) - SquareValue(rook, player, rookFrom) +
+                kCastlingBonus[m.to > m.from ? 1 : 0];
         } else if (enPassant) {
             v = SquareValue(pawn, opponent, m.to - kPawnStep[player]);
         } else {
-            v = SquareValue(m.piece, player, m.from) - SquareValue(pawn, player, m.from) + PawnRemoved(player, m.from & 7);
+            v = SquareValue(m.piece, player, m.from) - SquareValue(pawn, player, m.from) +
+                PawnRemoved(player, m.from & 7);
         }
     }
     if (m.captured) {
         v += SquareValue(m.captured, opponent, m.to);
         // The side that is behind is discouraged from exchanging pieces.
-        if (std::abs(bestLineValue) >= 256 && m.captured != pawn && (gameSideToMove == opponent) == (bestLineValue >= 0)) v -= 32;
+        if (std::abs(bestLineValue) >= 256 && m.captured != pawn &&
+            (gameSideToMove == opponent) == (bestLineValue >= 0))
+            v -= 32;
     }
     if (m.piece == pawn && (m.captured || enPassant)) v += PawnMoved(player, m.to & 7, m.from & 7);
     if (m.captured == pawn || enPassant) v -= PawnRemoved(opponent, m.to & 7);

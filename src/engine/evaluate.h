@@ -1,5 +1,5 @@
-// Position evaluation in 1/256 pawn. Once before a search, calcpvtable tunes a table of
-// positional values to the position on the board and scores it; during the search statevalu
+// Position evaluation in 1/256 pawn. Once before a search, TunePositionalValues tunes a table of
+// positional values to the position on the board and scores it; during the search MoveGain
 // says how much a move changes the score for its mover, from table look-ups and an
 // incremental count of the pawn structure.
 #pragma once
@@ -17,26 +17,26 @@ constexpr std::array<int16_t, 2> kCastlingBonus = {4, 32};  // long, short
 constexpr std::array<uint8_t, 8> kRankWeight = {0, 0, 0, 0, 1, 2, 4, 4};
 constexpr std::array<uint8_t, 8> kFileBits = {1, 2, 4, 8, 16, 32, 64, 128};
 
-// Set by calcpvtable for the root position of the search.
-extern int32_t totalMaterial;  // all pieces but the kings
-extern int32_t materialBalance;       // White's minus Black's
-extern uint8_t materialLevel;  // 0 in the endgame
-extern int16_t matingEndgame;         // 1 when one side has too little to resist a mate
+// Set by TunePositionalValues for the root position of the search.
+extern int32_t totalMaterial;    // all pieces but the kings
+extern int32_t materialBalance;  // White's minus Black's
+extern uint8_t materialLevel;    // 0 in the endgame
+extern int16_t matingEndgame;    // 1 when one side has too little to resist a mate
 extern std::array<std::array<std::array<int16_t, 120>, 7>, 2> positionalValues;
 extern int16_t rootValue;      // score of the root position for player
-// How much of the positional values calcpvtable gives the search sees, in sixteenths: 16 all
-// of them; a weak playing level sees less and plays more by material alone.
+// How much of the positional values TunePositionalValues gives the search sees, in sixteenths:
+// 16 all of them; a weak playing level sees less and plays more by material alone.
 extern int16_t evaluationSight;
 
-// Files holding pawns of a colour (one) and files holding two or more (dob), one bit a file.
+// Files holding pawns of a colour and files holding two or more, one bit a file.
 struct PawnBits {
     uint8_t occupiedFiles, doubledFiles;
 };
-// Per ply -1 (the root) to maxply: the pawn files after the move of that ply.
+// Per ply -1 (the root) to kMaxPly: the pawn files after the move of that ply.
 extern std::array<std::array<PawnBits, 2>, kMaxPly + 2> pawnFilesByPly;
 inline PawnBits& PawnFilesAt(int ply, int color) { return pawnFilesByPly[ply + 1][color]; }
 
-// Tunes pvtable to the position on the board with player to move and sets rootvalue.
+// Tunes positionalValues to the position on the board with player to move and sets rootValue.
 void TunePositionalValues();
 // All positional values 0.
 void ClearPositionalValues();

@@ -21,7 +21,7 @@ std::string SetUpFen(std::string_view fen);
 std::string MoveText(const ChessMove& move);
 // The legal moves of player in the game position (depth -1).
 std::vector<ChessMove> LegalMoves();
-// The legal move the text names (as movetext writes it), or zeromove.
+// The legal move the text names (as MoveText writes it), or kNoMove.
 ChessMove FindMoveByText(std::string_view text);
-// Plays a game move and keeps it in the history (nothing for zeromove).
+// Plays a game move and keeps it in the history (nothing for kNoMove).
 void PlayGameMove(const ChessMove& move);

@@ -28,7 +28,7 @@ const PlayReportLines* reportLines = &gameReportLines;
 
 namespace {
 
-// control never leaves the end of an exercise game once a move has reached it.
+// driverState never leaves the end of an exercise game once a move has reached it.
 void SetDriverState(int16_t c) {
     if (driverState != 3) driverState = c;
 }
@@ -76,7 +76,9 @@ bool IsInitialPosition() {
     for (int f = 0; f < 8; ++f)
         for (int r = 0; r < 8; ++r) {
             const BoardEntry& e = board[16 * r + f];
-            const int16_t piece = r == 0 || r == 7 ? kBackRankTypes[f] : r == 1 || r == 6 ? int16_t{pawn} : int16_t{empty};
+            const int16_t piece = r == 0 || r == 7   ? kBackRankTypes[f]
+                                  : r == 1 || r == 6 ? int16_t{pawn}
+                                                     : int16_t{empty};
             if (e.piece != piece || (piece && e.color != (r < 4 ? white : black))) return false;
         }
     return true;
@@ -91,7 +93,8 @@ void SetUpGivenPosition(const GameOptions& options) {
     opponent = 1 - player;
     for (int v = 0; v < 64; ++v) {
         const int code = options.position[v];
-        if (code >= 2 && code <= 13) PlaceEnginePiece(kTypeOfViewCode[code], kColorOfViewCode[code], (v / 8) * 16 + v % 8);
+        if (code >= 2 && code <= 13)
+            PlaceEnginePiece(kTypeOfViewCode[code], kColorOfViewCode[code], (v / 8) * 16 + v % 8);
     }
     BuildPieceTable();
     ClearHint();
@@ -304,7 +307,8 @@ int16_t AcceptPlacedPosition() {
 void DropTakenBackMoves() {
     const int shift = -1 - depth;
     if (shift <= 0) return;
-    for (int p = -1; p >= -kHistorySlots; --p) HistorySlot(p) = p - shift >= -kHistorySlots ? HistorySlot(p - shift) : kNoMove;
+    for (int p = -1; p >= -kHistorySlots; --p)
+        HistorySlot(p) = p - shift >= -kHistorySlots ? HistorySlot(p - shift) : kNoMove;
     depth = -1;
 }
 

@@ -7,13 +7,13 @@
 
 #include "engine/game_front.h"
 
-extern int16_t driverState;                 // 0 the user's turn, 1 execute the command, 2 the engine's turn, 3 end
-extern int16_t engineTurnStep;              // the engine's turn: 0 find a move, 1 play it, 2 think on the user's time
-extern int16_t boardTurned;                 // 1 when the board is shown from Black's side
-extern int16_t exerciseGame;                // 1 in an exercise game: mate and draws end it
-extern int16_t engineInLibrary;             // 1 while the engine's last move came from the opening library
-extern const PlaySwitches* commandSwitches; // the switches of the running game (all allowed at rest)
-extern const PlayReportLines* reportLines;  // the report lines of the running game (none at rest)
+extern int16_t driverState;                  // 0 the user's turn, 1 execute the command, 2 the engine's turn, 3 end
+extern int16_t engineTurnStep;               // the engine's turn: 0 find a move, 1 play it, 2 think on the user's time
+extern int16_t boardTurned;                  // 1 when the board is shown from Black's side
+extern int16_t exerciseGame;                 // 1 in an exercise game: mate and draws end it
+extern int16_t engineInLibrary;              // 1 while the engine's last move came from the opening library
+extern const PlaySwitches* commandSwitches;  // the switches of the running game (all allowed at rest)
+extern const PlayReportLines* reportLines;   // the report lines of the running game (none at rest)
 
 // The back rank a..h of the initial position.
 constexpr std::array<int16_t, 8> kBackRankTypes = {3, 5, 4, 2, 1, 4, 5, 3};
@@ -55,5 +55,5 @@ void StartNewGame(int16_t draw);
 int16_t AcceptPlacedPosition();
 // Drops the moves taken back, so the last move played is in slot -1 again.
 void DropTakenBackMoves();
-// The hint: the library's move or a one-iteration search, kept in hintline.
+// The hint: the library's move or a one-iteration search, kept in hintLine.
 void ComputeHint();

@@ -28,7 +28,8 @@ public:
 
     void PollForCommand() override {
         ClearCommand();
-        if (TimeToLook() && (thinkingOwnMove ? gameFront->PollSpaceBar() : gameFront->InputPending())) userWaiting = true;
+        if (TimeToLook() && (thinkingOwnMove ? gameFront->PollSpaceBar() : gameFront->InputPending()))
+            userWaiting = true;
     }
 
     // The search on the user's time is done: the user's next command is waited for (in

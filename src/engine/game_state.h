@@ -7,23 +7,23 @@
 #include "engine/board.h"
 #include "engine/clock.h"
 
-extern int16_t pliesPlayed;        // half-moves made in the game
+extern int16_t pliesPlayed;     // half-moves made in the game
 extern int16_t gameSideToMove;  // the side to move in the game
-extern int16_t playingLevel;       // playing level 0..9
-extern uint8_t maxIterations;      // deepest iteration of a search in play
+extern int16_t playingLevel;    // playing level 0..9
+extern uint8_t maxIterations;   // deepest iteration of a search in play
 
 // Seconds per move, and the largest random bonus (exclusive) of a root move, per level.
 constexpr std::array<double, 10> kAverageMoveSeconds = {2, 3, 4, 8, 17, 25, 50, 180, 300, 900};
 constexpr std::array<uint8_t, 10> kLevelRandomBonus = {20, 10, 0, 0, 0, 0, 0, 0, 0, 0};
 
-extern double averageMoveSeconds;                  // seconds per move of the level
-extern std::array<ChessClock, 2> gameClocks;  // the game clocks of White and Black
+extern double averageMoveSeconds;                    // seconds per move of the level
+extern std::array<ChessClock, 2> gameClocks;         // the game clocks of White and Black
 extern int16_t gameClockRunning;                     // 1 while a game clock runs
 extern int16_t runningClockColor;                    // whose clock runs
-extern ChessMove userMove;                   // the user's last legal move
+extern ChessMove userMove;                           // the user's last legal move
 extern std::array<ChessMove, kMaxPly + 1> hintLine;  // entry 0: the move expected from the user
-extern int16_t hintValue;                   // the engine's value of its last move
-extern uint8_t gameEnded;                     // 1 after checkmate or stalemate
+extern int16_t hintValue;                            // the engine's value of its last move
+extern uint8_t gameEnded;                            // 1 after checkmate or stalemate
 // 1 checkmate, 2 stalemate, 3 threefold repetition, 5 fifty-move rule; kept from the last
 // game that ended.
 extern uint8_t endCause;
@@ -33,7 +33,7 @@ inline constexpr char kPieceLetters[8] = " KQRBNP";
 void MakeMove(const ChessMove& move);
 // Takes the move of slot depth back.
 void TakeBackMove(const ChessMove& move);
-// After a makemove at depth 0: the history moves down one slot, so the new move lands in
+// After a MakeMove at depth 0: the history moves down one slot, so the new move lands in
 // slot -1; the oldest falls out (and is remembered for castling rights).
 void ShiftHistory();
 
@@ -50,7 +50,7 @@ bool LeavesKingInCheck(const ChessMove& move);
 // Plays a game move with all its reports: the move list, the board, the end of the game or
 // a check, the clocks. The user chooses the piece of a queen promotion on the user's turn.
 void EnterMove(ChessMove& move);
-// Enters keymove as the next game move (slot depth + 1).
+// Enters userMove as the next game move (slot depth + 1).
 void EnterUserMove();
 // Looks at the position after a game move and reports the end of the game, a mate announced
 // or a check.
@@ -61,7 +61,7 @@ int16_t MateOrStalemate();
 // Shows the first move of the line forth and back on the board; nothing for an empty line.
 void ShowHint(const std::array<ChessMove, kMaxPly + 1>& line);
 // Switches the search to thinking about the engine's own move: its clock restarts and
-// wantedtime is the level's budget for this move.
+// wantedSeconds is the level's budget for this move.
 void StartThinkingOwnMove();
 // The budget in seconds for the move: the level's average time over the moves to the next
 // multiple of 20 (at least 40), less the time used; stretched in the first 40 moves.

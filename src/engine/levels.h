@@ -7,11 +7,11 @@
 #include <cstdint>
 
 struct LevelLimit {
-    int16_t depth;    // deepest iteration; 0 none
-    uint32_t nodes;   // nodes a search may visit (after its first iteration); 0 none
-    uint8_t sight;    // how much of the positional values it sees, in sixteenths
-    uint16_t slip;    // chance in 1000 that the move is chosen among the near-best ones
-    int16_t margin;   // how much worse (1/256 pawn) a move chosen that way may be
+    int16_t depth;   // deepest iteration; 0 none
+    uint32_t nodes;  // nodes a search may visit (after its first iteration); 0 none
+    uint8_t sight;   // how much of the positional values it sees, in sixteenths
+    uint16_t slip;   // chance in 1000 that the move is chosen among the near-best ones
+    int16_t margin;  // how much worse (1/256 pawn) a move chosen that way may be
 };
 
 constexpr std::array<LevelLimit, 10> kLevelLimits = {{
@@ -34,8 +34,8 @@ constexpr std::array<int16_t, 10> kLevelElo = {900, 1050, 1200, 1300, 1425, 1525
 // The level of a UCI_Elo: the strongest level not above it (level 0 below the scale).
 int LevelForElo(int elo);
 
-// The engine's move at level playingLevel: findmove within the level's limits (maxlevel is the
-// caller's own deepest iteration), then, on the engine's own time, now and then a move a
-// little worse than the best in place of it. The result is in mainline and mainevalu as with
-// findmove.
+// The engine's move at level playingLevel: FindMove within the level's limits (maxIterations is
+// the caller's own deepest iteration), then, on the engine's own time, now and then a move a
+// little worse than the best in place of it. The result is in bestLine and bestLineValue as
+// with FindMove.
 void FindLevelMove(int maxIterations);

@@ -15,14 +15,14 @@ constexpr int kMaxMoves = 512;
 
 extern std::array<ChessMove, kMaxMoves> moveBuffer;
 extern ChessMove nextMove;
-extern uint16_t bufferCount;  // records stored
-extern uint16_t bufferHandedOut;    // records handed out
+extern uint16_t bufferCount;      // records stored
+extern uint16_t bufferHandedOut;  // records handed out
 
 // Generates all pseudo-legal moves of player into the buffer: captures by victim slot (queen
 // first, pawns last), castling (short first), non-captures from the highest slot down (pawns
 // first, king last), en passant.
 void GenerateMoves();
-// Hands out the next buffered move in `nextMove`, or zeromove when none is left.
+// Hands out the next buffered move in `nextMove`, or kNoMove when none is left.
 void NextBufferedMove();
 // 1 when the move is pseudo-legal for player in the position on the board: stale moves
 // (killers, saved lines, typed moves) can be offered safely.

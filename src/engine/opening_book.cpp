@@ -15,11 +15,11 @@ std::string libraryPath = "OPENING.LIB";
 
 namespace {
 
-int8_t libraryStartDepth = -1;  // the game's depth when calclibno began
+int8_t libraryStartDepth = -1;  // the game's depth when FindLibraryNode began
 
 int size() { return static_cast<int>(libraryBytes.size()); }
 
-// Skips the node at libno with its whole subtree (or runs to the end of a damaged table).
+// Skips the node at libraryNode with its whole subtree (or runs to the end of a damaged table).
 void SkipAlternative() {
     int balance = 0;
     do {
@@ -31,7 +31,7 @@ void SkipAlternative() {
     if (balance != 0) libraryNode = static_cast<int16_t>(size());
 }
 
-// The ordinal of the move among those initmovgen generates, or -1.
+// The ordinal of the move among those GenerateMoves generates, or -1.
 int MoveOrdinal(const ChessMove& m) {
     GenerateMoves();
     for (int i = 0; i < bufferCount; ++i)
@@ -39,7 +39,7 @@ int MoveOrdinal(const ChessMove& m) {
     return -1;
 }
 
-// Follows the game's move in slot depth from the node at libno to its first reply.
+// Follows the game's move in slot depth from the node at libraryNode to its first reply.
 void FollowGameIntoLibrary() {
     ++libraryNode;
     if (depth > libraryStartDepth) {
@@ -48,8 +48,12 @@ void FollowGameIntoLibrary() {
     }
     const int k = MoveOrdinal(HistorySlot(depth));
     if (k < 0 || k > kLibraryOrdinalMask) return;
-    while (libraryNode < size() && (libraryBytes[libraryNode] & kLibraryOrdinalMask) != k && !(libraryBytes[libraryNode] & kLibraryLastBit)) SkipAlternative();
-    if (libraryNode >= size() || (libraryBytes[libraryNode] & (kLibraryOrdinalMask | kLibraryRepliesBit)) != k + kLibraryRepliesBit) return;
+    while (libraryNode < size() && (libraryBytes[libraryNode] & kLibraryOrdinalMask) != k &&
+           !(libraryBytes[libraryNode] & kLibraryLastBit))
+        SkipAlternative();
+    if (libraryNode >= size() ||
+        (libraryBytes[libraryNode] & (kLibraryOrdinalMask | kLibraryRepliesBit)) != k + kLibraryRepliesBit)
+        return;
     ChessMove& m = HistorySlot(depth);
     MakeMove(m);
     FollowGameIntoLibrary();
@@ -67,7 +71,7 @@ void SetLibraryBytes(const std::vector<uint8_t>& bytes) {
 void ReadOpeningLibrary() {
     std::vector<uint8_t> bytes;
     // Anything but a regular file (a FIFO, a directory) means no library; only the first
-    // maxlibrary bytes of a longer one are used.
+    // kMaxLibraryBytes bytes of a longer one are used.
     if (ReadRegularFile(libraryPath, size_t(1) << 20, bytes) != FileRead::Ok) bytes.clear();
     SetLibraryBytes(bytes);
 }
@@ -80,7 +84,9 @@ void FindLibraryNode() {
     libraryStartDepth = depth;
     while (depth > -kHistorySlots && IsMove(HistorySlot(depth))) TakeBackMove(HistorySlot(depth));
     libraryFound = 0;
-    if (!IsMove(HistorySlot(depth)) && HistorySlot(depth).captured == 1) {  // the mark of a game from the initial position
+    // The slot before the game's first move is marked (captured 1) in a game from the initial
+    // position.
+    if (!IsMove(HistorySlot(depth)) && HistorySlot(depth).captured == 1) {
         ++depth;
         FollowGameIntoLibrary();
         --depth;

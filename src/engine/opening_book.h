@@ -1,5 +1,5 @@
 // The opening library: a tree of opening lines, one byte per move, in which a move is its
-// ordinal among the moves initmovgen generates in that position (bits 0..5), bit 6 says the
+// ordinal among the moves GenerateMoves generates in that position (bits 0..5), bit 6 says the
 // node's replies follow at once, bit 7 marks the last alternative of a list. Byte 0 stands
 // for the root (0xFF once a library is read); the tree is written in preorder from byte 1.
 #pragma once
@@ -15,22 +15,22 @@ constexpr uint8_t kLibraryRepliesBit = 0x40;
 constexpr uint8_t kLibraryLastBit = 0x80;
 
 extern std::vector<uint8_t> libraryBytes;  // byte 0 the root, then the file's bytes from 1
-extern int16_t libraryNode;                  // the current node; after calclibno the first alternative, 0 for none
-extern int16_t libraryPlyLimit;                 // the library is consulted while moveno < uselib
+extern int16_t libraryNode;                // the current node; after FindLibraryNode the first alternative, 0 for none
+extern int16_t libraryPlyLimit;            // the library is consulted while pliesPlayed < libraryPlyLimit
 extern int16_t libraryFound;
-extern std::string libraryPath;        // the file resetopening reads
+extern std::string libraryPath;        // the file ReadOpeningLibrary reads
 
-// Reads the library (at most maxlibrary bytes); without one the engine searches.
+// Reads the library (at most kMaxLibraryBytes bytes); without one the engine searches.
 void ReadOpeningLibrary();
 // Uses the bytes given as the library (byte 0 is ignored); an empty table is none.
 void SetLibraryBytes(const std::vector<uint8_t>& bytes);
 // 1 when a library was read.
 bool HasLibrary();
-// With the game position on the board (depth -1): libno is the first alternative the
-// library lists for it, or 0; uselib follows whether the game is still in the library.
+// With the game position on the board (depth -1): libraryNode is the first alternative the
+// library lists for it, or 0; libraryPlyLimit follows whether the game is still in the library.
 void FindLibraryNode();
-// After a successful calclibno, at depth 0: mainline[0] is the library's move, found by no
+// After a successful FindLibraryNode, at depth 0: bestLine[0] is the library's move, found by no
 // search. False (nothing changed) when the library's byte names no legal move there.
 bool UseLibraryMove();
-// The library's move for the game position, or zeromove: calclibno and the move it finds.
+// The library's move for the game position, or kNoMove: FindLibraryNode and the move it finds.
 ChessMove LibraryMove();

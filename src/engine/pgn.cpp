@@ -15,8 +15,8 @@ char RankChar(int square) { return static_cast<char>('1' + (square >> 4)); }
 // Everything replaying a game on the engine's board changes, to be put back afterwards: the
 // record is written at the user's turn, also while the engine thinks ahead.
 auto EngineState() {
-    return std::tie(board, pieceTable, lastNonPawnSlot, lastUsedSlot, player, opponent, gameSideToMove, pliesPlayed, depth, moveHistory,
-                    landedEarlier, moveBuffer, nextMove, bufferCount, bufferHandedOut);
+    return std::tie(board, pieceTable, lastNonPawnSlot, lastUsedSlot, player, opponent, gameSideToMove, pliesPlayed,
+                    depth, moveHistory, landedEarlier, moveBuffer, nextMove, bufferCount, bufferHandedOut);
 }
 template <class... T>
 std::tuple<T...> CopyOf(const std::tuple<T&...>& state) {

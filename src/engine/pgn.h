@@ -15,7 +15,7 @@ std::string GameFen();
 // "Nbd7", "exd6", "O-O", "e8=Q+", "Qh7#".
 std::string SanText(const ChessMove& move);
 // The legal move a SAN text names ("Nf3", "exd5", "O-O" or "0-0", "e8=Q"; a check sign or an
-// annotation after it is allowed), or zeromove.
+// annotation after it is allowed), or kNoMove.
 ChessMove MoveFromSan(std::string_view text);
 
 // --- The record of the game -----------------------------------------------------------
@@ -25,7 +25,7 @@ void StartGameRecord();
 // Takes in the moves made and taken back since the last look; the game position must stand
 // (between moves, or with the search line taken off the board).
 void SyncGameRecord();
-// A number that changes at each recordstart: which game the record holds.
+// A number that changes at each StartGameRecord: which game the record holds.
 uint32_t GameRecordSerial();
 // The plies recorded.
 int GameRecordLength();
@@ -39,5 +39,5 @@ struct PgnHeader {
 // FEN) when it did not begin at the initial position, and the moves with the result of its
 // last position: "1-0" or "0-1" for a checkmate, "1/2-1/2" for stalemate, the fifty-move rule
 // or a threefold repetition, "*" while it goes on. The game position is left as it was.
-// Empty when the record lost moves (it never does while recordsync sees every turn).
+// Empty when the record lost moves (it never does while SyncGameRecord sees every turn).
 std::string GameRecordPgn(const PgnHeader& header);

@@ -25,8 +25,8 @@ constexpr size_t kMaxSaveFileBytes = 4096;
 
 // Everything a load changes, to be put back when the position read is refused.
 auto LoadableState() {
-    return std::tie(board, pieceTable, lastNonPawnSlot, lastUsedSlot, player, opponent, gameSideToMove, pliesPlayed, boardTurned, libraryPlyLimit,
-                    hintLine, hintValue, depth, moveHistory, landedEarlier, gameEnded);
+    return std::tie(board, pieceTable, lastNonPawnSlot, lastUsedSlot, player, opponent, gameSideToMove, pliesPlayed,
+                    boardTurned, libraryPlyLimit, hintLine, hintValue, depth, moveHistory, landedEarlier, gameEnded);
 }
 template <class... T>
 std::tuple<T...> CopyOf(const std::tuple<T&...>& state) {

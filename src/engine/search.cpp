@@ -77,7 +77,7 @@ namespace {
 // the iteration's end.
 int16_t stopAfterFirstIteration = 0;
 
-// Scoring every root move with a full window (scorerootmoves): the root keeps its window
+// Scoring every root move with a full window (ScoreRootMoves): the root keeps its window
 // open, records each move's value, and neither the user nor the clock is looked at.
 std::vector<RootScore>* rootScores = nullptr;
 
@@ -97,7 +97,8 @@ void InitSearch() {
     pawnOnSeventh[0] = pawnOnSeventh[1] = -1;
     for (int c = white; c <= black; ++c)
         for (int s = kSeventhRankStart[c]; s < kSeventhRankStart[c] + 8; ++s)
-            if (board[s].piece == pawn && board[s].color == c) pawnOnSeventh[c == player ? 0 : 1] = static_cast<int8_t>(s);
+            if (board[s].piece == pawn && board[s].color == c)
+                pawnOnSeventh[c == player ? 0 : 1] = static_cast<int8_t>(s);
 }
 
 // Takes the search line off the board, lets the front end act on the command with the game
@@ -131,7 +132,8 @@ bool AlreadyTried(const SearchFrame& frame) {
     const int d = depth;
     if (frame.stage == 0) return false;
     if (MovesEqual(HistorySlot(d), (*frame.resultLine)[d])) return true;
-    return !frame.quiescent && frame.stage != 2 && (MovesEqual(HistorySlot(d), killerMoves[d][0]) || MovesEqual(HistorySlot(d), killerMoves[d][1]));
+    return !frame.quiescent && frame.stage != 2 &&
+           (MovesEqual(HistorySlot(d), killerMoves[d][0]) || MovesEqual(HistorySlot(d), killerMoves[d][1]));
 }
 
 // A move whose value cannot reach the window: the node's best takes it and it is dropped.
@@ -148,8 +150,8 @@ bool ScoreAndMakeMove(SearchFrame& frame) {
     AddNode(nodes);
     frame.childPlies = static_cast<int16_t>(frame.plies - 1);
     // The first iteration's captures at the horizon only win material, or take back.
-    if (iterationDepth <= 1 && frame.quiescent && d >= 2 && frame.stage != 1 && m.captured && m.captured >= board[m.from].piece &&
-        HistorySlot(d - 2).to != m.from)
+    if (iterationDepth <= 1 && frame.quiescent && d >= 2 && frame.stage != 1 && m.captured &&
+        m.captured >= board[m.from].piece && HistorySlot(d - 2).to != m.from)
         return true;
     frame.passDown.moveValue = static_cast<int16_t>(MoveGain(m) - frame.inherited.moveValue);
     inCheckAtPly[d + 1] = PieceAttacksSquare(m.piece, player, m.to, KingSquare(opponent));
@@ -159,17 +161,20 @@ bool ScoreAndMakeMove(SearchFrame& frame) {
         pawnOnSeventh[d + 2] = m.to;
         frame.childPlies = frame.plies;
     }
-    if (frame.childPlies <= 0 && !inCheckAtPly[d + 1] && d > 0 && CutBelowWindow(frame, frame.passDown.moveValue)) return true;
+    if (frame.childPlies <= 0 && !inCheckAtPly[d + 1] && d > 0 && CutBelowWindow(frame, frame.passDown.moveValue))
+        return true;
     PerformMove(m, 0);
     if (AttacksSquare(opponent, KingSquare(player))) {
         PerformMove(m, 1);
         return true;
     }
     const int pawnSquare = pawnOnSeventh[d + 2];
-    if (pawnSquare >= 0 && !(board[pawnSquare].piece == pawn && board[pawnSquare].color == player)) pawnOnSeventh[d + 2] = -1;
+    if (pawnSquare >= 0 && !(board[pawnSquare].piece == pawn && board[pawnSquare].color == player))
+        pawnOnSeventh[d + 2] = -1;
     if (d == 0) {
         ++rootLegalMoves;
-        frame.passDown.moveValue = static_cast<int16_t>(frame.passDown.moveValue + RootNoise(playingLevel, EngineRandom()));
+        frame.passDown.moveValue =
+            static_cast<int16_t>(frame.passDown.moveValue + RootNoise(playingLevel, EngineRandom()));
     }
     frame.passDown.positionValue = frame.passDown.moveValue;
     return false;
@@ -205,7 +210,8 @@ void StoreLine(SearchFrame& frame) {
 // Remembers a move that did well at this ply, unless it took back on the last move's square.
 void StoreKiller(const ChessMove& m) {
     const int d = depth;
-    if (!IsMove(m) || m.to == HistorySlot(d - 1).to || board[m.from].color != player || board[m.from].piece == 0) return;
+    if (!IsMove(m) || m.to == HistorySlot(d - 1).to || board[m.from].color != player || board[m.from].piece == 0)
+        return;
     auto& k = killerMoves[d];
     if (!IsMove(k[0]) || MovesEqual(m, k[1])) {
         k[1] = k[0];
@@ -237,11 +243,12 @@ bool TryMove(SearchFrame& frame) {
         if (!IsDrawAfterMove(frame) && d < kMaxPly) {
             std::swap(player, opponent);
             depth = static_cast<int8_t>(d + 1);
-            const int16_t v = frame.nullWindow
-                                  ? SearchNode(static_cast<int16_t>(-frame.lowBound - 1), static_cast<int16_t>(-frame.lowBound),
-                                           frame.childPlies, frame.passDown, frame.childLine)
-                                  : SearchNode(static_cast<int16_t>(-frame.highBound), static_cast<int16_t>(-frame.lowBound),
-                                           frame.childPlies, frame.passDown, frame.childLine);
+            const int16_t v =
+                frame.nullWindow
+                    ? SearchNode(static_cast<int16_t>(-frame.lowBound - 1), static_cast<int16_t>(-frame.lowBound),
+                                 frame.childPlies, frame.passDown, frame.childLine)
+                    : SearchNode(static_cast<int16_t>(-frame.highBound), static_cast<int16_t>(-frame.lowBound),
+                                 frame.childPlies, frame.passDown, frame.childLine);
             frame.passDown.positionValue = static_cast<int16_t>(-v);
             depth = static_cast<int8_t>(d);
             std::swap(player, opponent);
@@ -278,7 +285,8 @@ bool TryMove(SearchFrame& frame) {
         if (frame.bestValue >= frame.highBound) return true;
         // On the principal line a later move must beat the best by more than 8.
         if (frame.plies >= 2 && frame.inherited.onPv && !frame.nullWindow)
-            frame.bestValue = std::min(static_cast<int16_t>(frame.bestValue + 8), static_cast<int16_t>(frame.highBound - 1));
+            frame.bestValue =
+                std::min(static_cast<int16_t>(frame.bestValue + 8), static_cast<int16_t>(frame.highBound - 1));
         frame.lowBound = frame.bestValue;
         if (!frame.nullWindow || stopSearch) return stopSearch;
         frame.nullWindow = 0;  // it beat the one-point window: search it again with the full one
@@ -323,7 +331,9 @@ void SearchMoves(SearchFrame& frame) {
     }
     if (frame.quiescent) {
         const int pawnSquare = pawnOnSeventh[d];
-        if (pawnSquare >= 0 && board[pawnSquare].piece == pawn && board[pawnSquare].color == player && ProduceNonCaptures(pawnSquare, cur, tryIt)) return;
+        if (pawnSquare >= 0 && board[pawnSquare].piece == pawn && board[pawnSquare].color == player &&
+            ProduceNonCaptures(pawnSquare, cur, tryIt))
+            return;
     } else {
         if (ProduceCastlings(cur, tryIt)) return;
         for (int i = lastUsedSlot[player]; i >= 0; --i)
@@ -396,8 +406,8 @@ void FindMove(int maxIterations) {
         }
         if (stopAfterFirstIteration) stopSearch = 1;
         searchFront->ReportIteration();
-        if (stopSearch || TimeIsUp() || iterationDepth >= maxIterations || rootLegalMoves <= 1 || std::abs(bestLineValue) >= 28800 ||
-            OverNodeCap())
+        if (stopSearch || TimeIsUp() || iterationDepth >= maxIterations || rootLegalMoves <= 1 ||
+            std::abs(bestLineValue) >= 28800 || OverNodeCap())
             break;
     }
     // A finished search on the user's time waits for the user.
@@ -411,8 +421,8 @@ void FindMove(int maxIterations) {
 std::vector<RootScore> ScoreRootMoves(int plies) {
     std::vector<RootScore> scores;
     const MoveLine savedLine = bestLine;
-    const int16_t savedValue = bestLineValue, savedDepth = iterationDepth, savedAlpha = rootAlpha, savedFirstValue = firstIterationValue,
-                  savedLegalMoves = rootLegalMoves, savedStop = stopSearch;
+    const int16_t savedValue = bestLineValue, savedDepth = iterationDepth, savedAlpha = rootAlpha,
+                  savedFirstValue = firstIterationValue, savedLegalMoves = rootLegalMoves, savedStop = stopSearch;
     const NodeCount savedNodes = nodes;
     const int savedSelectiveDepth = selectiveDepth;
     InitSearch();

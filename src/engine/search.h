@@ -11,27 +11,27 @@
 #include "engine/board.h"
 #include "engine/clock.h"
 
-// A line of moves, one per ply 0..maxply.
+// A line of moves, one per ply 0..kMaxPly.
 using MoveLine = std::array<ChessMove, kMaxPly + 1>;
 
 // What a node hands to its child.
 struct SearchInfo {
-    int16_t onPv;       // the child lies on the principal line
-    int16_t moveValue;  // score after the move for the side that made it
-    int16_t positionValue;   // the same as adjusted by draw handling and root noise
+    int16_t onPv;           // the child lies on the principal line
+    int16_t moveValue;      // score after the move for the side that made it
+    int16_t positionValue;  // the same as adjusted by draw handling and root noise
 };
 
 struct SearchFrame {
     int16_t lowBound, highBound, bestValue;
     int16_t plies, childPlies;  // remaining depth of this node and of the child of the current move
     SearchInfo inherited, passDown;
-    MoveLine* resultLine;  // the caller's line: this node writes its best continuation there
-    MoveLine childLine;    // handed to the child
-    ChessMove* lastMove;  // slot depth - 1
-    ChessMove* currentMove;   // slot depth
-    int16_t quiescent;    // captures only
-    int16_t nullWindow;   // the current move is searched with a one-point window
-    int16_t stage;        // 0 line move, 1 recaptures, 2 killers, 3 all other moves
+    MoveLine* resultLine;    // the caller's line: this node writes its best continuation there
+    MoveLine childLine;      // handed to the child
+    ChessMove* lastMove;     // slot depth - 1
+    ChessMove* currentMove;  // slot depth
+    int16_t quiescent;       // captures only
+    int16_t nullWindow;      // the current move is searched with a one-point window
+    int16_t stage;           // 0 line move, 1 recaptures, 2 killers, 3 all other moves
 };
 
 // Moves considered; low counts to 32767, then high goes up and low starts again.
@@ -40,21 +40,21 @@ struct NodeCount {
 };
 
 extern std::array<std::array<ChessMove, 2>, kMaxPly + 1> killerMoves;
-extern std::array<int16_t, kMaxPly + 2> inCheckAtPly;   // ply d: the side to move is in check
+extern std::array<int16_t, kMaxPly + 2> inCheckAtPly;  // ply d: the side to move is in check
 extern std::array<int8_t, kMaxPly + 3> pawnOnSeventh;  // ply d: a pawn of the side to move on its 7th rank, -1
 extern std::array<SearchFrame, kMaxPly + 1> searchFrames;
 extern SearchInfo rootInfo;
-extern int16_t rootAlpha;  // lower edge of the root window
+extern int16_t rootAlpha;            // lower edge of the root window
 extern int16_t firstIterationValue;  // root score of the first iteration, for draw handling
-extern int16_t stopSearch;   // 1 stops the search
-extern MoveLine bestLine;        // the best line; mainline[0] is the chosen move
+extern int16_t stopSearch;           // 1 stops the search
+extern MoveLine bestLine;            // the best line; bestLine[0] is the chosen move
 extern int16_t bestLineValue;
-extern int16_t iterationDepth;     // depth of the current iteration
-extern int16_t rootLegalMoves;   // legal root moves counted in the current iteration
+extern int16_t iterationDepth;  // depth of the current iteration
+extern int16_t rootLegalMoves;  // legal root moves counted in the current iteration
 extern NodeCount nodes;
-extern int16_t thinkingOwnMove;     // 1: thinking about its own move with the clock running
-extern int16_t pondering;         // 1: thinking on the user's time with the expected reply made
-extern double wantedSeconds;    // seconds wanted for this move
+extern int16_t thinkingOwnMove;  // 1: thinking about its own move with the clock running
+extern int16_t pondering;        // 1: thinking on the user's time with the expected reply made
+extern double wantedSeconds;     // seconds wanted for this move
 extern ChessClock searchClock;
 extern int selectiveDepth;         // deepest ply the search has reached
 // A playing level's budget of nodes: past it the search stops (after its first iteration;
@@ -62,8 +62,8 @@ extern int selectiveDepth;         // deepest ply the search has reached
 extern uint64_t searchNodeCap;
 
 // Searches the position on the board for player (depth 0) until the time is up, a command
-// stops it, iteration maxlevel is done, the move is forced or a mate is found; the result is
-// mainline and mainevalu.
+// stops it, iteration maxIterations is done, the move is forced or a mate is found; the result is
+// bestLine and bestLineValue.
 void FindMove(int maxIterations);
 
 void ResetNodes(NodeCount& counter);
@@ -83,5 +83,5 @@ struct RootScore {
 };
 // Every legal move of player at the root (depth 0) with its exact value from a search of the
 // given depth, each with a full window; neither the user nor the clock is looked at. What
-// findmove left (mainline, mainevalu, the node count) is kept.
+// FindMove left (bestLine, bestLineValue, the node count) is kept.
 std::vector<RootScore> ScoreRootMoves(int plies);

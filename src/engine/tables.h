@@ -23,7 +23,8 @@ constexpr std::array<int16_t, 2> kPawnStep = {16, -16};
 struct CastlingKingMove {
     int8_t to, from;
 };
-constexpr std::array<std::array<CastlingKingMove, 2>, 2> kCastlingKingMoves = {{{{{2, 4}, {6, 4}}}, {{{114, 116}, {118, 116}}}}};
+constexpr std::array<std::array<CastlingKingMove, 2>, 2> kCastlingKingMoves = {
+    {{{{2, 4}, {6, 4}}}, {{{114, 116}, {118, 116}}}}};
 
 // One bit per piece type.
 constexpr std::array<uint8_t, 7> kPieceBits = {0, 1, 2, 4, 8, 16, 32};
@@ -32,8 +33,8 @@ constexpr std::array<uint8_t, 7> kPieceBits = {0, 1, 2, 4, 8, 16, 32};
 constexpr std::array<int8_t, 2> kSeventhRankStart = {0x60, 0x10};
 
 struct AttackEntry {
-    uint8_t reachingTypes;   // bittab bits of the types that reach the target (pawns excluded)
-    int16_t direction;  // the step from origin towards target
+    uint8_t reachingTypes;  // kPieceBits bits of the types that reach the target (pawns excluded)
+    int16_t direction;      // the step from origin towards target
 };
 
 // Indexed by (target - origin) + 119.

@@ -39,16 +39,20 @@ constexpr ExercisePiece kRookExercisePieces[] = {{wK, "d4"}, {wR, "h4"}, {bK, "a
 
 constexpr ExercisePiece kTwoRooksDemoPieces[] = {{wK, "c4"}, {wR, "b8"}, {wR, "a7"}, {bK, "f2"}};
 constexpr DemoStep kTwoRooksDemoSteps[] = {
-    {&kLesson12RookBlocksTheEscape, "b8", "e8"}, {&kLesson12BlackMakesHisMove, "f2", "f3"}, {&kLesson12CheckKingForcedToTheEdge, "a7", "f7"},
-    {&kLesson12BlackMakesHisMove, "f3", "g4"}, {&kLesson12CheckKingForcedToTheEdge, "e8", "g8"}, {&kLesson12BlackHasOnlyTheLastColumn, "g4", "h5"},
+    {&kLesson12RookBlocksTheEscape, "b8", "e8"},      {&kLesson12BlackMakesHisMove, "f2", "f3"},
+    {&kLesson12CheckKingForcedToTheEdge, "a7", "f7"}, {&kLesson12BlackMakesHisMove, "f3", "g4"},
+    {&kLesson12CheckKingForcedToTheEdge, "e8", "g8"}, {&kLesson12BlackHasOnlyTheLastColumn, "g4", "h5"},
 };
 
 constexpr ExercisePiece kRookDemoPieces[] = {{wK, "d4"}, {wR, "b8"}, {bK, "f1"}};
 constexpr DemoStep kRookDemoSteps[] = {
-    {&kLesson12RookBlocksTheEscape, "b8", "e8"}, {&kLesson12BlackMakesHisMove, "f1", "f2"}, {&kLesson12KingHelpsTheRook, "d4", "d3"}, {&kLesson12BlackMakesHisMove, "f2", "f3"},
-    {&kLesson12WhiteKingPreventsEscape, "e8", "f8"}, {&kLesson12CheckKingForcedToTheEdge, "f3", "g2"}, {&kLesson12KingHelpsTheRook, "d3", "e3"}, {&kLesson12BlackMakesHisMove, "g2", "g3"},
-    {&kLesson12RookForcesTheKingToTheEdge, "f8", "g8"}, {&kLesson12BlackHasOnlyTheLastColumn, "g3", "h2"}, {&kLesson12KingHelpsTheRook, "e3", "f3"}, {&kLesson12BlackKingTriesToEscape, "h2", "h1"},
-    {&kLesson12WhiteKingPursuesHim, "f3", "f2"}, {&kLesson12BlackMakesHisMove, "h1", "h2"},
+    {&kLesson12RookBlocksTheEscape, "b8", "e8"},        {&kLesson12BlackMakesHisMove, "f1", "f2"},
+    {&kLesson12KingHelpsTheRook, "d4", "d3"},           {&kLesson12BlackMakesHisMove, "f2", "f3"},
+    {&kLesson12WhiteKingPreventsEscape, "e8", "f8"},    {&kLesson12CheckKingForcedToTheEdge, "f3", "g2"},
+    {&kLesson12KingHelpsTheRook, "d3", "e3"},           {&kLesson12BlackMakesHisMove, "g2", "g3"},
+    {&kLesson12RookForcesTheKingToTheEdge, "f8", "g8"}, {&kLesson12BlackHasOnlyTheLastColumn, "g3", "h2"},
+    {&kLesson12KingHelpsTheRook, "e3", "f3"},           {&kLesson12BlackKingTriesToEscape, "h2", "h1"},
+    {&kLesson12WhiteKingPursuesHim, "f3", "f2"},        {&kLesson12BlackMakesHisMove, "h1", "h2"},
 };
 
 void Slide(const char* from, const char* to) { MovePiece(NameToSquare(from), NameToSquare(to)); }
@@ -128,7 +132,8 @@ int16_t PlayExercise(const MateExercise& ex) {
 }
 }  // namespace
 
-const MateDemo kTwoRooksMateDemo{&kLesson12KingAndTwoRooksAgainstKing, kTwoRooksDemoPieces, kTwoRooksDemoSteps, "f7", "h7"};
+const MateDemo kTwoRooksMateDemo{&kLesson12KingAndTwoRooksAgainstKing, kTwoRooksDemoPieces, kTwoRooksDemoSteps,
+                                 "f7", "h7"};
 const MateDemo kRookMateDemo{&kLesson12KingAndRookAgainstKing, kRookDemoPieces, kRookDemoSteps, "g8", "h8"};
 const MateExercise kTwoRooksMateExercise{BoardFromPieces(kTwoRooksExercisePieces), 16};
 const MateExercise kRookMateExercise{BoardFromPieces(kRookExercisePieces), 36};

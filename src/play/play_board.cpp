@@ -19,7 +19,9 @@ int16_t ViewCode(int16_t colour, int16_t type) { return kViewCodeOfPiece[size_t(
 
 // The square beside the destination that an en passant capture empties: the origin's rank,
 // the destination's file.
-int16_t EnPassantVictimSquare(const ChessMove& m) { return int16_t(EngineToViewSquare(m.from) / 8 * 8 + EngineToViewSquare(m.to) % 8); }
+int16_t EnPassantVictimSquare(const ChessMove& m) {
+    return int16_t(EngineToViewSquare(m.from) / 8 * 8 + EngineToViewSquare(m.to) % 8);
+}
 
 bool IsCastling(const ChessMove& m) { return m.special && m.piece == king; }
 bool IsEnPassant(const ChessMove& m) { return m.special && m.piece == pawn; }
@@ -95,7 +97,8 @@ void DrawPosition() {
     ClearBoard();
     for (int16_t colour = white; colour <= black; ++colour)
         for (const PieceEntry& p : pieceTable[size_t(colour)])
-            if (p.piece != empty) DrawPlayPieceInBuffer(boardTurned, ViewCode(colour, p.piece), EngineToViewSquare(p.square));
+            if (p.piece != empty)
+                DrawPlayPieceInBuffer(boardTurned, ViewCode(colour, p.piece), EngineToViewSquare(p.square));
     ShowAll();
 }
 

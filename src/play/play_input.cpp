@@ -39,7 +39,10 @@ constexpr int16_t kKeepWaiting = -1;
 constexpr uint8_t kPlain = 0, kHeading = 1;
 
 // Commands by their switch in the input table.
-enum : size_t { kSwitchNewGame = 1, kSwitchTurn, kSwitchPlayNow, kSwitchBack, kSwitchLevel, kSwitchHint, kSwitchSave, kSwitchLoad, kSwitchForward };
+enum : size_t {
+    kSwitchNewGame = 1, kSwitchTurn, kSwitchPlayNow, kSwitchBack, kSwitchLevel, kSwitchHint, kSwitchSave, kSwitchLoad,
+    kSwitchForward
+};
 
 const char* Localized(const LangText& t) { return t[size_t(currentLanguage)]; }
 
@@ -130,8 +133,8 @@ int16_t ActOnClick(int16_t x, int16_t y, int16_t& level) {
     return kKeepWaiting;
 }
 
-// One poll of the mouse: the cursor follows the pointer when it moves; a press, or the one kept while the
-// engine thought, is returned with its place.
+// One poll of the mouse: the cursor follows the pointer when it moves; a press, or the one kept
+// while the engine thought, is returned with its place.
 bool PollMouse(int16_t& x, int16_t& y) {
     int16_t status = 0, count = 0;
     GetMousePress(0, status, count, x, y);
@@ -156,7 +159,8 @@ void FollowPointer() {
     int16_t x = 0, y = 0;
     uint16_t buttons = 0;
     MouPosition(x, y, buttons);
-    const int16_t px = std::clamp<int16_t>(int16_t(x - 4), pointerMinX, pointerMaxX), py = std::clamp<int16_t>(int16_t(y - 4), pointerMinY, pointerMaxY);
+    const int16_t px = std::clamp<int16_t>(int16_t(x - 4), pointerMinX, pointerMaxX),
+                  py = std::clamp<int16_t>(int16_t(y - 4), pointerMinY, pointerMaxY);
     if (pointerDrawn == 1 && px == pointerX && py == pointerY) return;
     if (pointerDrawn == 1) EraseSprite(underPointer);
     DrawSpriteSaving(px, py, pointerSprite, underPointer);
@@ -195,8 +199,9 @@ struct MenuLine {
     const LangText* name;
 };
 constexpr MenuLine kMenu[] = {
-    {kSwitchNewGame, 1, " F1", &kPlayF1NewPlay}, {kSwitchTurn, 4, " F2", &kPlayF2RotateTheBoard},  {kSwitchLevel, 7, " F5", &kPlayF5Level},
-    {kSwitchSave, 10, " F7", &kPlayF7Save},   {kSwitchLoad, 12, " F8", &kPlayF8Load},
+    {kSwitchNewGame, 1, " F1", &kPlayF1NewPlay}, {kSwitchTurn, 4, " F2", &kPlayF2RotateTheBoard},
+    {kSwitchLevel, 7, " F5", &kPlayF5Level},     {kSwitchSave, 10, " F7", &kPlayF7Save},
+    {kSwitchLoad, 12, " F8", &kPlayF8Load},
 };
 constexpr int16_t kMenuKeys[] = {key::kF1, key::kF2, key::kF5, key::kF7, key::kF8};
 
@@ -259,7 +264,8 @@ int16_t ReadSquareOrCommand(int16_t& level) {
 }
 
 namespace {
-int16_t ReadMoveOrCommand(int16_t boardTurned, CommandText& text, int16_t& level, const PlaySwitches& switches, int16_t plies) {
+int16_t ReadMoveOrCommand(int16_t boardTurned, CommandText& text, int16_t& level, const PlaySwitches& switches,
+                          int16_t plies) {
     HidePointer();  // the pointer drawn while the engine thought
     // The space bar counts for this turn only, whatever an exercise's question does with it.
     const bool stop = spaceBarPressed != 0;
@@ -301,7 +307,8 @@ int16_t ReadMoveOrCommand(int16_t boardTurned, CommandText& text, int16_t& level
 }
 }  // namespace
 
-int16_t ReadUserMove(int16_t boardTurned, CommandText& text, int16_t& level, const PlaySwitches& switches, int16_t plies) {
+int16_t ReadUserMove(int16_t boardTurned, CommandText& text, int16_t& level, const PlaySwitches& switches,
+                     int16_t plies) {
     GameLogLook(true);
     const int16_t r = ReadMoveOrCommand(boardTurned, text, level, switches, plies);
     // A new game or a loaded one leaves the game in progress: it is kept first.
@@ -369,7 +376,8 @@ void RunLevelDialog(int16_t& level) {
     ClearPanelNoRefresh();
     // The question, how to confirm right below it (two lines each), the level on line 7.
     WriteWrappedTextNoRefresh(2, Localized(kPlayChooseYourLevel));
-    WriteWrappedTextNoRefresh(int16_t(2 + WrapLines(Localized(kPlayChooseYourLevel)).size()), Localized(kPlayEnterOrOkToConfirm));
+    WriteWrappedTextNoRefresh(int16_t(2 + WrapLines(Localized(kPlayChooseYourLevel)).size()),
+                              Localized(kPlayEnterOrOkToConfirm));
     DrawLevelLine(level, false);
     DrawDigits(level);
     WaitRetrace();

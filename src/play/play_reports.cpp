@@ -84,7 +84,8 @@ void ShowSideToMove(int16_t side) {
         ShowGameFinished();
         return;
     }
-    if (const int16_t l = ReportLine(kToMove)) WriteWrappedText(l, Localized(side == 1 ? kGameBlackMoves : kGameWhiteMoves));
+    if (const int16_t l = ReportLine(kToMove))
+        WriteWrappedText(l, Localized(side == 1 ? kGameBlackMoves : kGameWhiteMoves));
 }
 
 void ShowTurnMessage(int16_t engine) {
@@ -265,6 +266,7 @@ void RewriteReports() {
         ClearPanelLineNoRefresh(l);
         ClearPanelLineNoRefresh(int16_t(l + 1));
     }
-    if (ReportLine(kPreviousPair) != 0 && ReportLine(kCurrentPair) != 0) ShowMoveList(int16_t(pliesPlayed - 1), gameSideToMove, -1);
+    if (ReportLine(kPreviousPair) != 0 && ReportLine(kCurrentPair) != 0)
+        ShowMoveList(int16_t(pliesPlayed - 1), gameSideToMove, -1);
     ShowLevel(playingLevel);
 }

@@ -65,7 +65,8 @@ extern int16_t boardShownTurned;
 
 // --- Reading the user (the driver's calls, and what they use) ----------------------------
 
-int16_t ReadUserMove(int16_t boardTurned, CommandText& text, int16_t& level, const PlaySwitches& switches, int16_t plies);
+int16_t ReadUserMove(int16_t boardTurned, CommandText& text, int16_t& level, const PlaySwitches& switches,
+                     int16_t plies);
 int16_t PollSpaceBar();  // 1 for the space bar
 int16_t InputPending();  // 1 when there is something to read
 int16_t AskPromotionType();

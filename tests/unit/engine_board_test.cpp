@@ -71,7 +71,8 @@ TEST(EngineBoard, MakeAndUnmakeRestoreBoardAndSlots) {
                 PerformMove(r, 0);
                 PerformMove(r, 1);
                 ASSERT_EQ(0, std::memcmp(&board, &boardMid, sizeof board)) << MoveText(m) << " " << MoveText(r);
-                ASSERT_EQ(0, std::memcmp(&pieceTable, &tableMid, sizeof pieceTable)) << MoveText(m) << " " << MoveText(r);
+                ASSERT_EQ(0, std::memcmp(&pieceTable, &tableMid, sizeof pieceTable))
+                    << MoveText(m) << " " << MoveText(r);
             }
             depth = 0;
             std::swap(player, opponent);
@@ -117,7 +118,8 @@ TEST(EngineBoard, CastlingRightsDoNotReturnWhenOldMovesLeaveTheHistory) {
     EXPECT_EQ(CastlingOf(white), 0);
     for (int i = 0; i < 28; ++i) PlayMoves("g8f6 b1c3 f6g8 c3b1");
     EXPECT_FALSE(IsMove(HistorySlot(-104)));
-    for (int p = -103; p <= -1; ++p) EXPECT_NE(HistorySlot(p).to, 0x04) << "the king's move back is still in the history";
+    for (int p = -103; p <= -1; ++p)
+        EXPECT_NE(HistorySlot(p).to, 0x04) << "the king's move back is still in the history";
     EXPECT_EQ(CastlingOf(white), 0);
     EXPECT_EQ(FiftyMoveCount(), 103);  // the whole history, no more
 }

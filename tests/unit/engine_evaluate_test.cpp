@@ -1,4 +1,4 @@
-// Evaluation: the material figures, the pawn structure, passed pawns, and statevalu's
+// Evaluation: the material figures, the pawn structure, passed pawns, and MoveGain's
 // incremental score against a full count with the same tables.
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 
 namespace {
 
-// calcpvtable at the root of a search, the program to move.
+// TunePositionalValues at the root of a search, the program to move.
 void TuneFor(std::string_view fen) {
     SetUpPosition(fen);
     gameSideToMove = player;
@@ -120,7 +120,8 @@ bool NoTripledPawns() {
 int FullScore(int color) {
     int v = PawnFileScore(color) - PawnFileScore(1 - color);
     for (int s = 0; s < 120; ++s)
-        if (IsOnBoard(s) && board[s].piece) v += (board[s].color == color ? 1 : -1) * SquareValue(board[s].piece, board[s].color, s);
+        if (IsOnBoard(s) && board[s].piece)
+            v += (board[s].color == color ? 1 : -1) * SquareValue(board[s].piece, board[s].color, s);
     return v;
 }
 
@@ -132,7 +133,7 @@ std::vector<ChessMove> PseudoLegalMoves() {
     return {moveBuffer.begin(), moveBuffer.begin() + bufferCount};
 }
 
-// What statevalu adds up move by move equals the change of the full score, for every move
+// What MoveGain adds up move by move equals the change of the full score, for every move
 // and reply: captures, en passant, promotions with and without capture, castling.
 TEST(EngineEvaluation, MoveGainEqualsTheChangeOfTheFullScore) {
     int checked = 0;
@@ -160,7 +161,8 @@ TEST(EngineEvaluation, MoveGainEqualsTheChangeOfTheFullScore) {
                 const int w = MoveGain(r);
                 PerformMove(r, 0);
                 if (NoTripledPawns()) {
-                    ASSERT_EQ(w, FullScore(player) - mid + CastlingBonusOf(r)) << fen << " " << MoveText(m) << " " << MoveText(r);
+                    ASSERT_EQ(w, FullScore(player) - mid + CastlingBonusOf(r))
+                        << fen << " " << MoveText(m) << " " << MoveText(r);
                     ++checked;
                 }
                 PerformMove(r, 1);

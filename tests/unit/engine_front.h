@@ -10,12 +10,12 @@
 
 namespace testfront {
 
-extern uint64_t clockMs;       // what enginems answers
-extern uint64_t msPerCall;     // the clock moves on this much at every poll
-extern int64_t stopAfterPolls; // a stop command is pending from this poll on; -1 never
+extern uint64_t clockMs;        // what the clock answers
+extern uint64_t msPerCall;      // the clock moves on this much at every poll
+extern int64_t stopAfterPolls;  // a stop command is pending from this poll on; -1 never
 extern int64_t polls;
 extern int iterations;         // reports of finished iterations
-// What searchtalk does with the pending command; by default it stops the search.
+// What HandleCommandDuringSearch does with the pending command; by default it stops the search.
 extern std::function<void()> onCommand;
 
 // Everything back to rest: clock 0, no stop, counters 0.

@@ -15,7 +15,8 @@ std::string GeneratedText() {
     ++depth;
     GenerateMoves();
     std::string text;
-    for (NextBufferedMove(); IsMove(nextMove); NextBufferedMove()) text += (text.empty() ? "" : " ") + MoveText(nextMove);
+    for (NextBufferedMove(); IsMove(nextMove); NextBufferedMove())
+        text += (text.empty() ? "" : " ") + MoveText(nextMove);
     --depth;
     return text;
 }

@@ -160,7 +160,8 @@ TEST(OpeningLibrary, BookgenRefusesWhatTheLibraryCannotHold) {
     }
     std::vector<BookLine> lines;
     std::string error;
-    ASSERT_TRUE(ReadBookText("1. e4 e5 2. Nf3 Nc6 3.Bb5 a6 4. Ba4 Nf6 5. O-O Be7 # Ruy Lopez\n1.d4 d5 2.c4 dxc4\n", lines, error))
+    ASSERT_TRUE(ReadBookText("1. e4 e5 2. Nf3 Nc6 3.Bb5 a6 4. Ba4 Nf6 5. O-O Be7 # Ruy Lopez\n1.d4 d5 2.c4 dxc4\n",
+                             lines, error))
         << error;
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].moves.size(), 10u);

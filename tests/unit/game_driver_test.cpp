@@ -100,8 +100,8 @@ TEST_F(Driver, TakingBackTwoAndPlayingAnotherMoveDropsThem) {
 }
 
 TEST_F(Driver, AfterCheckmateOnlyTakeBackAndNewGameAct) {
-    const int16_t cause =
-        PlayFrom("7k/8/6K1/8/8/8/8/Q7 w - - 0 1", 2, {UserMoveInput("a1a8"), {64, ""}, {66, ""}, {67, ""}, {65, ""}, {0x3B00, ""}});
+    const int16_t cause = PlayFrom("7k/8/6K1/8/8/8/8/Q7 w - - 0 1", 2,
+                                   {UserMoveInput("a1a8"), {64, ""}, {66, ""}, {67, ""}, {65, ""}, {0x3B00, ""}});
     EXPECT_EQ(cause, 1);
     EXPECT_EQ(playfront::count("comment 1 0"), 1);
     EXPECT_EQ(playfront::count("msg Wrong option"), 3) << playfront::LogText();
@@ -120,7 +120,8 @@ TEST_F(Driver, TurningTheBoardAndChangingTheLevel) {
 }
 
 TEST_F(Driver, AnExerciseGameEndsAtTheUsersMate) {
-    const int16_t cause = PlayFrom("7k/8/6K1/8/8/8/8/Q7 w - - 0 1", 1, {UserMoveInput("a1a8"), UserMoveInput("a8b8")}, true, 1);
+    const int16_t cause =
+        PlayFrom("7k/8/6K1/8/8/8/8/Q7 w - - 0 1", 1, {UserMoveInput("a1a8"), UserMoveInput("a8b8")}, true, 1);
     EXPECT_EQ(cause, 1);
     EXPECT_EQ(playfront::inputs.size(), 1u);
     EXPECT_EQ(libraryPlyLimit, 0);
@@ -129,7 +130,9 @@ TEST_F(Driver, AnExerciseGameEndsAtTheUsersMate) {
 TEST_F(Driver, AnExerciseGameEndsOnADrawTheEngineCompletes) {
     // Black's king has one move each time: the engine's fourth move repeats the start a third time.
     const int16_t cause = PlayFrom("7k/7p/7P/8/8/8/8/K4R2 w - - 0 1", 1,
-                               {UserMoveInput("a1b1"), UserMoveInput("b1a1"), UserMoveInput("a1b1"), UserMoveInput("b1a1"), UserMoveInput("a1b1")}, false, 1);
+                                   {UserMoveInput("a1b1"), UserMoveInput("b1a1"), UserMoveInput("a1b1"),
+                                    UserMoveInput("b1a1"), UserMoveInput("a1b1")},
+                                   false, 1);
     EXPECT_EQ(cause, 3) << playfront::LogText();
     EXPECT_EQ(playfront::count("comment 6 0"), 1);
     EXPECT_EQ(playfront::inputs.size(), 1u);  // the game did not go on

@@ -46,7 +46,8 @@ void reset() {
     // The test program's own folder, gone again when the program ends.
     struct Folder {
         std::string path;
-        Folder() : path((std::filesystem::temp_directory_path() / ("pawn-game-" + std::to_string(::getpid()))).string()) {
+        Folder()
+            : path((std::filesystem::temp_directory_path() / ("pawn-game-" + std::to_string(::getpid()))).string()) {
             std::filesystem::create_directories(path);
         }
         ~Folder() {
@@ -151,8 +152,8 @@ public:
     void ShowLevel(int16_t l) override { log.push_back("level " + std::to_string(l)); }
     void ShowClock(int16_t c, double) override { log.push_back("time " + std::to_string(c)); }
     void ShowMoveList(int16_t n, int16_t, int p) override {
-        log.push_back("list " + std::to_string(n) + " " + MoveText(HistorySlotOrNoMove(p)) + " at " + std::to_string(clockMs) +
-                      " depth " + std::to_string(iterationDepth));
+        log.push_back("list " + std::to_string(n) + " " + MoveText(HistorySlotOrNoMove(p)) + " at " +
+                      std::to_string(clockMs) + " depth " + std::to_string(iterationDepth));
     }
     void ShowComment(GameComment kind, int16_t n) override {
         log.push_back("comment " + std::to_string(int(kind)) + " " + std::to_string(n));
@@ -191,7 +192,8 @@ std::array<int8_t, 64> ViewBoardFromFen(std::string_view fen) {
             file += c - '0';
         } else {
             const auto code = kViewCodeLetters.find(c);
-            if (code != std::string_view::npos && code >= 2 && rank >= 0 && file < 8) b[rank * 8 + file] = static_cast<int8_t>(code);
+            if (code != std::string_view::npos && code >= 2 && rank >= 0 && file < 8)
+                b[rank * 8 + file] = static_cast<int8_t>(code);
             ++file;
         }
     }
@@ -212,7 +214,8 @@ std::string ScreenMoveText(std::string_view move) {
 std::string PositionText() {
     std::string t;
     for (int s = 0; s < 120; ++s)
-        if (IsOnBoard(s)) t += board[s].piece ? static_cast<char>(" KQRBNP"[board[s].piece] + (board[s].color ? 32 : 0)) : '.';
+        if (IsOnBoard(s))
+            t += board[s].piece ? static_cast<char>(" KQRBNP"[board[s].piece] + (board[s].color ? 32 : 0)) : '.';
     t += player == white ? " w " : " b ";
     t += std::to_string(CastlingRights(white)) + std::to_string(CastlingRights(black)) + " ";
     for (const ChessMove& m : LegalMoves()) t += MoveText(m) + " ";

@@ -42,9 +42,9 @@ int LeftoverFiles() {
 
 // Everything about the game a load could change.
 std::string GameText() {
-    std::string t = PositionText() + " moves " + std::to_string(pliesPlayed) + " turned " + std::to_string(boardTurned) +
-                    " end " + std::to_string(gameEnded) + " depth " + std::to_string(depth) + " lib " +
-                    std::to_string(libraryPlyLimit) + " history";
+    std::string t = PositionText() + " moves " + std::to_string(pliesPlayed) + " turned " +
+                    std::to_string(boardTurned) + " end " + std::to_string(gameEnded) + " depth " +
+                    std::to_string(depth) + " lib " + std::to_string(libraryPlyLimit) + " history";
     for (int p = -8; p <= -1; ++p) t += " " + MoveText(HistorySlot(p)) + std::to_string(HistorySlot(p).captured);
     return t;
 }

@@ -142,9 +142,14 @@ TEST_F(Lesson12Screen, EveryTextFitsWhereItIsShown) {
     };
     // The titles share the panel with each other; the exercise's prompt stays on lines 1-5
     // above the game's reports (line 6 on); the rest have the panel down to line 12.
-    std::vector<Place> places = {{&kLesson12aLabel, 1}, {&kLesson12bLabel, 1}, {&kLesson12Title, 10}, {&kLesson12TryTheStrategy, 5}};
-    for (const LangText* t : {&kLesson12KingAndTwoRooksAgainstKing, &kLesson12ForceTheKingToTheEdge, &kLesson12RookBlocksTheEscape, &kLesson12BlackMakesHisMove, &kLesson12CheckKingForcedToTheEdge, &kLesson12BlackHasOnlyTheLastColumn, &kLesson12StrategyCompleted, &kLesson12StartFromTheOriginalPosition, &kLesson12KingAndRookAgainstKing,
-                              &kLesson12KingHelpsTheRook, &kLesson12WhiteKingPreventsEscape, &kLesson12RookForcesTheKingToTheEdge, &kLesson12BlackKingTriesToEscape, &kLesson12WhiteKingPursuesHim})
+    std::vector<Place> places = {
+        {&kLesson12aLabel, 1}, {&kLesson12bLabel, 1}, {&kLesson12Title, 10}, {&kLesson12TryTheStrategy, 5}};
+    for (const LangText* t :
+         {&kLesson12KingAndTwoRooksAgainstKing, &kLesson12ForceTheKingToTheEdge, &kLesson12RookBlocksTheEscape,
+          &kLesson12BlackMakesHisMove, &kLesson12CheckKingForcedToTheEdge, &kLesson12BlackHasOnlyTheLastColumn,
+          &kLesson12StrategyCompleted, &kLesson12StartFromTheOriginalPosition, &kLesson12KingAndRookAgainstKing,
+          &kLesson12KingHelpsTheRook, &kLesson12WhiteKingPreventsEscape, &kLesson12RookForcesTheKingToTheEdge,
+          &kLesson12BlackKingTriesToEscape, &kLesson12WhiteKingPursuesHim})
         places.push_back({t, 12});
     EXPECT_EQ(places.size(), kLesson12Texts.size());
     for (size_t lang = 0; lang < 5; ++lang) {

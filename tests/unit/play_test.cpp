@@ -80,7 +80,9 @@ protected:
         reportLines = &kLesson13;
         text.fill(0);
     }
-    int16_t Read(const PlaySwitches& switches = kAllowed) { return ReadUserMove(boardTurned, text, level, switches, 0); }
+    int16_t Read(const PlaySwitches& switches = kAllowed) {
+        return ReadUserMove(boardTurned, text, level, switches, 0);
+    }
 
     CommandText text{};
     int16_t level = 2;
@@ -391,7 +393,8 @@ TEST_F(Play, CastlingEnPassantAndPromotionOnTheBoard) {
         if (c.promoted) m.piece = c.promoted;
         MakeMove(m);
         ShowMoveMade(m);
-        for (const Change& ch : c.after) EXPECT_EQ(PieceShownOn(NameToSquare(ch.square)), ch.piece) << c.move << " " << ch.square;
+        for (const Change& ch : c.after)
+            EXPECT_EQ(PieceShownOn(NameToSquare(ch.square)), ch.piece) << c.move << " " << ch.square;
         // Taken back: drawn at once as it was.
         TakeBackMove(m);
         ShowMoveTakenBack(m);
@@ -490,8 +493,9 @@ TEST_F(Play, ACheckBlinksAndStaysAMateWaitsInABox) {
         int16_t n;
         const char* text;
     };
-    for (const Case& c : {Case{GameComment::Checkmate, 0, "Checkmate"}, Case{GameComment::MateIn, 1, "Mate in 1 move"},
-                          Case{GameComment::MateIn, 4, "Mate in 4 moves"}, Case{GameComment::Repetition, 0, "Draw. 3 repetitions"}}) {
+    for (const Case& c :
+         {Case{GameComment::Checkmate, 0, "Checkmate"}, Case{GameComment::MateIn, 1, "Mate in 1 move"},
+          Case{GameComment::MateIn, 4, "Mate in 4 moves"}, Case{GameComment::Repetition, 0, "Draw. 3 repetitions"}}) {
         const std::string want = c.text;
         feed::Do([want] { EXPECT_TRUE(Visible(want)) << want; });
         feed::Key(' ');
@@ -512,21 +516,24 @@ TEST_F(Play, EveryTextFitsWhereThePlayScreenShowsIt) {
     Screen(false);
     const TextPlace places[] = {
         // The menu of function keys and the confirmations (written from x 90 in the box).
-        {&kPlayF1NewPlay, kPanelWidth, 0}, {&kPlayF2RotateTheBoard, kPanelWidth, 0}, {&kPlayF5Level, kPanelWidth, 0}, {&kPlayF7Save, kPanelWidth, 0},
-        {&kPlayF8Load, kPanelWidth, 0}, {&kPlayNewGame, 150, 0},    {&kPlayLoadingGame, 150, 0},   {&kPlayChooseYourLevel, 0, 2},
+        {&kPlayF1NewPlay, kPanelWidth, 0}, {&kPlayF2RotateTheBoard, kPanelWidth, 0}, {&kPlayF5Level, kPanelWidth, 0},
+        {&kPlayF7Save, kPanelWidth, 0}, {&kPlayF8Load, kPanelWidth, 0}, {&kPlayNewGame, 150, 0},
+        {&kPlayLoadingGame, 150, 0}, {&kPlayChooseYourLevel, 0, 2},
         // The game's reports: one line each, the waiting message two.
-        {&kGameEngineColour[0], kPanelWidth, 0}, {&kGameEngineColour[1], kPanelWidth, 0}, {&kGamePlayerColour[0], kPanelWidth, 0},
-        {&kGamePlayerColour[1], kPanelWidth, 0},    {&kGameWhiteMoves, kPanelWidth, 0},   {&kGameBlackMoves, kPanelWidth, 0},
-        {&kGameCheck, kPanelWidth, 0},     {&kGameLoadGame, kPanelWidth, 0},    {&kGameSaveGame, kPanelWidth, 0},
-        {&kGameYourMove, 0, 2},                 {&kGameWaitForMyMove, 0, 2},
+        {&kGameEngineColour[0], kPanelWidth, 0}, {&kGameEngineColour[1], kPanelWidth, 0},
+        {&kGamePlayerColour[0], kPanelWidth, 0}, {&kGamePlayerColour[1], kPanelWidth, 0},
+        {&kGameWhiteMoves, kPanelWidth, 0}, {&kGameBlackMoves, kPanelWidth, 0}, {&kGameCheck, kPanelWidth, 0},
+        {&kGameLoadGame, kPanelWidth, 0}, {&kGameSaveGame, kPanelWidth, 0}, {&kGameYourMove, 0, 2},
+        {&kGameWaitForMyMove, 0, 2},
         // The end of a game on the two waiting lines, the saved game on the comment line, the
         // level dialog's last two lines.
-        {&kPlayGameOver, kPanelWidth, 0},    {&kPlayF1NewGame, kPanelWidth, 0},   {&kGameSaved, kPanelWidth, 0},
-        {&kGameCheckmate, kPanelWidth, 0},    {&kGameDraw, kPanelWidth, 0},    {&kPlayEnterOrOkToConfirm, 0, 2},
+        {&kPlayGameOver, kPanelWidth, 0}, {&kPlayF1NewGame, kPanelWidth, 0}, {&kGameSaved, kPanelWidth, 0},
+        {&kGameCheckmate, kPanelWidth, 0}, {&kGameDraw, kPanelWidth, 0}, {&kPlayEnterOrOkToConfirm, 0, 2},
     };
     for (int16_t lang = 0; lang < 5; ++lang) {
         currentLanguage = lang;
-        for (const LangText* t : kPlayScreenTexts) EXPECT_TRUE(UsesOnlyFontLetters((*t)[size_t(lang)], "%")) << (*t)[size_t(lang)];
+        for (const LangText* t : kPlayScreenTexts)
+            EXPECT_TRUE(UsesOnlyFontLetters((*t)[size_t(lang)], "%")) << (*t)[size_t(lang)];
         ExpectTextsFit(places, lang);
         EXPECT_LE(PanelTextWidth(Filled(kPlayCurrentLevel, 9)), kPanelWidth) << lang;
         EXPECT_LE(PanelTextWidth(Filled(kGameLevel, 9)), kPanelWidth) << lang;

@@ -21,7 +21,7 @@ int16_t PieceFromSanLetter(char c) {
     }
 }
 
-// The ordinal of a move among initmovgen's moves in the game position, or -1.
+// The ordinal of a move among GenerateMoves's moves in the game position, or -1.
 int GameMoveOrdinal(const ChessMove& m) {
     ++depth;
     GenerateMoves();
@@ -103,7 +103,9 @@ ChessMove ParseSanMove(std::string_view san, std::string& error) {
         s.pop_back();
         if (s.back() == '=') s.pop_back();
     }
-    const int16_t mover = s.empty() ? int16_t{empty} : PieceFromSanLetter(s[0]) ? PieceFromSanLetter(s[0]) : int16_t{pawn};
+    const int16_t mover = s.empty()                  ? int16_t{empty}
+                          : PieceFromSanLetter(s[0]) ? PieceFromSanLetter(s[0])
+                                                     : int16_t{pawn};
     std::string rest = mover == pawn ? s : s.substr(1);
     if (rest.size() < 2) {
         error = "not a move: " + std::string(san);

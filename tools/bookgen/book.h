@@ -12,8 +12,8 @@
 
 struct BookLine {
     int lineNumber = 0;
-    std::vector<std::string> moves;  // as movetext writes them ("e2e4")
-    std::vector<uint8_t> ordinals;   // each move's place among initmovgen's moves
+    std::vector<std::string> moves;  // as MoveText writes them ("e2e4")
+    std::vector<uint8_t> ordinals;   // each move's place among GenerateMoves's moves
 };
 
 // Reads the variations; false with "line N: what is wrong" for a move that is illegal,
@@ -25,5 +25,5 @@ std::vector<uint8_t> EncodeBook(const std::vector<BookLine>& lines);
 // order; false with the reason when the bytes are not a well-formed tree of legal moves.
 bool DecodeBook(const std::vector<uint8_t>& bytes, std::vector<std::vector<std::string>>& lines,
                 std::string& error);
-// The move a SAN text names in the game position, or zeromove with the reason.
+// The move a SAN text names in the game position, or kNoMove with the reason.
 ChessMove ParseSanMove(std::string_view san, std::string& error);

@@ -108,7 +108,8 @@ External StartExternalEngine() {
     WaitForLine(e, "uciok");
     for (const std::string& o : options.uciOptions) {
         const auto eq = o.find('=');
-        SendToEngine(e, "setoption name " + o.substr(0, eq) + " value " + (eq == std::string::npos ? "" : o.substr(eq + 1)));
+        SendToEngine(
+            e, "setoption name " + o.substr(0, eq) + " value " + (eq == std::string::npos ? "" : o.substr(eq + 1)));
     }
     SendToEngine(e, "ucinewgame");
     SendToEngine(e, "isready");
@@ -434,7 +435,8 @@ int main(int argc, char** argv) {
                 const bool aIsWhite = job.game % 2 == 0;
                 randomState = options.seed * 7919u + static_cast<uint32_t>(j) * 104729u + 1u;
                 SeedEngineRandom(randomState * 2654435761u);
-                const int white = PlayLadderGame(aIsWhite ? a : b, aIsWhite ? b : a, (job.game / 2 + job.pairing) % kOpeningCount);
+                const int white =
+                    PlayLadderGame(aIsWhite ? a : b, aIsWhite ? b : a, (job.game / 2 + job.pairing) % kOpeningCount);
                 const int scoreForA = aIsWhite ? white : 2 - white;
                 char line[64];
                 const int len = std::snprintf(line, sizeof line, "%d %d\n", job.pairing, scoreForA);
@@ -452,12 +454,13 @@ int main(int argc, char** argv) {
     while (std::fscanf(results, "%d %d", &pairing, &score) == 2) {
         Pairing& p = table[static_cast<size_t>(pairing)];
         (score == 2 ? p.wins : score == 1 ? p.draws : p.losses)++;
-        if (++done % 20 == 0 || done == static_cast<int>(jobs.size())) std::fprintf(stderr, "%d/%zu games\n", done, jobs.size());
+        if (++done % 20 == 0 || done == static_cast<int>(jobs.size()))
+            std::fprintf(stderr, "%d/%zu games\n", done, jobs.size());
     }
     for (pid_t pid : workers) waitpid(pid, nullptr, 0);
 
-    std::printf("%d games a pairing, %d ms a move at most, %d workers%s\n", options.games, options.moveTime, options.jobs,
-                options.uci.empty() ? "" : (", uci = " + options.uci).c_str());
+    std::printf("%d games a pairing, %d ms a move at most, %d workers%s\n", options.games, options.moveTime,
+                options.jobs, options.uci.empty() ? "" : (", uci = " + options.uci).c_str());
     std::printf("%-18s %5s %4s %4s %4s %7s\n", "pairing", "games", "won", "drawn", "lost", "score");
     for (const Pairing& p : table) {
         const int games = p.wins + p.draws + p.losses;
