@@ -10,8 +10,9 @@
 #include "app/headless_script.h"
 #include "platform/data_files.h"
 #include "platform/platform.h"
-#include "shell/progress_file.h"
+#include "platform/program_exit.h"
 #include "play/games_pgn.h"
+#include "shell/progress_file.h"
 #include "shell/shell.h"
 
 namespace {
@@ -113,5 +114,7 @@ int main(int argc, char** argv) {
     if (progress.empty() && !opt.headless)
         std::fprintf(stderr, "pawnschool: neither XDG_DATA_HOME nor HOME is set, progress is not kept\n");
     ProgressOpen(progress, fresh);
+    // Every layer leaves through ExitProgram; the shell's way out asks, keeps and says goodbye.
+    SetExitHandler(ShellExit);
     PawnMain();
 }

@@ -5,8 +5,7 @@
 
 #include "graphics/screen.h"
 #include "input/pointer.h"
-#include "play/play_screen.h"
-#include "shell/shell.h"
+#include "platform/program_exit.h"
 
 std::array<BoardSquare, 64> boardSquares;
 std::array<BoardSquare, 64> savedBoardSquares;
@@ -14,6 +13,7 @@ std::array<RectSave, 64> emptyCells;
 std::array<std::optional<RectSave>, 64> underHotFrames;
 std::optional<RectSave> underLitFrame;
 int16_t litSquare = -1;
+int16_t boardShownTurned = 0;
 
 // clang-format off
 const std::array<int16_t, 64> kStartPosition{
@@ -100,7 +100,8 @@ int16_t NameToSquare(const char* name) {
 int16_t SquareAtPixel(int16_t x, int16_t y) {
     x = int16_t(x + 2);
     for (int16_t s = 0; s < 64; ++s)
-        if (SquareLeft(s) <= x && x <= SquareLeft(s) + kCell && SquareTop(s) <= y && y <= SquareTop(s) + kCell) return s;
+        if (SquareLeft(s) <= x && x <= SquareLeft(s) + kCell && SquareTop(s) <= y && y <= SquareTop(s) + kCell)
+            return s;
     return kNoSquare;
 }
 
@@ -304,9 +305,8 @@ void UnlightRank(int16_t rank) {
     RefreshRank(rank);
 }
 
-// Scripts name squares of the chessboard. The board view itself has one orientation; when
-// the play screen shows the board turned, it maps s to 63 − s, and this is where scripts
-// follow it.
+// Scripts name squares of the chessboard; on a board shown turned, square s of the view
+// stands where the chessboard's 63 − s is.
 namespace {
 int16_t ViewSquare(int16_t sq) { return boardShownTurned ? int16_t(63 - sq) : sq; }
 }  // namespace

@@ -4,12 +4,13 @@
 // the promotion chooser. It decides nothing about chess: it shows what callers put there.
 //
 // Squares are 0..63, a1 = 0, h1 = 7, a8 = 56, h8 = 63; 70 is no square. Rank 1 is at the
-// bottom and the a-file at the left; a turned board is the caller's business (it passes
-// 63 - s). A piece code is also its sprite number in the board set: white king 8, queen 9,
-// bishop 10, knight 11, rook 12, pawn 13; black 2..7 in the same order; −1 is empty.
+// bottom and the a-file at the left. A board shown from Black's side is drawn by its caller
+// (it passes 63 - s) and recorded here in boardShownTurned, which the scripts follow. A
+// piece code is also its sprite number in the board set: white king 8, queen 9, bishop 10,
+// knight 11, rook 12, pawn 13; black 2..7 in the same order; −1 is empty.
 //
-// An operation whose name starts with an underscore only draws into the screen buffer; the
-// same name without it also refreshes (the square's cell or the whole screen).
+// An operation whose name ends in NoRefresh only draws into the screen buffer; the same name
+// without it also refreshes (the square's cell or the whole screen).
 #pragma once
 #include <array>
 #include <cstdint>
@@ -18,7 +19,7 @@
 #include "graphics/sprites.h"
 
 constexpr int16_t kNoSquare = 70;
-constexpr int16_t kCell = 22;             // a square is 22 x 22; its window is 23 x 23
+constexpr int16_t kCell = 22;  // a square is 22 x 22; its window is 23 x 23
 constexpr int16_t kBoardLeft = 134, kBoardTop = 10;
 
 constexpr uint8_t kMarkColour = 102;
@@ -32,13 +33,16 @@ struct BoardSquare {
     uint8_t mark = 255;    // 1 with a mark cross, 255 without
 };
 
-extern std::array<BoardSquare, 64> boardSquares;     // the current table
-extern std::array<BoardSquare, 64> savedBoardSquares;  // the snapshot of SaveBoard
-extern std::array<RectSave, 64> emptyCells;   // each empty cell as the board was built
+extern std::array<BoardSquare, 64> boardSquares;                // the current table
+extern std::array<BoardSquare, 64> savedBoardSquares;           // the snapshot of SaveBoard
+extern std::array<RectSave, 64> emptyCells;                     // each empty cell as the board was built
 extern std::array<std::optional<RectSave>, 64> underHotFrames;  // under a hot frame; empty when not hot
-extern std::optional<RectSave> underLitFrame;       // under the lit frame; empty when none is lit
-extern int16_t litSquare;                    // the lit square, −1 for none
-extern const std::array<int16_t, 64> kStartPosition;  // the starting position, a1..h8
+extern std::optional<RectSave> underLitFrame;                   // under the lit frame; empty when none is lit
+extern int16_t litSquare;                                       // the lit square, −1 for none
+extern const std::array<int16_t, 64> kStartPosition;            // the starting position, a1..h8
+// 1 while the board on the screen is drawn from Black's side; the screens that turn it set
+// it back to 0 when they leave.
+extern int16_t boardShownTurned;
 
 // Geometry and names.
 constexpr int16_t SquareLeft(int16_t sq) { return int16_t(kBoardLeft + kCell * (sq % 8)); }
@@ -101,8 +105,8 @@ void UnlightFile(int16_t file);
 void UnlightRank(int16_t rank);
 
 // ---- Moves on screen ----
-extern int16_t moveFrameTicks;    // ticks an animation frame lasts
-extern int16_t fastMoves;  // not 0: every move but a knight's runs at double speed
+extern int16_t moveFrameTicks;  // ticks an animation frame lasts
+extern int16_t fastMoves;       // not 0: every move but a knight's runs at double speed
 
 // Slides the piece on `from` to `to`, taking off a piece there; a knight jumps along its L.
 // A key or a click during the slide makes it arrive at once (and is taken).
@@ -125,7 +129,8 @@ void HighlightChooserCell(int16_t chosenCell, int16_t previousCell, const std::a
 void RefreshChooser();
 
 // ---- For scripts and tests ----
-// The piece code shown on a square of the chessboard (a1 = 0), −1 empty.
+// The piece code shown on a square of the chessboard (a1 = 0), −1 empty, the board's
+// orientation taken into account.
 int16_t BoardPieceAt(int16_t sq);
 // The middle of that square's cell as the board is laid out now.
 void BoardSquareCentre(int16_t sq, int16_t& x, int16_t& y);

@@ -10,7 +10,7 @@
 #include "platform/platform.h"
 #include "platform/timer.h"
 #include "texts/language.h"
-#include "shell/shell.h"
+#include "platform/program_exit.h"
 #include "texts/texts.h"
 #include "font/font.h"
 

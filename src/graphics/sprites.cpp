@@ -1,6 +1,7 @@
 #include "graphics/sprites.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <new>
 
 #include "graphics/screen.h"
@@ -9,6 +10,7 @@
 
 std::vector<uint8_t> spriteSetFile;
 std::vector<uint32_t> spriteEntryOffsets;
+char lastScreenSetName[26] = "";
 
 namespace {
 uint16_t Get16(const std::vector<uint8_t>& b, size_t at) { return uint16_t(b[at] | b[at + 1] << 8); }
@@ -103,6 +105,18 @@ bool SpriteSetLoaded() { return !spriteEntryOffsets.empty(); }
 int16_t SpriteCount() { return int16_t(spriteEntryOffsets.size()); }
 
 const uint8_t* LoadedPalette() { return SpriteSetLoaded() ? &spriteSetFile[spriteEntryOffsets[0]] : nullptr; }
+
+int16_t LoadScreenSet(const std::string& name) {
+    std::snprintf(lastScreenSetName, sizeof lastScreenSetName, "%s", name.c_str());
+    return LoadSpriteSet(name);
+}
+
+void UnloadScreenSet() { UnloadSpriteSet(); }
+
+int16_t ReloadLastScreenSet() {
+    UnloadSpriteSet();
+    return LoadSpriteSet(lastScreenSetName);
+}
 
 SpriteBox SpriteBoxAt(int16_t x, int16_t y, int16_t n) {
     SpriteBox b{320, 200, -1, -1, 0};

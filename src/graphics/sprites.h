@@ -1,6 +1,6 @@
 // Sprite sets: one palette and numbered sprites of opaque pixel runs, one set loaded at a
-// time; drawing sprites into the screen buffer; the records that save what a sprite or a
-// rectangle covered.
+// time; the screen's own set, which a pop-up that borrows the slot gives back; drawing
+// sprites into the screen buffer; the records that save what a sprite covered.
 //
 // File: u16 N, then N u32 offsets from the start of the file; entry 0 is a 768-byte palette
 // (6-bit components), entries 1..N-1 are sprites: 4 bytes nobody reads, then runs of
@@ -20,14 +20,13 @@
 // reload the set in between.
 struct SpriteSave {
     uint16_t offset = 0;
-    int16_t sprite = -1;            // -1: the record holds nothing
+    int16_t sprite = -1;  // -1: the record holds nothing
     std::vector<uint8_t> pixels;
     std::vector<TextEntry> texts;
 };
 
-
-extern std::vector<uint8_t> spriteSetFile;  // the loaded set's file image; empty while none
-extern std::vector<uint32_t> spriteEntryOffsets; // its entry table
+extern std::vector<uint8_t> spriteSetFile;        // the loaded set's file image; empty while none
+extern std::vector<uint32_t> spriteEntryOffsets;  // its entry table
 
 // 0 loaded; −1 no memory; −2 the file cannot be opened; −3 a read failed or the file is damaged.
 int16_t LoadSpriteSet(const std::string& name);
@@ -37,11 +36,18 @@ int16_t SpriteCount();
 // The loaded palette, 768 bytes; null while no set is loaded.
 const uint8_t* LoadedPalette();
 
+// The screen's set: a screen loads its set through LoadScreenSet, which keeps the name, so
+// that a pop-up that loads a set of its own can give the screen its set back afterwards.
+extern char lastScreenSetName[26];  // the set last loaded through LoadScreenSet
+int16_t LoadScreenSet(const std::string& name);
+void UnloadScreenSet();
+// Loads the screen's set again (after UnloadSpriteSet or another set); LoadSpriteSet's codes.
+int16_t ReloadLastScreenSet();
+
 void DrawSprite(int16_t x, int16_t y, int16_t n);
 void DrawSpriteSilhouette(int16_t x, int16_t y, int16_t n, uint8_t colour);
 void DrawSpriteSaving(int16_t x, int16_t y, int16_t n, SpriteSave& rec);
 void EraseSprite(SpriteSave& rec);
-
 
 // The rectangle a sprite covers when drawn at (x, y), for tests and the text record.
 struct SpriteBox {

@@ -4,16 +4,15 @@
 #include <cctype>
 #include <vector>
 
-#include "graphics/sprites.h"
+#include "font/font.h"
 #include "graphics/screen.h"
+#include "graphics/sprites.h"
 #include "input/pointer.h"
-#include "panel/panel.h"
 #include "platform/keyboard.h"
 #include "platform/platform.h"
+#include "platform/program_exit.h"
 #include "platform/timer.h"
-#include "shell/shell.h"
 #include "texts/texts.h"
-#include "font/font.h"
 
 int16_t cursorSquare = 70, hotFrameSquare = 70;
 uint8_t menuRequested = 0;
@@ -24,14 +23,13 @@ struct Icon {
     int16_t x1, y1, x2, y2;
     int16_t code, sprite;
 };
-constexpr Icon kOK{5, 40, 48, 65, in::kOK, 14};
+constexpr Icon kOkIcon{5, 40, 48, 65, in::kOK, 14};
 constexpr Icon kLeftArrowIcon{51, 40, 75, 65, in::kLeft, 15};
 constexpr Icon kRightArrowIcon{80, 40, 104, 65, in::kRight, 16};
 constexpr Icon kHelpIcon{51, 11, 75, 36, in::kHelp, 17};
 constexpr Icon kAnswerIcon{80, 11, 104, 36, in::kAnswer, 18};
 
 constexpr uint32_t kPressedLook = 250;  // ms
-constexpr uint16_t kBlinkTicks = 15;
 
 int16_t Hit(const Icon& icon, int16_t x, int16_t y) {
     if (x < icon.x1 || x > icon.x2 || y < icon.y1 || y > icon.y2) return 0;
@@ -111,6 +109,10 @@ int16_t ReadKey(uint8_t wait) {
     return code;
 }
 
+void StartSquareCursor() {
+    if (mouseButtons == -1) cursorSquare = hotFrameSquare = 0;
+}
+
 int16_t TakeKeyOrClick() {
     if (TakeMousePresses()) return 1;
     if (!KbdHit()) return 0;
@@ -134,7 +136,7 @@ void ShowIconPressed(int16_t x, int16_t y, int16_t sprite) {
     RefreshRect(0, 0, 114, 75);
 }
 
-int16_t HitOkIcon(int16_t x, int16_t y) { return Hit(kOK, x, y); }
+int16_t HitOkIcon(int16_t x, int16_t y) { return Hit(kOkIcon, x, y); }
 int16_t HitLeftArrowIcon(int16_t x, int16_t y) { return Hit(kLeftArrowIcon, x, y); }
 int16_t HitRightArrowIcon(int16_t x, int16_t y) { return Hit(kRightArrowIcon, x, y); }
 int16_t HitAnswerIcon(int16_t x, int16_t y) { return Hit(kAnswerIcon, x, y); }
@@ -151,7 +153,7 @@ int16_t IconAt(int16_t x, int16_t y) {
 
 int16_t KeyToIcon(int16_t code) {
     switch (code) {
-        case key::kCtrlEnter: return PressIcon(kOK);
+        case key::kCtrlEnter: return PressIcon(kOkIcon);
         case key::kAnswer: return PressIcon(kAnswerIcon);
         case key::kHelp: return PressIcon(kHelpIcon);
         case key::kAltM: return in::kMenu;
@@ -186,28 +188,6 @@ int16_t PollIconOrKey() {
 int16_t PollIconClick() {
     int16_t x = 0, y = 0;
     return Clicked(x, y) ? IconAt(x, y) : in::kNothing;
-}
-
-int16_t WaitBlinkingPressAnyKey() {
-    uint16_t blink = uint16_t(TickCount() + kBlinkTicks);
-    TakeKeyOrClick();
-    ClearPanelLine(13);
-    ShowPressAnyKey();
-    bool shown = true;
-    int16_t r;
-    for (;;) {
-        if (TicksReached(uint16_t(blink + 1))) {
-            ClearPanelLine(13);
-            if (!shown) ShowPressAnyKey();
-            shown = !shown;
-            blink = uint16_t(TickCount() + kBlinkTicks);
-        }
-        r = PollIconOrKey();
-        if (r != in::kNone) break;
-        PlatIdle();
-    }
-    ClearPanelLine(13);
-    return r;
 }
 
 int16_t EditSquareName(std::string& text, int16_t length, int16_t x, int16_t y, uint8_t colour, uint8_t back) {
@@ -251,7 +231,7 @@ int16_t EditSquareName(std::string& text, int16_t length, int16_t x, int16_t y, 
                     break;
                 case key::kEnter:
                 case key::kCtrlEnter:
-                    if (pos == n) result = PressIcon(kOK);
+                    if (pos == n) result = PressIcon(kOkIcon);
                     break;
                 case key::kEsc:
                     std::fill(buf.begin(), buf.end(), 0);

@@ -1,4 +1,4 @@
-// Keys, the five icons, the menu request, the blinking prompt and the answer widgets.
+// Keys, the five icons, the menu request and the answer widgets.
 //
 // Key codes: a key with a character gives the character as a signed byte; a key without one
 // gives its scan code * 256. Input codes returned by the widgets: 0..63 a square, 64 OK,
@@ -23,11 +23,15 @@ constexpr int16_t kOK = 64, kLeft = 65, kRight = 66, kHelp = 67, kAnswer = 68, k
                   kYes = 120, kMove = 120, kNo = 130, kNone = 200;
 }  // namespace in
 
-extern int16_t cursorSquare, hotFrameSquare;  // the keyboard square cursor, 70 for none
-extern uint8_t menuRequested;            // 1 when the last key read by ReadKey was Alt+M
+extern int16_t cursorSquare, hotFrameSquare;  // the keyboard square cursor and its hot frame, 70 for none
+extern uint8_t menuRequested;                 // 1 when the last key read by ReadKey was Alt+M
 
-// Reads one key; with wait 0 returns 0 at once when none waits. End asks the quit question
-// (and comes back as End when the user declines); Alt+M sets menuRequested.
+// Where the square cursor starts once the mouse is known: on a1 without a mouse, where keys
+// are the only way to pick a square; with one it stays off until a key moves it.
+void StartSquareCursor();
+// Reads one key; with wait 0 returns 0 at once when none waits. End is the user's request to
+// quit (ExitProgram(0): the quit question), and comes back as End when the user declines;
+// Alt+M sets menuRequested.
 int16_t ReadKey(uint8_t wait);
 // 1 when a click or a key was waiting (and takes it), else 0.
 int16_t TakeKeyOrClick();
@@ -56,8 +60,6 @@ int16_t WaitForIcon();
 int16_t PollIconOrKey();
 // One look at the mouse only: an icon code, or 70.
 int16_t PollIconClick();
-// Blinks "press any key" on panel line 13 until a click or key: its icon code, 110, or 70.
-int16_t WaitBlinkingPressAnyKey();
 // The answer field for a square name: `length` characters a-h and 1-8, shown in capitals,
 // framed at (x, y) in text colour number `colour` on `back`. Returns 64 once the field is full
 // and OK or Enter comes, or another icon code, or 110; the typed text is left in `text`.

@@ -12,7 +12,7 @@
 #include "panel/panel.h"
 #include "platform/timer.h"
 #include "shell/intro.h"
-#include "shell/shell.h"
+#include "platform/program_exit.h"
 #include "texts/texts.h"
 #include "font/font.h"
 

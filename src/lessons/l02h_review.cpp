@@ -10,7 +10,7 @@
 #include "input/pointer.h"
 #include "lessons/framework/lessons.h"
 #include "panel/panel.h"
-#include "shell/shell.h"
+#include "platform/program_exit.h"
 #include "texts/texts.h"
 #include "font/font.h"
 

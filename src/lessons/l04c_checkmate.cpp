@@ -6,7 +6,7 @@
 #include "lessons/l04_check_castling_mate.h"
 #include "lessons/framework/lessons.h"
 #include "panel/panel.h"
-#include "shell/shell.h"
+#include "platform/program_exit.h"
 #include "texts/texts.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "lessons/l05_l06_exchanges_defence.h"
 #include "lessons/framework/lessons.h"
 #include "panel/panel.h"
-#include "shell/shell.h"
+#include "platform/program_exit.h"
 #include "texts/texts.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "lessons/l07_l08_check_mates.h"
 #include "lessons/framework/lessons.h"
 #include "panel/panel.h"
-#include "shell/shell.h"
+#include "platform/program_exit.h"
 #include "texts/texts.h"
 #include "font/font.h"
 

@@ -5,6 +5,7 @@
 #include "lessons/l09_l10_attacks_draws.h"
 #include "lessons/framework/lessons.h"
 #include "lessons/framework/exercises.h"
+#include "panel/panel.h"
 #include "texts/texts.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "lessons/framework/lessons.h"
 #include "panel/panel.h"
 #include "play/play_screen.h"
-#include "shell/shell.h"
+#include "platform/program_exit.h"
 #include "texts/texts.h"
 #include "font/font.h"
 

@@ -4,23 +4,24 @@
 #include <cctype>
 #include <cstdio>
 
+#include "font/font.h"
 #include "graphics/screen.h"
 #include "input/input.h"
 #include "input/pointer.h"
 #include "platform/keyboard.h"
 #include "platform/platform.h"
+#include "platform/program_exit.h"
 #include "platform/timer.h"
-#include "shell/shell.h"
 #include "texts/texts.h"
-#include "font/font.h"
 
-uint8_t popupFrameColour = 102, popupInsideColour = 105;
+uint8_t popupFrameColour = kLessonPopupFrame, popupInsideColour = kLessonPopupInside;
 RectSave savedPanelArea;
 
 namespace {
-constexpr size_t kMaxWrapped = 399;  // characters of a text the wrapper reads
-constexpr size_t kMaxWords = 31;     // words on one line
-constexpr uint32_t kBlinkPause = 250;     // ms on and off of "RIGHT !" and "WRONG !"
+constexpr size_t kMaxWrapped = 399;         // characters of a text the wrapper reads
+constexpr size_t kMaxWords = 31;            // words on one line
+constexpr uint32_t kBlinkPause = 250;       // ms on and off of "RIGHT !" and "WRONG !"
+constexpr uint16_t kPromptBlinkTicks = 15;  // ticks on and off of "press any key"
 constexpr const char* kBlanks = "           ";  // eleven
 
 // Text colour numbers the framework uses.
@@ -52,13 +53,17 @@ void Blink(const LangText& t) {
 
 // The pop-ups draw over the screen with their own set loaded, then give the screen its set
 // and pointer back.
+int16_t screenPointerSprite = -1;  // the screen's pointer while a pop-up shows its own
+
 void LoadPopupSet() {
     UnloadScreenSet();
+    screenPointerSprite = pointerSprite;
     pointerSprite = 20;
     if (const int16_t r = LoadSpriteSet(".\\spr\\_ms.spr"); r != 0) ExitProgram(r);
 }
 
 void ReloadScreenSet() {
+    pointerSprite = screenPointerSprite;
     if (const int16_t r = ReloadLastScreenSet(); r != 0) ExitProgram(r);
 }
 
@@ -183,6 +188,28 @@ void ShowPressAnyKey() {
     SetTextColourNumber(1, kPlain, 0);
 }
 
+int16_t WaitBlinkingPressAnyKey() {
+    uint16_t blink = uint16_t(TickCount() + kPromptBlinkTicks);
+    TakeKeyOrClick();
+    ClearPanelLine(13);
+    ShowPressAnyKey();
+    bool shown = true;
+    int16_t r;
+    for (;;) {
+        if (TicksReached(uint16_t(blink + 1))) {
+            ClearPanelLine(13);
+            if (!shown) ShowPressAnyKey();
+            shown = !shown;
+            blink = uint16_t(TickCount() + kPromptBlinkTicks);
+        }
+        r = PollIconOrKey();
+        if (r != in::kNone) break;
+        PlatIdle();
+    }
+    ClearPanelLine(13);
+    return r;
+}
+
 std::string ExerciseCounterText(int16_t number, int16_t count) {
     char s[64];
     std::snprintf(s, sizeof s, "%s %d %s%d", InLanguage(kExerciseLabel), number, InLanguage(kExerciseOf), count);
@@ -292,7 +319,8 @@ constexpr int16_t kAnswersY = 100, kYesX = 90, kNoX = 120;
 
 int16_t AnswerAt(int16_t x, int16_t y) {
     if (y < kAnswersY - 2 || y > kAnswersY + 9) return -1;
-    const int16_t yesEnd = int16_t(kYesX + PanelTextWidth(InLanguage(kYesLabel)) + 2), noEnd = int16_t(kNoX + PanelTextWidth(InLanguage(kNoLabel)) + 2);
+    const int16_t yesEnd = int16_t(kYesX + PanelTextWidth(InLanguage(kYesLabel)) + 2),
+                  noEnd = int16_t(kNoX + PanelTextWidth(InLanguage(kNoLabel)) + 2);
     if (x >= kYesX - 2 && x <= std::min<int16_t>(yesEnd, kNoX - 4)) return 1;
     if (x >= kNoX - 2 && x <= noEnd) return 0;
     return -1;
@@ -306,6 +334,16 @@ bool PollClick(int16_t& x, int16_t& y) {
     return count > 0;
 }
 }  // namespace
+
+void UseLessonPopupColours() {
+    popupFrameColour = kLessonPopupFrame;
+    popupInsideColour = kLessonPopupInside;
+}
+
+void UseMenuPopupColours() {
+    popupFrameColour = kMenuPopupFrame;
+    popupInsideColour = kMenuPopupInside;
+}
 
 int16_t AskAreYouSure(std::string_view text) {
     LoadPopupSet();

@@ -1,10 +1,10 @@
-// The text panel beside the board, the framework's messages and scores, and the two pop-ups
-// (the yes/no question and the message box).
+// The text panel beside the board, the framework's messages and scores, the blinking prompt,
+// and the two pop-ups (the yes/no question and the message box).
 //
 // The panel is (9, 82)-(102, 186), 94 pixels wide, 13 lines of 8 pixels: line n has its top
 // at y = 74 + 8n. Lines 1-8 hold lesson texts, 9 "RIGHT !"/"WRONG !", 10 the exercise
 // counter, 11 the points, 12 the running score, 13 the blinking "press any key".
-// A name with a leading underscore only draws into the buffer; the plain name also refreshes.
+// A name ending in NoRefresh only draws into the buffer; the plain name also refreshes.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -19,7 +19,7 @@ constexpr size_t kLineChars = 39;     // characters a line may take
 constexpr int16_t PanelLineY(int16_t n) { return int16_t(74 + 8 * n); }
 
 extern uint8_t popupFrameColour, popupInsideColour;  // frame/text and inside colours of the pop-ups
-extern RectSave savedPanelArea;        // the panel while it is lent to something else
+extern RectSave savedPanelArea;                      // the panel while it is lent to something else
 
 // Refreshes the panel (after the retrace), or one of its lines.
 void RefreshPanel();
@@ -47,6 +47,8 @@ void RestorePanelArea();
 
 // "press any key" centred on line 13.
 void ShowPressAnyKey();
+// Blinks "press any key" on line 13 until a click or key: its icon code, 110, or 70.
+int16_t WaitBlinkingPressAnyKey();
 // Line 10: "Exer. 3 of8".
 void WriteExerciseCounterNoRefresh(int16_t number, int16_t count);
 void WriteExerciseCounter(int16_t number, int16_t count);
@@ -71,6 +73,12 @@ int16_t AskSecondSeries();
 void AdviseRedoingSecondSeries();
 void AdviseRepeatingLesson();
 
+// The pop-ups' colours go with the palette of the screen under them: the lesson screens'
+// board set (the colours at start-up) or the menu's set.
+constexpr uint8_t kLessonPopupFrame = 102, kLessonPopupInside = 105;
+constexpr uint8_t kMenuPopupFrame = 172, kMenuPopupInside = 204;
+void UseLessonPopupColours();
+void UseMenuPopupColours();
 // The yes/no question in a pop-up: 1 for yes, 0 for no.
 int16_t AskAreYouSure(std::string_view text);
 // A message in a box until a key or a click.

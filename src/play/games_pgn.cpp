@@ -20,7 +20,6 @@
 #include "panel/panel.h"
 #include "platform/safe_file.h"
 #include "play/play_screen.h"
-#include "shell/shell.h"
 #include "texts/texts.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "platform/data_files.h"
 #include "play/games_pgn.h"
 #include "play/play_screen.h"
-#include "shell/shell.h"
+#include "platform/program_exit.h"
 
 namespace {
 // The position of a new game, by view squares a1..h8 in board-view codes.

@@ -10,9 +10,7 @@
 #include "graphics/screen.h"
 #include "panel/panel.h"
 #include "play/play_screen.h"
-#include "shell/shell.h"
-
-int16_t boardShownTurned = 0;
+#include "platform/program_exit.h"
 
 namespace {
 int16_t ViewCode(int16_t colour, int16_t type) { return kViewCodeOfPiece[size_t(colour * 7 + type)]; }

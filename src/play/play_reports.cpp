@@ -13,7 +13,6 @@
 #include "platform/timer.h"
 #include "play/games_pgn.h"
 #include "play/play_screen.h"
-#include "shell/shell.h"
 #include "texts/texts.h"
 #include "font/font.h"
 

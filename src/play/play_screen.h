@@ -59,9 +59,6 @@ constexpr int16_t EngineToViewSquare(int q) { return int16_t((q / 16) * 8 + q % 
 constexpr int16_t DrawnSquare(int16_t boardTurned, int16_t s) { return boardTurned ? int16_t(63 - s) : s; }
 // A move text read on a turned board names the mirrored squares: "A" <-> "H", "1" <-> "8".
 void MirrorMoveText(CommandText& text);
-// 1 while the board on the screen is drawn from Black's side (scripts follow it); the play
-// screen's lessons set it back to 0 when they leave.
-extern int16_t boardShownTurned;
 
 // --- Reading the user (the driver's calls, and what they use) ----------------------------
 

@@ -12,7 +12,7 @@
 #include "platform/keyboard.h"
 #include "platform/platform.h"
 #include "platform/timer.h"
-#include "shell/shell.h"
+#include "platform/program_exit.h"
 #include "font/font.h"
 
 int16_t animationSkipped = 0;

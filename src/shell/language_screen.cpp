@@ -1,16 +1,16 @@
-#include "texts/language.h"
+#include "shell/language_screen.h"
 
 #include <algorithm>
 #include <string>
 #include <utility>
 
-#include "graphics/sprites.h"
+#include "font/font.h"
 #include "graphics/screen.h"
+#include "graphics/sprites.h"
 #include "input/pointer.h"
 #include "platform/keyboard.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
-#include "font/font.h"
+#include "platform/program_exit.h"
 
 namespace {
 // The labels under the five flags, in the order of the language numbers.

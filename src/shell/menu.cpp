@@ -1,22 +1,14 @@
 #include "shell/menu.h"
 
-#include "graphics/sprites.h"
+#include "font/font.h"
 #include "graphics/screen.h"
+#include "graphics/sprites.h"
 #include "input/input.h"
 #include "input/pointer.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
+#include "platform/program_exit.h"
 #include "texts/texts.h"
-#include "font/font.h"
 
-const std::array<const LangText*, 24> kMenuTitles{
-    &kMenuLesson1Chessboard, &kMenuLesson2aPlacementOfThePieces, &kMenuLesson2bKing, &kMenuLesson2cRook, &kMenuLesson2dBishop, &kMenuLesson2eQueen, &kMenuLesson2fKnight, &kMenuLesson2gPawn, &kMenuLesson2hReviewExercises, &kMenuLesson3aCapturing, &kMenuLesson3bEnPassantCapture, &kMenuLesson4aChecking,
-    &kMenuLesson4bCastling, &kMenuLesson4cCheckmating, &kMenuLesson5AdvantageousExchanges,  &kMenuLesson6Defense,  &kMenuLesson7CheckToTheKing,  &kMenuLesson8Checkmates,  &kMenuLesson9Attacks,  &kMenuLesson10CallingADraw, &kMenuLesson11ReviewExercises, &kMenuLesson12SimpleCheckmates, &kMenuEmptyLine, &kMenuLesson13AgainstTheComputer,
-};
-const std::array<const char*, 24> kMenuNumbers{
-    kMenuLesson1Number, kMenuLesson2aNumber, kMenuLesson2bNumber, kMenuLesson2cNumber, kMenuLesson2dNumber, kMenuLesson2eNumber, kMenuLesson2fNumber, kMenuLesson2gNumber, kMenuLesson2hNumber, kMenuLesson3aNumber, kMenuLesson3bNumber, kMenuLesson4aNumber,
-    kMenuLesson4bNumber, kMenuLesson4cNumber, kMenuLesson5Number,  kMenuLesson6Number,  kMenuLesson7Number,  kMenuLesson8Number,  kMenuLesson9Number,  kMenuLesson10Number, kMenuLesson11Number, kMenuLesson12Number, kMenuEmptyLineNumber, kMenuLesson13Number,
-};
 std::array<uint8_t, 24> menuLineMarked{};
 
 namespace {

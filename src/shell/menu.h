@@ -4,11 +4,8 @@
 #include <array>
 #include <cstdint>
 
-#include "texts/language.h"
-
-extern const std::array<const LangText*, 24> kMenuTitles;  // the title of each line
-extern const std::array<const char*, 24> kMenuNumbers;       // the number in front of each title
-extern std::array<uint8_t, 24> menuLineMarked;         // the line of the last lesson run
+// The lines' titles and numbers are texts (kMenuTitles, kMenuNumbers in texts/texts.h).
+extern std::array<uint8_t, 24> menuLineMarked;  // the line of the last lesson run
 
 // Shows the menu with `line` highlighted; returns the line chosen (never 22).
 int16_t RunMenu(int16_t line);

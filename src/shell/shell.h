@@ -1,29 +1,22 @@
-// The program's entry and exit, and the helpers through which every screen loads and
-// reloads its sprite set.
+// The program's start-up, the menu loop that runs the lessons, and the way out.
 #pragma once
 #include <array>
 #include <cstdint>
-#include <string>
 
-extern int16_t currentLanguage;       // 0 Italian, 1 English, 2 French, 3 German, 4 Spanish
-extern int16_t chosenMenuLine;      // the menu line, 0..23
-extern int16_t lastRunMenuLine;    // the line of the last lesson run, which the menu's mark follows
-extern char lastScreenSetName[26];   // the set last loaded through LoadScreenSet
-extern int16_t lastScreenSetPointerSprite;     // pointerSprite at that load
+extern int16_t chosenMenuLine;   // the menu line, 0..23
+extern int16_t lastRunMenuLine;  // the line of the last lesson run, which the menu's mark follows
 
 // The program: start-up, then the menu loop. Never returns.
 [[noreturn]] void PawnMain();
-// Code 0 asks the quit question: 0 back when the user declines, otherwise the credits and
-// status 0. Any other code: back to the text screen, the message for the code, that status.
-int16_t ExitProgram(int16_t code);
+// The handler of ExitProgram (platform/program_exit.h) that main() installs. Code 0 asks
+// the quit question: 0 back when the user declines, otherwise the progress is kept, a game
+// running is written to games.pgn, the credits show and the program ends with status 0.
+// Any other code: the progress kept, back to the text screen, the message for the code,
+// that status.
+int16_t ShellExit(int16_t code);
 void ReleaseScreenAndFont();
 // After a lesson: black buffer, palette faded out, set unloaded.
 void CloseLessonScreen();
-int16_t LoadScreenSet(const std::string& name);
-void UnloadScreenSet();
-int16_t ReloadLastScreenSet();
-// The message myexit prints for a code.
-std::string ExitMessage(int16_t code);
 
 // Lesson entry points, by menu line (line 22 has none).
 using LessonEntry = void (*)();

@@ -1,7 +1,6 @@
 // The list of every text table the program shows, for the checks that read them all (the
 // font's letters, the five languages). A lesson's tables join with one line below.
 #include "texts/game_message_texts.h"
-#include "shell/menu.h"
 #include "texts/texts.h"
 
 namespace {

@@ -6,6 +6,6 @@
 // One message in the five languages: Italian, English, French, German, Spanish.
 using LangText = std::array<const char*, 5>;
 
-// The language screen: returns the choice 0..4. An offered language (the one kept from the
-// last run) is shown lit and Enter takes it; -1 offers none.
-int16_t SelectLanguage(int16_t offered = -1);
+// The language every screen speaks: 0 Italian, 1 English, 2 French, 3 German, 4 Spanish.
+// The language screen sets it at start-up.
+extern int16_t currentLanguage;

@@ -60,6 +60,9 @@ extern const char* const kMenuLesson11Number;
 extern const char* const kMenuLesson12Number;
 extern const char* const kMenuEmptyLineNumber;
 extern const char* const kMenuLesson13Number;
+// The 24 menu lines in order: each line's title, and the number in front of it.
+extern const std::array<const LangText*, 24> kMenuTitles;
+extern const std::array<const char*, 24> kMenuNumbers;
 // Every table of the two areas above, for the checks that each text fits its place.
 extern const std::array<const LangText*, 21> kFrameworkTexts;
 

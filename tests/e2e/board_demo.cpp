@@ -17,16 +17,16 @@
 
 #include "app/headless_script.h"
 #include "board/board_view.h"
-#include "graphics/sprites.h"
+#include "board/square_picking.h"
+#include "font/font.h"
 #include "graphics/screen.h"
+#include "graphics/sprites.h"
 #include "input/input.h"
 #include "input/pointer.h"
-#include "board/square_picking.h"
 #include "platform/data_files.h"
 #include "platform/keyboard.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
-#include "font/font.h"
+#include "platform/program_exit.h"
 
 namespace {
 bool Square(const std::string& w, int16_t& sq) {
@@ -148,7 +148,7 @@ int main(int argc, char** argv) {
     if (const int16_t r = StartGraphics(); r != 0) ExitProgram(r);
     if (InitFont() == -1) ExitProgram(2);
     StartMouse();
-    if (mouseButtons == -1) cursorSquare = hotFrameSquare = 0;
+    StartSquareCursor();
     BuildBoardView();
     if (const int16_t r = LoadScreenSet(".\\spr\\_board.spr"); r != 0) ExitProgram(r);
     DrawSprite(0, 0, 1);

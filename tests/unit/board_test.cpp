@@ -18,7 +18,6 @@
 #include "platform/mouse.h"
 #include "platform/platform.h"
 #include "platform/timer.h"
-#include "shell/shell.h"
 #include "font/font.h"
 
 namespace {

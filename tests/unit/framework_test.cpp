@@ -13,7 +13,6 @@
 #include "input/pointer.h"
 #include "lessons/framework/exercises.h"
 #include "panel/panel.h"
-#include "shell/shell.h"
 #include "texts/texts.h"
 #include "user_feed.h"
 

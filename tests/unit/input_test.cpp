@@ -5,18 +5,24 @@
 #include <string>
 #include <vector>
 
-#include "graphics/sprites.h"
 #include "graphics/screen.h"
+#include "graphics/sprites.h"
 #include "graphics/text_log.h"
 #include "input/input.h"
 #include "input/pointer.h"
 #include "panel/panel.h"
+#include "platform/program_exit.h"
 #include "shell/shell.h"
 #include "user_feed.h"
 
 namespace {
 class Input : public FedTest {
 protected:
+    // End is the way out: the program's own, with its quit question.
+    static void SetUpTestSuite() {
+        FedTest::SetUpTestSuite();
+        SetExitHandler(ShellExit);
+    }
     void SetUp() override { LessonScreen(false); }
 };
 
@@ -223,11 +229,11 @@ TEST_F(Input, EveryWidgetThatReadsKeysAnswersAltM) {
     LessonScreen(true);
     std::string text;
     const std::vector<std::pair<const char*, std::function<int16_t()>>> widgets{
-        {"getMouseIcon", [] { return WaitForIcon(); }},
-        {"getContinueSosp", [] { return WaitBlinkingPressAnyKey(); }},
-        {"gened", [&] { return EditSquareName(text, 2, 29, 130, 6, 105); }},
-        {"getYN", [] { return AskYesNoOrIcon(); }},
-        {"getYNSosp", [] { return AskYesNo(); }},
+        {"WaitForIcon", [] { return WaitForIcon(); }},
+        {"WaitBlinkingPressAnyKey", [] { return WaitBlinkingPressAnyKey(); }},
+        {"EditSquareName", [&] { return EditSquareName(text, 2, 29, 130, 6, 105); }},
+        {"AskYesNoOrIcon", [] { return AskYesNoOrIcon(); }},
+        {"AskYesNo", [] { return AskYesNo(); }},
     };
     for (const auto& [name, widget] : widgets) {
         feed::Key(key::kAltM);
@@ -323,32 +329,5 @@ TEST_F(Input, YesAndNoByClicks) {
     feed::Key(key::kCtrlRight);
     feed::Click(60, 75);
     EXPECT_EQ(AskYesNo(), 130);
-}
-
-TEST_F(Input, ThePromptBlinksUntilAnInput) {
-    std::vector<bool> seen;
-    auto look = [&] { seen.push_back(Visible("press any key")); };
-    feed::Do(look);
-    for (int i = 0; i < 8; ++i) {
-        feed::Wait(440);  // 8 ticks
-        feed::Do(look);
-    }
-    feed::Key('k');
-    EXPECT_EQ(WaitBlinkingPressAnyKey(), in::kNothing);
-    EXPECT_FALSE(Visible("press any key"));
-    // About 16 ticks on and 16 off: looks 8 ticks apart see each state twice in a row.
-    ASSERT_EQ(seen.size(), 9u);
-    EXPECT_TRUE(seen[0]);
-    int changes = 0;
-    for (size_t i = 1; i < seen.size(); ++i) changes += seen[i] != seen[i - 1];
-    EXPECT_GE(changes, 3);
-    EXPECT_LE(changes, 5);
-}
-
-TEST_F(Input, ThePromptPassesOnIcons) {
-    feed::Key('?');
-    EXPECT_EQ(WaitBlinkingPressAnyKey(), in::kHelp);
-    feed::Key(key::kCtrlLeft);
-    EXPECT_EQ(WaitBlinkingPressAnyKey(), in::kLeft);
 }
 }  // namespace

@@ -10,7 +10,6 @@
 #include "board/board_view.h"
 #include "lessons/l01_chessboard.h"
 #include "panel/panel.h"
-#include "shell/shell.h"
 #include "texts/texts.h"
 #include "user_feed.h"
 

@@ -12,7 +12,6 @@
 #include "board/board_view.h"
 #include "lessons/l04_check_castling_mate.h"
 #include "panel/panel.h"
-#include "shell/shell.h"
 #include "texts/texts.h"
 #include "user_feed.h"
 

@@ -13,7 +13,6 @@
 #include "board/board_view.h"
 #include "lessons/l05_l06_exchanges_defence.h"
 #include "panel/panel.h"
-#include "shell/shell.h"
 #include "texts/texts.h"
 #include "user_feed.h"
 

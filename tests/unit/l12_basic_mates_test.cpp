@@ -12,7 +12,6 @@
 #include "lessons/l12_basic_mates.h"
 #include "play/play_screen.h"
 #include "panel/panel.h"
-#include "shell/shell.h"
 #include "texts/texts.h"
 #include "user_feed.h"
 

@@ -5,15 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "graphics/sprites.h"
 #include "graphics/screen.h"
+#include "graphics/sprites.h"
 #include "graphics/text_log.h"
 #include "input/input.h"
 #include "input/pointer.h"
 #include "panel/panel.h"
-#include "texts/language.h"
+#include "platform/program_exit.h"
+#include "shell/language_screen.h"
 #include "shell/menu.h"
 #include "shell/shell.h"
+#include "texts/language.h"
 #include "user_feed.h"
 
 namespace {
@@ -32,6 +34,11 @@ int LineColour(int16_t line) {
 
 class Shell : public FedTest {
 protected:
+    // End is the way out: the program's own, with its quit question.
+    static void SetUpTestSuite() {
+        FedTest::SetUpTestSuite();
+        SetExitHandler(ShellExit);
+    }
     void SetUp() override { Start(false); }
     void Start(bool mouse) {
         StartFresh(mouse);

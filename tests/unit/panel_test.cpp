@@ -1,21 +1,19 @@
 // The text panel: one line, the word wrap, the score lines, the feedback, the choices, the
-// two pop-ups; and that every framework and menu text fits where it is shown, in every
-// language.
+// blinking prompt, the two pop-ups; and that every framework and menu text fits where it is
+// shown, in every language.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "graphics/sprites.h"
 #include "graphics/screen.h"
+#include "graphics/sprites.h"
 #include "graphics/text_log.h"
 #include "input/input.h"
 #include "input/pointer.h"
 #include "panel/panel.h"
-#include "shell/menu.h"
-#include "shell/shell.h"
-#include "texts/texts.h"
 #include "text_fit.h"
+#include "texts/texts.h"
 #include "user_feed.h"
 
 namespace {
@@ -242,6 +240,33 @@ TEST_F(Panel, TheMessageBoxWaitsForAKeyOrAClick) {
     EXPECT_EQ(ScreenBytes(), before);
 }
 
+TEST_F(Panel, ThePromptBlinksUntilAnInput) {
+    std::vector<bool> seen;
+    auto look = [&] { seen.push_back(Visible("press any key")); };
+    feed::Do(look);
+    for (int i = 0; i < 8; ++i) {
+        feed::Wait(440);  // 8 ticks
+        feed::Do(look);
+    }
+    feed::Key('k');
+    EXPECT_EQ(WaitBlinkingPressAnyKey(), in::kNothing);
+    EXPECT_FALSE(Visible("press any key"));
+    // About 16 ticks on and 16 off: looks 8 ticks apart see each state twice in a row.
+    ASSERT_EQ(seen.size(), 9u);
+    EXPECT_TRUE(seen[0]);
+    int changes = 0;
+    for (size_t i = 1; i < seen.size(); ++i) changes += seen[i] != seen[i - 1];
+    EXPECT_GE(changes, 3);
+    EXPECT_LE(changes, 5);
+}
+
+TEST_F(Panel, ThePromptPassesOnIcons) {
+    feed::Key('?');
+    EXPECT_EQ(WaitBlinkingPressAnyKey(), in::kHelp);
+    feed::Key(key::kCtrlLeft);
+    EXPECT_EQ(WaitBlinkingPressAnyKey(), in::kLeft);
+}
+
 TEST(PanelDeath, APopupThatCannotGiveTheScreenItsSetBackEndsTheProgram) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
@@ -259,14 +284,27 @@ TEST(PanelDeath, APopupThatCannotGiveTheScreenItsSetBackEndsTheProgram) {
 
 TEST_F(Panel, EveryTextFitsWhereItIsShown) {
     const TextPlace places[] = {
-        {&kPressAnyKey, kPanelWidth, 0},  {&kRightAnswer, kPanelWidth, 0}, {&kWrongAnswer, kPanelWidth, 0}, {&kTryAgain, kPanelWidth, 0},
-        {&kToContinue, kPanelWidth, 0},  {&kRightArrow, kPanelWidth, 0}, {&kToRepeat, kPanelWidth, 0}, {&kLeftArrow, kPanelWidth, 0},
-        {&kQuit, 150, 0},       {&kAreYouSure, 150, 0},     {&kYesLabel, 28, 0},             {&kNoLabel, 40, 0},
-        {&kChooseAPiece, 86, 0},          {&kAdviseRedoingSecondSetOfExercises, 0, 13},        {&kAdviseRepeatingLessonAndExercises, 0, 12},          {&kPressOkForSecondSetAnyKeyForMenu, 0, 13},
+        {&kPressAnyKey, kPanelWidth, 0},
+        {&kRightAnswer, kPanelWidth, 0},
+        {&kWrongAnswer, kPanelWidth, 0},
+        {&kTryAgain, kPanelWidth, 0},
+        {&kToContinue, kPanelWidth, 0},
+        {&kRightArrow, kPanelWidth, 0},
+        {&kToRepeat, kPanelWidth, 0},
+        {&kLeftArrow, kPanelWidth, 0},
+        {&kQuit, 150, 0},
+        {&kAreYouSure, 150, 0},
+        {&kYesLabel, 28, 0},
+        {&kNoLabel, 40, 0},
+        {&kChooseAPiece, 86, 0},
+        {&kAdviseRedoingSecondSetOfExercises, 0, 13},
+        {&kAdviseRepeatingLessonAndExercises, 0, 12},
+        {&kPressOkForSecondSetAnyKeyForMenu, 0, 13},
     };
     for (int16_t lang = 0; lang < 5; ++lang) {
         currentLanguage = lang;
-        for (const LangText* t : kFrameworkTexts) EXPECT_TRUE(UsesOnlyFontLetters((*t)[size_t(lang)])) << (*t)[size_t(lang)];
+        for (const LangText* t : kFrameworkTexts)
+            EXPECT_TRUE(UsesOnlyFontLetters((*t)[size_t(lang)])) << (*t)[size_t(lang)];
         ExpectTextsFit(places, lang);
         EXPECT_LE(PanelTextWidth(ExerciseCounterText(99, 99)), kPanelWidth) << lang;
         EXPECT_LE(PanelTextWidth(PointsText(99)), kPanelWidth) << lang;

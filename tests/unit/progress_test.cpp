@@ -25,10 +25,11 @@
 #include "lessons/l09_l10_attacks_draws.h"
 #include "lessons/l01_chessboard.h"
 #include "lessons/framework/progress_table.h"
-#include "texts/language.h"
+#include "shell/language_screen.h"
 #include "shell/menu.h"
 #include "shell/progress_file.h"
 #include "shell/shell.h"
+#include "texts/language.h"
 #include "user_feed.h"
 
 namespace fs = std::filesystem;

@@ -13,8 +13,9 @@
 
 #include <gtest/gtest.h>
 
-#include "graphics/sprites.h"
+#include "font/font.h"
 #include "graphics/screen.h"
+#include "graphics/sprites.h"
 #include "graphics/text_log.h"
 #include "input/input.h"
 #include "input/pointer.h"
@@ -24,8 +25,7 @@
 #include "platform/mouse.h"
 #include "platform/platform.h"
 #include "platform/timer.h"
-#include "shell/shell.h"
-#include "font/font.h"
+#include "texts/language.h"
 
 namespace feed {
 // A step returns true when it is done; false keeps it for the next idle call.

@@ -9,7 +9,7 @@
 #include "lessons/framework/exercises.h"
 #include "panel/panel.h"
 #include "platform/timer.h"
-#include "shell/shell.h"
+#include "platform/program_exit.h"
 #include "texts/texts.h"
 #include "font/font.h"
 

@@ -1,0 +1,3 @@
+#include "texts/language.h"
+
+int16_t currentLanguage = 1;
