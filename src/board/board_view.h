@@ -117,6 +117,8 @@ void MoveWhiteKingSideCastling();   // white king side: e1-g1, h1-f1
 void MoveBlackKingSideCastling();   // black king side: e8-g8, h8-f8
 void MoveWhiteQueenSideCastling();  // white queen side: e1-c1, a1-d1
 void MoveBlackQueenSideCastling();  // black queen side: e8-c8, a8-d8
+// The en passant capture: the pawn slides to the target and the pawn it passed leaves.
+void CaptureEnPassant(int16_t pawn, int16_t target, int16_t captured);
 
 // The promotion chooser over the panel's well and frame, (7, 80)-(104, 188), which it gives
 // back as it was: white pieces when the square is above 48, black

@@ -4,15 +4,14 @@
 #include <new>
 
 #include "board/board_view.h"
+#include "font/font.h"
 #include "graphics/screen.h"
 #include "input/input.h"
 #include "input/pointer.h"
 #include "platform/platform.h"
-#include "platform/timer.h"
-#include "texts/language.h"
 #include "platform/program_exit.h"
+#include "platform/timer.h"
 #include "texts/texts.h"
-#include "font/font.h"
 
 int16_t moveFrameTicks = 1;
 int16_t fastMoves = 0;
@@ -107,12 +106,22 @@ void MoveBlackQueenSideCastling() {
     MovePiece(56, 59);
 }
 
+void CaptureEnPassant(int16_t pawn, int16_t target, int16_t captured) {
+    MovePiece(pawn, target);
+    ClearPiece(captured);
+}
+
 void RefreshChooser() { RefreshRect(kChooserX1, kChooserY1, kChooserX2, kChooserY2); }
 
 void HighlightChooserCell(int16_t chosenCell, int16_t previousCell, const std::array<int16_t, 4>& set) {
-    FillRect(ChooserCellX(previousCell), ChooserCellY(previousCell), int16_t(ChooserCellX(previousCell) + 44), int16_t(ChooserCellY(previousCell) + 44), kHotColour);
-    FillRect(ChooserCellX(chosenCell), ChooserCellY(chosenCell), int16_t(ChooserCellX(chosenCell) + 44), int16_t(ChooserCellY(chosenCell) + 44), 5);
-    for (int16_t i = 0; i < 4; ++i) DrawSprite(int16_t(ChooserCellX(i) + 11), int16_t(ChooserCellY(i) + 11), set[size_t(i)]);
+    const auto fillCell = [](int16_t cell, uint8_t colour) {
+        FillRect(ChooserCellX(cell), ChooserCellY(cell), int16_t(ChooserCellX(cell) + 44),
+                 int16_t(ChooserCellY(cell) + 44), colour);
+    };
+    fillCell(previousCell, kHotColour);
+    fillCell(chosenCell, 5);
+    for (int16_t i = 0; i < 4; ++i)
+        DrawSprite(int16_t(ChooserCellX(i) + 11), int16_t(ChooserCellY(i) + 11), set[size_t(i)]);
     RefreshChooser();
 }
 

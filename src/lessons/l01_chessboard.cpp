@@ -5,18 +5,18 @@
 #include <string>
 
 #include "board/board_view.h"
-#include "graphics/sprites.h"
+#include "font/font.h"
 #include "graphics/screen.h"
+#include "graphics/sprites.h"
 #include "input/input.h"
 #include "input/pointer.h"
-#include "lessons/framework/lessons.h"
 #include "lessons/framework/exercises.h"
+#include "lessons/framework/lessons.h"
+#include "lessons/framework/presentations.h"
 #include "panel/panel.h"
-#include "platform/timer.h"
-#include "shell/intro.h"
 #include "platform/program_exit.h"
+#include "platform/timer.h"
 #include "texts/texts.h"
-#include "font/font.h"
 
 namespace {
 constexpr int16_t Sq(const char (&n)[3]) { return int16_t((n[0] - 'a') + 8 * (n[1] - '1')); }
@@ -97,7 +97,9 @@ void DrawAnswerFieldText(const std::string& text) {
 void DrawSpriteOnSquare(int16_t sprite, int16_t sq) { DrawSprite(SquareLeft(sq), SquareTop(sq), sprite); }
 
 bool FirstSeriesOpen() { return SelectNextLesson1Exercise(lesson1FirstSeries) != kNoneLeft; }
-void RunFirstSeries() { RunLesson1Series(lesson1FirstSeries, lesson1FirstTotal, lesson1FirstLost, lesson1FirstPercentage); }
+void RunFirstSeries() {
+    RunLesson1Series(lesson1FirstSeries, lesson1FirstTotal, lesson1FirstLost, lesson1FirstPercentage);
+}
 bool SecondSeriesOpen() { return SelectNextLesson1Exercise(lesson1SecondSeries) != kNoneLeft; }
 void RunSecondSeries() {
     lesson1CurrentExercise = 0;
@@ -263,7 +265,8 @@ void ShowSquareNameAnswer(int16_t square) {
     Refresh();
 }
 
-void RunLesson1Series(std::array<SquareNameExercise, kLesson1SeriesLength>& series, int16_t& total, int16_t& lost, int16_t& percentage) {
+void RunLesson1Series(std::array<SquareNameExercise, kLesson1SeriesLength>& series, int16_t& total, int16_t& lost,
+                      int16_t& percentage) {
     ClearPanel();
     SetTextColourNumber(1, 1, 0);
     WriteWrappedTextNoRefresh(1, InLanguage(kExercisesHeading));

@@ -17,14 +17,15 @@ inline constexpr int16_t kLesson1SeriesLength = 5;  // exercises a series
 extern std::array<SquareNameExercise, kLesson1SeriesLength> lesson1FirstSeries, lesson1SecondSeries;
 // The current exercise of whichever series runs; -1 when none is left.
 extern int16_t lesson1CurrentExercise;
-extern int16_t lesson1FirstTotal, lesson1FirstLost, lesson1FirstPercentage;  // lesson1FirstSeries
+extern int16_t lesson1FirstTotal, lesson1FirstLost, lesson1FirstPercentage;     // lesson1FirstSeries
 extern int16_t lesson1SecondTotal, lesson1SecondLost, lesson1SecondPercentage;  // lesson1SecondSeries
 
 // The next exercise still worth points, searched from lesson1CurrentExercise and wrapping round (below 0 it
 // starts at the last, past the last at the first); stored in lesson1CurrentExercise. -1 when all are done.
 int16_t SelectNextLesson1Exercise(std::array<SquareNameExercise, kLesson1SeriesLength>& series);
 // Runs one series until it has nothing left or the user asks for the menu.
-void RunLesson1Series(std::array<SquareNameExercise, kLesson1SeriesLength>& series, int16_t& total, int16_t& lost, int16_t& percentage);
+void RunLesson1Series(std::array<SquareNameExercise, kLesson1SeriesLength>& series, int16_t& total, int16_t& lost,
+                      int16_t& percentage);
 // Both series back to 2 points an exercise, the six counters and lesson1CurrentExercise to 0.
 void ResetLesson1();
 // The explanation part of the lesson.

@@ -27,7 +27,7 @@ struct PieceLesson {
     std::span<SeriesEntry> first, second;
     SeriesScore firstScore, secondScore;
     SeriesEntry* help;
-    void (*reset)();           // both series and their six counters back to the start
+    void (*reset)();  // both series and their six counters back to the start
 };
 
 extern const PieceLesson kKingLesson, kRookLesson, kBishopLesson, kQueenLesson, kKnightLesson, kPawnLesson;

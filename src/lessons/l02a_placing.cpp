@@ -4,18 +4,17 @@
 #include "lessons/l02a_placing.h"
 
 #include "board/board_view.h"
-#include "graphics/sprites.h"
-#include "graphics/screen.h"
-#include "input/input.h"
 #include "board/square_picking.h"
-#include "lessons/l04_check_castling_mate.h"
-#include "lessons/framework/lessons.h"
-#include "lessons/framework/exercises.h"
-#include "panel/panel.h"
-#include "platform/timer.h"
-#include "platform/program_exit.h"
-#include "texts/texts.h"
 #include "font/font.h"
+#include "graphics/screen.h"
+#include "graphics/sprites.h"
+#include "input/input.h"
+#include "lessons/framework/exercises.h"
+#include "lessons/framework/lessons.h"
+#include "panel/panel.h"
+#include "platform/program_exit.h"
+#include "platform/timer.h"
+#include "texts/texts.h"
 
 namespace {
 constexpr int16_t kWrong = 100;
@@ -31,7 +30,8 @@ const char* InLanguage(const LangText& t) { return t[size_t(currentLanguage)]; }
 std::array<PlaceItem, 4> firstSeriesRooks{{{wR}, {wR}, {bR}, {bR}}}, secondSeriesRooks{{{wR}, {wR}, {bR}, {bR}}};
 std::array<PlaceItem, 4> firstSeriesKnights{{{wN}, {wN}, {bN}, {bN}}}, secondSeriesKnights{{{wN}, {wN}, {bN}, {bN}}};
 std::array<PlaceItem, 4> firstSeriesBishops{{{wB}, {wB}, {bB}, {bB}}}, secondSeriesBishops{{{wB}, {wB}, {bB}, {bB}}};
-std::array<PlaceItem, 4> firstSeriesKingAndQueen{{{wK}, {wQ}, {bK}, {bQ}}}, secondSeriesKingAndQueen{{{wK}, {wQ}, {bK}, {bQ}}};
+std::array<PlaceItem, 4> firstSeriesKingAndQueen{{{wK}, {wQ}, {bK}, {bQ}}},
+    secondSeriesKingAndQueen{{{wK}, {wQ}, {bK}, {bQ}}};
 std::array<PlaceItem, 32> firstSeriesAllPieces{{{wR}, {wR}, {wN}, {wN}, {wB}, {wB}, {wK}, {wQ},
                                {wP}, {wP}, {wP}, {wP}, {wP}, {wP}, {wP}, {wP},
                                {bR}, {bR}, {bN}, {bN}, {bB}, {bB}, {bK}, {bQ},
@@ -132,10 +132,16 @@ bool ShowStartingPosition() {
 }
 }  // namespace
 
-std::array<PlacementExercise, 5> lesson2aFirstSeries{{{firstSeriesRooks, 2, &kLesson2aRooks}, {firstSeriesKnights, 2, &kLesson2aKnights}, {firstSeriesBishops, 2, &kLesson2aBishops}, {firstSeriesKingAndQueen, 2, &kLesson2aKingAndQueen},
-                                 {firstSeriesAllPieces, 2, &kLesson2aAllThePieces}}};
-std::array<PlacementExercise, 5> lesson2aSecondSeries{{{secondSeriesBishops, 2, &kLesson2aBishops}, {secondSeriesKnights, 2, &kLesson2aKnights}, {secondSeriesRooks, 2, &kLesson2aRooks}, {secondSeriesKingAndQueen, 2, &kLesson2aKingAndQueen},
-                                 {secondSeriesPawns, 2, &kLesson2aPawns}}};
+std::array<PlacementExercise, 5> lesson2aFirstSeries{{{firstSeriesRooks, 2, &kLesson2aRooks},
+                                                      {firstSeriesKnights, 2, &kLesson2aKnights},
+                                                      {firstSeriesBishops, 2, &kLesson2aBishops},
+                                                      {firstSeriesKingAndQueen, 2, &kLesson2aKingAndQueen},
+                                                      {firstSeriesAllPieces, 2, &kLesson2aAllThePieces}}};
+std::array<PlacementExercise, 5> lesson2aSecondSeries{{{secondSeriesBishops, 2, &kLesson2aBishops},
+                                                       {secondSeriesKnights, 2, &kLesson2aKnights},
+                                                       {secondSeriesRooks, 2, &kLesson2aRooks},
+                                                       {secondSeriesKingAndQueen, 2, &kLesson2aKingAndQueen},
+                                                       {secondSeriesPawns, 2, &kLesson2aPawns}}};
 int16_t lesson2aFirstTotal = 0, lesson2aFirstLost = 0, lesson2aFirstPercentage = 0;
 int16_t lesson2aSecondTotal = 0, lesson2aSecondLost = 0, lesson2aSecondPercentage = 0;
 
@@ -265,11 +271,19 @@ void RunLesson2aPlacement() {
     if (!OpenWithDemonstration(kLesson2aLabel, kLesson2aTitle, false, PresentLesson2a)) return;
     RunTwoSeries({
         .first = {.open = [] { return NextOpenPlacementExercise(lesson2aFirstSeries, 0) != kNoneLeft; },
-                  .run = [] { RunLesson2aSeries(lesson2aFirstSeries, lesson2aFirstTotal, lesson2aFirstLost, lesson2aFirstPercentage); },
+                  .run =
+                      [] {
+                          RunLesson2aSeries(lesson2aFirstSeries, lesson2aFirstTotal, lesson2aFirstLost,
+                                            lesson2aFirstPercentage);
+                      },
                   .total = &lesson2aFirstTotal,
                   .percentage = &lesson2aFirstPercentage},
         .second = {.open = [] { return NextOpenPlacementExercise(lesson2aSecondSeries, 0) != kNoneLeft; },
-                   .run = [] { RunLesson2aSeries(lesson2aSecondSeries, lesson2aSecondTotal, lesson2aSecondLost, lesson2aSecondPercentage); },
+                   .run =
+                       [] {
+                           RunLesson2aSeries(lesson2aSecondSeries, lesson2aSecondTotal, lesson2aSecondLost,
+                                             lesson2aSecondPercentage);
+                       },
                    .total = &lesson2aSecondTotal,
                    .percentage = &lesson2aSecondPercentage},
         .reset = ResetLesson2a,

@@ -4,15 +4,15 @@
 #include "lessons/l02h_review.h"
 
 #include "board/board_view.h"
-#include "graphics/sprites.h"
+#include "font/font.h"
 #include "graphics/screen.h"
+#include "graphics/sprites.h"
 #include "input/input.h"
 #include "input/pointer.h"
 #include "lessons/framework/lessons.h"
 #include "panel/panel.h"
 #include "platform/program_exit.h"
 #include "texts/texts.h"
-#include "font/font.h"
 
 namespace {
 constexpr int16_t kNoneLeft = -1;
@@ -44,10 +44,11 @@ constexpr SquareName kExercise8Answers[] = {"b6"};
 constexpr SquareName kExercise9Answers[] = {"h7"};
 constexpr SquareName kExercise10Answers[] = {"f1"};
 
-Exercise exercise1{kExercise1Pieces, kExercise1Answers}, exercise2{kExercise2Pieces, kExercise2Answers}, exercise3{kExercise3Pieces, kExercise3Answers},
-    exercise4{kExercise4Pieces, kExercise4Answers}, exercise5{kExercise5Pieces, kExercise5Answers}, exercise6{kExercise6Pieces, kExercise6Answers},
-    exercise7{kExercise7Pieces, kExercise7Answers}, exercise8{kExercise8Pieces, kExercise8Answers}, exercise9{kExercise9Pieces, kExercise9Answers},
-    exercise10{kExercise10Pieces, kExercise10Answers};
+Exercise exercise1{kExercise1Pieces, kExercise1Answers}, exercise2{kExercise2Pieces, kExercise2Answers},
+    exercise3{kExercise3Pieces, kExercise3Answers}, exercise4{kExercise4Pieces, kExercise4Answers},
+    exercise5{kExercise5Pieces, kExercise5Answers}, exercise6{kExercise6Pieces, kExercise6Answers},
+    exercise7{kExercise7Pieces, kExercise7Answers}, exercise8{kExercise8Pieces, kExercise8Answers},
+    exercise9{kExercise9Pieces, kExercise9Answers}, exercise10{kExercise10Pieces, kExercise10Answers};
 
 // The worked examples: a white piece alone on d4 and every square it reaches.
 constexpr ExercisePiece kBishopExamplePieces[] = {{wB, "d4"}};
@@ -56,16 +57,21 @@ constexpr ExercisePiece kQueenExamplePieces[] = {{wQ, "d4"}};
 constexpr ExercisePiece kPawnExamplePieces[] = {{wP, "d4"}};
 constexpr ExercisePiece kKnightExamplePieces[] = {{wN, "d4"}};
 constexpr ExercisePiece kRookExamplePieces[] = {{wR, "d4"}};
-constexpr SquareName kBishopExampleAnswers[] = {"a1", "b2", "c3", "e5", "f6", "g7", "h8", "a7", "b6", "c5", "e3", "f2", "g1"};
+constexpr SquareName kBishopExampleAnswers[] = {"a1", "b2", "c3", "e5", "f6", "g7", "h8",
+                                                "a7", "b6", "c5", "e3", "f2", "g1"};
 constexpr SquareName kKingExampleAnswers[] = {"c3", "d3", "e3", "c4", "e4", "c5", "d5", "e5"};
-constexpr SquareName kQueenExampleAnswers[] = {"d1", "d2", "d3", "d5", "d6", "d7", "d8", "a4", "b4", "c4", "e4", "f4", "g4", "h4",
-                                 "a1", "b2", "c3", "e5", "f6", "g7", "h8", "a7", "b6", "c5", "e3", "f2", "g1"};
+constexpr SquareName kQueenExampleAnswers[] = {"d1", "d2", "d3", "d5", "d6", "d7", "d8", "a4", "b4",
+                                               "c4", "e4", "f4", "g4", "h4", "a1", "b2", "c3", "e5",
+                                               "f6", "g7", "h8", "a7", "b6", "c5", "e3", "f2", "g1"};
 constexpr SquareName kPawnExampleAnswers[] = {"d5"};
 constexpr SquareName kKnightExampleAnswers[] = {"b3", "b5", "c2", "c6", "e2", "e6", "f3", "f5"};
-constexpr SquareName kRookExampleAnswers[] = {"d1", "d2", "d3", "d5", "d6", "d7", "d8", "a4", "b4", "c4", "e4", "f4", "g4", "h4"};
+constexpr SquareName kRookExampleAnswers[] = {"d1", "d2", "d3", "d5", "d6", "d7", "d8",
+                                              "a4", "b4", "c4", "e4", "f4", "g4", "h4"};
 
-Exercise bishopExample{kBishopExamplePieces, kBishopExampleAnswers}, kingExample{kKingExamplePieces, kKingExampleAnswers}, queenExample{kQueenExamplePieces, kQueenExampleAnswers},
-    pawnExample{kPawnExamplePieces, kPawnExampleAnswers}, knightExample{kKnightExamplePieces, kKnightExampleAnswers}, rookExample{kRookExamplePieces, kRookExampleAnswers};
+Exercise bishopExample{kBishopExamplePieces, kBishopExampleAnswers},
+    kingExample{kKingExamplePieces, kKingExampleAnswers}, queenExample{kQueenExamplePieces, kQueenExampleAnswers},
+    pawnExample{kPawnExamplePieces, kPawnExampleAnswers}, knightExample{kKnightExamplePieces, kKnightExampleAnswers},
+    rookExample{kRookExamplePieces, kRookExampleAnswers};
 
 // The exercise's heading, counter and score.
 void Heading(std::span<SeriesEntry> series, int16_t i, int16_t& total, int16_t& lost, int16_t& percentage) {
@@ -115,10 +121,19 @@ int16_t ShowExample(const SeriesEntry& help) {
 
 std::array<SeriesEntry, 10> lesson2hSeries{{{&exercise1}, {&exercise2}, {&exercise3}, {&exercise4}, {&exercise5},
                                    {&exercise6}, {&exercise7}, {&exercise8}, {&exercise9}, {&exercise10}}};
-std::array<SeriesEntry, 10> lesson2hExamples{{{&bishopExample}, {&kingExample}, {&queenExample}, {&pawnExample}, {&knightExample},
-                                   {&rookExample}, {&pawnExample}, {&knightExample}, {&bishopExample}, {&pawnExample}}};
-const std::array<const LangText*, 10> kLesson2hTitles{&kLesson2hBishop, &kLesson2hKing, &kLesson2hQueen, &kLesson2hPawn, &kLesson2hKnight,
-                                                 &kLesson2hTheRook, &kLesson2hPawn, &kLesson2hKnight, &kLesson2hBishop, &kLesson2hPawn};
+std::array<SeriesEntry, 10> lesson2hExamples{{{&bishopExample},
+                                              {&kingExample},
+                                              {&queenExample},
+                                              {&pawnExample},
+                                              {&knightExample},
+                                              {&rookExample},
+                                              {&pawnExample},
+                                              {&knightExample},
+                                              {&bishopExample},
+                                              {&pawnExample}}};
+const std::array<const LangText*, 10> kLesson2hTitles{
+    &kLesson2hBishop,  &kLesson2hKing, &kLesson2hQueen,  &kLesson2hPawn,   &kLesson2hKnight,
+    &kLesson2hTheRook, &kLesson2hPawn, &kLesson2hKnight, &kLesson2hBishop, &kLesson2hPawn};
 const std::array<ReviewPromotion, 2> kLesson2hPromotions{{{6, "c7", "d8"}, {9, "e2", "f1"}}};
 int16_t lesson2hTotal = 0, lesson2hLost = 0, lesson2hPercentage = 0;
 

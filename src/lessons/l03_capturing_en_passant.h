@@ -25,7 +25,7 @@ int16_t RunLesson3aSeries(std::span<SeriesEntry> series, int16_t& total, int16_t
 // when it captures en passant.
 struct EnPassantExercise {
     SquareName removed;     // taken off the starting position
-    int16_t pawn;         // the capturing pawn's code
+    int16_t pawn;           // the capturing pawn's code
     SquareName pawnSquare;  // where it is put
     SquareName from, to;    // the double step of the pawn that passes it
     SquareName target;      // the square passed over, where the capturing pawn lands
@@ -40,8 +40,6 @@ void PresentLesson3b();
 int16_t RunLesson3bExercises();
 int16_t RunFirstEnPassantExercise();
 int16_t RunSecondEnPassantExercise();
-// The capture: the pawn slides to the target and the pawn it passed leaves the board.
-void CaptureEnPassant(int16_t pawn, int16_t target, int16_t captured);
 // Reads squares until the target: a wrong square is tried again (and counted in lesson3bWrongClicks);
 // the answer icon shows the target for nothing. Returns 64 after the capture and a key,
 // 65 or 66 for the arrows, 110 on a menu request.

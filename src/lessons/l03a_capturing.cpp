@@ -1,16 +1,16 @@
 // Lesson 3.a, capturing: ten scored exercises in which the user marks every enemy piece the
 // lit piece can capture in one move. The opening screen shared with 3.b lives here too.
 #include "board/board_view.h"
-#include "graphics/sprites.h"
+#include "font/font.h"
 #include "graphics/screen.h"
+#include "graphics/sprites.h"
 #include "input/input.h"
 #include "input/pointer.h"
-#include "lessons/l03_capturing_en_passant.h"
 #include "lessons/framework/lessons.h"
+#include "lessons/l03_capturing_en_passant.h"
 #include "panel/panel.h"
 #include "platform/program_exit.h"
 #include "texts/texts.h"
-#include "font/font.h"
 
 namespace {
 // Pieces: the first is lit and does the capturing.
@@ -20,11 +20,13 @@ constexpr ExercisePiece kExercise3Pieces[] = {{bR, "f3"}, {wQ, "a3"}, {wN, "d1"}
 constexpr ExercisePiece kExercise4Pieces[] = {{wQ, "d3"}, {wK, "b5"}, {wN, "d7"}, {bR, "d8"}, {bR, "f2"},
                             {bB, "c2"}, {bN, "a6"}, {bN, "h7"}, {bP, "h3"}};
 constexpr ExercisePiece kExercise5Pieces[] = {{bK, "f4"}, {wR, "e3"}, {wP, "h2"}, {bB, "g4"}};
-constexpr ExercisePiece kExercise6Pieces[] = {{wN, "g6"}, {wQ, "a4"}, {bQ, "h8"}, {bN, "g7"}, {bB, "e7"}, {bB, "f5"}, {bR, "d5"}};
+constexpr ExercisePiece kExercise6Pieces[] = {{wN, "g6"}, {wQ, "a4"}, {bQ, "h8"}, {bN, "g7"},
+                                              {bB, "e7"}, {bB, "f5"}, {bR, "d5"}};
 constexpr ExercisePiece kExercise7Pieces[] = {{wP, "d2"}, {wB, "c3"}, {bN, "d3"}, {bP, "e3"}};
 constexpr ExercisePiece kExercise8Pieces[] = {{bB, "e6"}, {wQ, "e5"}, {wB, "f2"}, {wP, "f3"},
                             {wN, "h1"}, {wR, "g8"}, {bK, "b3"}, {bQ, "h8"}};
-constexpr ExercisePiece kExercise9Pieces[] = {{bQ, "h8"}, {wQ, "e5"}, {wB, "f2"}, {wP, "f3"}, {wN, "h1"}, {wR, "g8"}, {bK, "b3"}};
+constexpr ExercisePiece kExercise9Pieces[] = {{bQ, "h8"}, {wQ, "e5"}, {wB, "f2"}, {wP, "f3"},
+                                              {wN, "h1"}, {wR, "g8"}, {bK, "b3"}};
 constexpr ExercisePiece kExercise10Pieces[] = {{bP, "f4"}, {wQ, "g3"}, {wB, "g4"}, {wP, "e3"}, {wN, "f3"}, {bN, "e4"}};
 
 // The pieces that may be captured.
@@ -39,9 +41,11 @@ constexpr SquareName kExercise8Answers[] = {"g8"};
 constexpr SquareName kExercise9Answers[] = {"h1", "g8", "e5"};
 constexpr SquareName kExercise10Answers[] = {"e3", "g3"};
 
-Exercise exercise1{kExercise1Pieces, kExercise1Answers}, exercise2{kExercise2Pieces, kExercise2Answers}, exercise3{kExercise3Pieces, kExercise3Answers}, exercise4{kExercise4Pieces, kExercise4Answers},
-    exercise5{kExercise5Pieces, kExercise5Answers}, exercise6{kExercise6Pieces, kExercise6Answers}, exercise7{kExercise7Pieces, kExercise7Answers}, exercise8{kExercise8Pieces, kExercise8Answers}, exercise9{kExercise9Pieces, kExercise9Answers},
-    exercise10{kExercise10Pieces, kExercise10Answers};
+Exercise exercise1{kExercise1Pieces, kExercise1Answers}, exercise2{kExercise2Pieces, kExercise2Answers},
+    exercise3{kExercise3Pieces, kExercise3Answers}, exercise4{kExercise4Pieces, kExercise4Answers},
+    exercise5{kExercise5Pieces, kExercise5Answers}, exercise6{kExercise6Pieces, kExercise6Answers},
+    exercise7{kExercise7Pieces, kExercise7Answers}, exercise8{kExercise8Pieces, kExercise8Answers},
+    exercise9{kExercise9Pieces, kExercise9Answers}, exercise10{kExercise10Pieces, kExercise10Answers};
 
 // The help diagrams: the same worked examples as the help of lessons 2b-2g, one white piece
 // on d4 with every square it reaches.
@@ -94,8 +98,10 @@ int16_t ShowExample(const Exercise& diagram) {
 
 std::array<SeriesEntry, 10> lesson3aSeries{{{&exercise1}, {&exercise2}, {&exercise3}, {&exercise4}, {&exercise5},
                                    {&exercise6}, {&exercise7}, {&exercise8}, {&exercise9}, {&exercise10}}};
-const std::array<const LangText*, 10> kLesson3aTitles{&kPieceNameWhiteBishop, &kPieceNameBlackKnight, &kPieceNameBlackRook, &kPieceNameWhiteQueen, &kPieceNameBlackKing,
-                                                &kPieceNameWhiteKnight, &kPieceNameWhitePawn, &kPieceNameBlackBishop, &kPieceNameBlackQueen, &kPieceNameBlackPawn};
+const std::array<const LangText*, 10> kLesson3aTitles{
+    &kPieceNameWhiteBishop, &kPieceNameBlackKnight, &kPieceNameBlackRook, &kPieceNameWhiteQueen,
+    &kPieceNameBlackKing,   &kPieceNameWhiteKnight, &kPieceNameWhitePawn, &kPieceNameBlackBishop,
+    &kPieceNameBlackQueen,  &kPieceNameBlackPawn};
 const std::array<const Exercise*, 10> kLesson3aExamples{&bishopExample, &knightExample, &rookExample, &queenExample,
                                              &kingExample,   &knightExample, &pawnExample, &bishopExample,
                                              &queenExample,  &pawnExample};
@@ -142,7 +148,8 @@ void RunLesson3aCapturing() {
     ClearPanelNoRefresh();
     // A series finished but left before its final score (Alt+M right after the last answer)
     // finds nothing open and goes straight to that score and the reset.
-    if (NextOpenExercise(lesson3aSeries, 0) != kNoneLeft) RunLesson3aSeries(lesson3aSeries, lesson3aTotal, lesson3aLost, lesson3aPercentage);
+    if (NextOpenExercise(lesson3aSeries, 0) != kNoneLeft)
+        RunLesson3aSeries(lesson3aSeries, lesson3aTotal, lesson3aLost, lesson3aPercentage);
     ClearPanelNoRefresh();
     ClearBoardNoRefresh();
     if (CheckMenuRequest()) return;

@@ -2,16 +2,16 @@
 // two exercises in which the user shows where the capturing pawn lands. No score: a word of
 // praise at the end when at most one wrong square was clicked.
 #include "board/board_view.h"
+#include "board/square_picking.h"
+#include "font/font.h"
 #include "graphics/screen.h"
 #include "input/input.h"
-#include "board/square_picking.h"
-#include "lessons/l03_capturing_en_passant.h"
 #include "lessons/framework/lessons.h"
+#include "lessons/l03_capturing_en_passant.h"
 #include "panel/panel.h"
-#include "platform/timer.h"
 #include "platform/program_exit.h"
+#include "platform/timer.h"
 #include "texts/texts.h"
-#include "font/font.h"
 
 const std::array<EnPassantExercise, 2> kLesson3bExercises{{
     {"h2", wP, "h5", "g7", "g5", "g6", &kLesson3bWhereToPutTheWhitePawn},
@@ -53,11 +53,6 @@ void ShowCapture(const char* pawn, const char* target, const char* passed) {
     }
 }
 }  // namespace
-
-void CaptureEnPassant(int16_t pawn, int16_t target, int16_t captured) {
-    MovePiece(pawn, target);
-    ClearPiece(captured);
-}
 
 void PresentLesson3b() {
     WritePanel(kLesson3bPawnMayMoveTwoSpaces);

@@ -18,17 +18,12 @@ void ResetLesson4a();
 
 // 4.b: the three castling exercises.
 extern const std::array<ExercisePiece, 6> kBlackMayNotCastlePieces;  // may Black castle? no: g8 is attacked
-extern const std::array<ExercisePiece, 6> kBlackMayCastlePieces;  // may Black castle? yes
-extern const std::array<ExercisePiece, 5> kWhiteCastlesLongPieces;  // White castles long: king to c1, rook to d1
-// The question whether Black may castle king side, where the answer is no (the position and
-// the question are on the screen). No returns 64; yes runs `onYes` (when given), shows
-// "WRONG !", the reason and the king castling into check with the squares of `line` marked,
-// and after a key asks again. 65 and 66 are returned, 110 on a menu request.
-int16_t AskCastlingIllegal(const std::vector<int16_t>& line, void (*onYes)());
+extern const std::array<ExercisePiece, 6> kBlackMayCastlePieces;     // may Black castle? yes
+extern const std::array<ExercisePiece, 5> kWhiteCastlesLongPieces;   // White castles long: king to c1, rook to d1
 
 // 4.c: mate in one; the first piece mates by moving to the first answer square.
 extern std::array<SeriesEntry, 10> lesson4cSeries;
-extern Exercise lesson4cExample;                                // the example shown as help
+extern Exercise lesson4cExample;                               // the example shown as help
 extern const std::array<const LangText*, 10> kLesson4cTitles;  // whose move it is
 extern int16_t lesson4cTotal, lesson4cLost, lesson4cPercentage;
 void ResetLesson4c();
@@ -39,6 +34,3 @@ void ResetLesson4c();
 std::vector<int16_t> CheckLine(int16_t sq, int16_t king, int16_t piece);
 // Plays the checking move and flashes its line; with hold the line stays marked until a key.
 void PlayCheckAndFlashItsLine(int16_t from, int16_t to, int16_t king, bool hold);
-// The opening screen of the three scripts: the board set, the titles, the demonstration
-// until the user goes on. False when the user left for the menu.
-bool OpenWithDemonstration(const LangText& title, const LangText& subtitle, bool oneLineTitles, void (*present)());

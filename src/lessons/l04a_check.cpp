@@ -5,18 +5,18 @@
 #include <cstdlib>
 
 #include "board/board_view.h"
-#include "graphics/sprites.h"
+#include "board/square_picking.h"
+#include "font/font.h"
 #include "graphics/screen.h"
+#include "graphics/sprites.h"
 #include "input/input.h"
 #include "input/pointer.h"
-#include "board/square_picking.h"
-#include "lessons/l04_check_castling_mate.h"
 #include "lessons/framework/lessons.h"
+#include "lessons/l04_check_castling_mate.h"
 #include "panel/panel.h"
-#include "platform/timer.h"
 #include "platform/program_exit.h"
+#include "platform/timer.h"
 #include "texts/texts.h"
-#include "font/font.h"
 
 namespace {
 // Pieces: the first is framed and must give check, the second is the king it checks.
@@ -51,9 +51,11 @@ constexpr SquareName kExercise8Answers[] = {"g4"};
 constexpr SquareName kExercise9Answers[] = {"f7"};
 constexpr SquareName kExercise10Answers[] = {"a3"};
 
-Exercise exercise1{kExercise1Pieces, kExercise1Answers}, exercise2{kExercise2Pieces, kExercise2Answers}, exercise3{kExercise3Pieces, kExercise3Answers},
-    exercise4{kExercise4Pieces, kExercise4Answers}, exercise5{kExercise5Pieces, kExercise5Answers}, exercise6{kExercise6Pieces, kExercise6Answers}, exercise7{kExercise7Pieces, kExercise7Answers},
-    exercise8{kExercise8Pieces, kExercise8Answers}, exercise9{kExercise9Pieces, kExercise9Answers}, exercise10{kExercise10Pieces, kExercise10Answers};
+Exercise exercise1{kExercise1Pieces, kExercise1Answers}, exercise2{kExercise2Pieces, kExercise2Answers},
+    exercise3{kExercise3Pieces, kExercise3Answers}, exercise4{kExercise4Pieces, kExercise4Answers},
+    exercise5{kExercise5Pieces, kExercise5Answers}, exercise6{kExercise6Pieces, kExercise6Answers},
+    exercise7{kExercise7Pieces, kExercise7Answers}, exercise8{kExercise8Pieces, kExercise8Answers},
+    exercise9{kExercise9Pieces, kExercise9Answers}, exercise10{kExercise10Pieces, kExercise10Answers};
 
 constexpr int16_t kWrong = 100;
 constexpr int16_t kNoneLeft = -1;
@@ -69,33 +71,15 @@ int16_t Sign(int v) { return int16_t(v > 0 ? 1 : v < 0 ? -1 : 0); }
 
 std::array<SeriesEntry, 10> lesson4aSeries{{{&exercise1}, {&exercise2}, {&exercise3}, {&exercise4}, {&exercise5},
                                    {&exercise6}, {&exercise7}, {&exercise8}, {&exercise9}, {&exercise10}}};
-const std::array<const LangText*, 10> kLesson4aTitles{&kPieceNameWhiteRook, &kPieceNameBlackKnight, &kPieceNameBlackBishop, &kPieceNameWhitePawn, &kPieceNameBlackQueen,
-                                                &kPieceNameWhiteKnight, &kPieceNameBlackPawn, &kPieceNameBlackRook, &kPieceNameWhiteKnight, &kPieceNameWhiteQueen};
+const std::array<const LangText*, 10> kLesson4aTitles{
+    &kPieceNameWhiteRook,   &kPieceNameBlackKnight, &kPieceNameBlackBishop, &kPieceNameWhitePawn,
+    &kPieceNameBlackQueen,  &kPieceNameWhiteKnight, &kPieceNameBlackPawn,   &kPieceNameBlackRook,
+    &kPieceNameWhiteKnight, &kPieceNameWhiteQueen};
 int16_t lesson4aTotal = 0, lesson4aLost = 0, lesson4aPercentage = 0;
 
 void ResetLesson4a() { ResetSeries(lesson4aSeries, lesson4aTotal, lesson4aLost, lesson4aPercentage); }
 
 
-
-bool OpenWithDemonstration(const LangText& title, const LangText& subtitle, bool oneLineTitles, void (*present)()) {
-    if (oneLineTitles)
-        OpenBoardScreen([&] {
-            WritePanelLineNoRefresh(3, InLanguage(title));
-            WritePanelLineNoRefresh(5, InLanguage(subtitle));
-        });
-    else
-        OpenBoardScreen(title, subtitle);
-    const int16_t r = WaitBlinkingPressAnyKey();
-    if (CheckMenuRequest()) return false;
-    if (r == in::kRight) return true;
-    for (;;) {
-        if (CheckMenuRequest()) return false;
-        present();
-        ClearBoard();
-        if (CheckMenuRequest()) return false;
-        if (AskRepeatOrContinue() == in::kRight) return !CheckMenuRequest();
-    }
-}
 
 // ---- The line of a check ----
 
@@ -167,7 +151,9 @@ bool CheckAndEscape(std::span<const ExercisePiece> pieces, const char* from, con
 }
 
 void PresentCheck() {
-    if (!CheckAndEscape(kRookCheck, "a1", "a5", Squares({"b5", "c5", "d5", "e5", "f5", "g5"}), kLesson4aYourRookGivesCheck)) return;
+    if (!CheckAndEscape(kRookCheck, "a1", "a5", Squares({"b5", "c5", "d5", "e5", "f5", "g5"}),
+                        kLesson4aYourRookGivesCheck))
+        return;
     if (!CheckAndEscape(kBishopCheck, "b4", "d2", Squares({"e3", "f4", "g5"}), kLesson4aYourBishopGivesCheck)) return;
 
     ClearBoardNoRefresh();
@@ -223,7 +209,7 @@ int16_t RunCheckSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& l
     for (;;) {
         ClearPanelLine(9);
         if (CheckMenuRequest()) return in::kMenu;
-        const int16_t k = NextOpenExerciseAlias(series, i);
+        const int16_t k = NextOpenExercise(series, i);
         if (k == kNoneLeft) return kNoneLeft;
         SetTextColourNumber(1, 1, 0);
         ClearPanelLineNoRefresh(1);

@@ -4,50 +4,30 @@
 #include <array>
 
 #include "board/board_view.h"
+#include "board/square_picking.h"
+#include "font/font.h"
 #include "graphics/screen.h"
 #include "input/input.h"
-#include "board/square_picking.h"
-#include "lessons/l04_check_castling_mate.h"
 #include "lessons/framework/lessons.h"
+#include "lessons/l04_check_castling_mate.h"
 #include "panel/panel.h"
 #include "platform/program_exit.h"
 #include "texts/texts.h"
-#include "font/font.h"
 
 // May Black castle? No: the bishop on c4 watches g8.
-const std::array<ExercisePiece, 6> kBlackMayNotCastlePieces{{{wB, "c4"}, {bK, "e8"}, {bR, "h8"}, {bP, "f6"}, {bP, "g7"}, {bP, "h7"}}};
+const std::array<ExercisePiece, 6> kBlackMayNotCastlePieces{
+    {{wB, "c4"}, {bK, "e8"}, {bR, "h8"}, {bP, "f6"}, {bP, "g7"}, {bP, "h7"}}};
 // May Black castle? Yes.
-const std::array<ExercisePiece, 6> kBlackMayCastlePieces{{{wR, "d1"}, {bK, "e8"}, {bR, "h8"}, {bP, "g6"}, {bP, "g7"}, {bR, "h7"}}};
+const std::array<ExercisePiece, 6> kBlackMayCastlePieces{
+    {{wR, "d1"}, {bK, "e8"}, {bR, "h8"}, {bP, "g6"}, {bP, "g7"}, {bR, "h7"}}};
 // Where do the king and the rook go in long castling? c1, then d1.
-const std::array<ExercisePiece, 5> kWhiteCastlesLongPieces{{{wR, "a1"}, {wK, "e1"}, {wP, "a2"}, {wP, "b2"}, {wP, "c2"}}};
-
-namespace {
-bool Leaves(int16_t r) { return r == in::kMenu || r == in::kLeft || r == in::kRight; }
-}  // namespace
-
-int16_t AskCastlingIllegal(const std::vector<int16_t>& line, void (*onYes)()) {
-    for (;;) {
-        const int16_t r = AskYesNoOrIcon();
-        if (Leaves(r)) return r;
-        if (r == in::kNo) return in::kOK;
-        if (r != in::kYes) continue;
-        if (onYes) onYes();
-        BlinkWrongAnswer();
-        SavePanelArea();
-        SaveBoard();
-        ClearPanelAndWrite(kLesson4bNotIntoCheck);
-        MoveBlackKingSideCastling();
-        MarkAll(line);
-        if (WaitBlinkingPressAnyKey() == in::kMenu || CheckMenuRequest()) return in::kMenu;
-        RestorePanelAreaNoRefresh();
-        RestoreBoardNoRefresh();
-        for (const int16_t s : line) UnmarkSquareNoRefresh(s);
-        Refresh();
-    }
-}
+const std::array<ExercisePiece, 5> kWhiteCastlesLongPieces{
+    {{wR, "a1"}, {wK, "e1"}, {wP, "a2"}, {wP, "b2"}, {wP, "c2"}}};
 
 namespace {
 constexpr int16_t kExercises = 3;
+
+bool Leaves(int16_t r) { return r == in::kMenu || r == in::kLeft || r == in::kRight; }
 
 // The castling position of the demonstration, and the two pieces that restrict it.
 constexpr ExercisePiece kCastling[] = {{wP, "a2"}, {wP, "b2"}, {wP, "f2"}, {wP, "g2"},
@@ -186,7 +166,9 @@ void RunCastlingExercises() {
     for (;;) {
         if (CheckMenuRequest()) return;
         if (solved[size_t(current)]) break;
-        const int16_t r = current == 0 ? RunFirstCastlingExercise() : current == 1 ? RunSecondCastlingExercise() : RunThirdCastlingExercise();
+        const int16_t r = current == 0   ? RunFirstCastlingExercise()
+                          : current == 1 ? RunSecondCastlingExercise()
+                                         : RunThirdCastlingExercise();
         if (r == in::kOK) {
             solved[size_t(current)] = true;
             current = NextUnsolved(solved, current, 1);

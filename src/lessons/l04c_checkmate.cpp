@@ -3,8 +3,8 @@
 #include "board/board_view.h"
 #include "graphics/screen.h"
 #include "input/input.h"
-#include "lessons/l04_check_castling_mate.h"
 #include "lessons/framework/lessons.h"
+#include "lessons/l04_check_castling_mate.h"
 #include "panel/panel.h"
 #include "platform/program_exit.h"
 #include "texts/texts.h"
@@ -16,12 +16,14 @@ constexpr ExercisePiece kExercise2Pieces[] = {{wB, "d8"}, {bK, "h8"}, {bP, "f7"}
 constexpr ExercisePiece kExercise3Pieces[] = {{wP, "g5"}, {wK, "h5"}, {wB, "e6"}, {bK, "h7"}, {wR, "g8"}};
 constexpr ExercisePiece kExercise4Pieces[] = {{bQ, "b8"}, {bK, "c5"}, {wK, "a4"}};
 constexpr ExercisePiece kExercise5Pieces[] = {{wN, "e8"}, {wK, "c8"}, {wB, "c5"}, {bK, "a8"}};
-constexpr ExercisePiece kExercise6Pieces[] = {{wN, "d6"}, {wK, "h1"}, {wP, "h2"}, {bP, "h7"}, {bP, "g7"}, {bR, "g8"}, {bK, "h8"}};
+constexpr ExercisePiece kExercise6Pieces[] = {{wN, "d6"}, {wK, "h1"}, {wP, "h2"}, {bP, "h7"},
+                                              {bP, "g7"}, {bR, "g8"}, {bK, "h8"}};
 constexpr ExercisePiece kExercise7Pieces[] = {{bQ, "h6"}, {wK, "d1"}, {bN, "e4"}};
 constexpr ExercisePiece kExercise8Pieces[] = {{wQ, "a7"}, {wR, "g1"}, {wK, "d8"}, {bK, "h8"}};
 // The knight stands on a3: on b3 it would give check to the black king on c1, and the
 // queen's move to g2 would be illegal.
-constexpr ExercisePiece kExercise9Pieces[] = {{bQ, "c6"}, {wP, "f4"}, {wN, "a3"}, {bB, "h3"}, {wP, "h2"}, {bK, "c1"}, {wK, "g1"}};
+constexpr ExercisePiece kExercise9Pieces[] = {{bQ, "c6"}, {wP, "f4"}, {wN, "a3"}, {bB, "h3"},
+                                              {wP, "h2"}, {bK, "c1"}, {wK, "g1"}};
 constexpr ExercisePiece kExercise10Pieces[] = {{bQ, "b5"}, {bN, "a5"}, {wP, "d4"}, {wP, "d2"}, {wK, "c3"}, {bK, "d1"}};
 constexpr ExercisePiece kExamplePieces[] = {{wQ, "d4"}, {wK, "g1"}, {wP, "h6"}, {bR, "e8"}, {bK, "g8"}};
 
@@ -37,9 +39,11 @@ constexpr SquareName kExercise9Answers[] = {"g2"};
 constexpr SquareName kExercise10Answers[] = {"b3"};
 constexpr SquareName kExampleAnswers[] = {"g7"};
 
-Exercise exercise1{kExercise1Pieces, kExercise1Answers}, exercise2{kExercise2Pieces, kExercise2Answers}, exercise3{kExercise3Pieces, kExercise3Answers},
-    exercise4{kExercise4Pieces, kExercise4Answers}, exercise5{kExercise5Pieces, kExercise5Answers}, exercise6{kExercise6Pieces, kExercise6Answers}, exercise7{kExercise7Pieces, kExercise7Answers},
-    exercise8{kExercise8Pieces, kExercise8Answers}, exercise9{kExercise9Pieces, kExercise9Answers}, exercise10{kExercise10Pieces, kExercise10Answers};
+Exercise exercise1{kExercise1Pieces, kExercise1Answers}, exercise2{kExercise2Pieces, kExercise2Answers},
+    exercise3{kExercise3Pieces, kExercise3Answers}, exercise4{kExercise4Pieces, kExercise4Answers},
+    exercise5{kExercise5Pieces, kExercise5Answers}, exercise6{kExercise6Pieces, kExercise6Answers},
+    exercise7{kExercise7Pieces, kExercise7Answers}, exercise8{kExercise8Pieces, kExercise8Answers},
+    exercise9{kExercise9Pieces, kExercise9Answers}, exercise10{kExercise10Pieces, kExercise10Answers};
 
 constexpr int16_t kGoodScore = 60;  // below it the lesson is worth repeating
 
@@ -92,7 +96,9 @@ void PresentCheckmate() {
 std::array<SeriesEntry, 10> lesson4cSeries{{{&exercise1}, {&exercise2}, {&exercise3}, {&exercise4}, {&exercise5},
                                    {&exercise6}, {&exercise7}, {&exercise8}, {&exercise9}, {&exercise10}}};
 Exercise lesson4cExample{kExamplePieces, kExampleAnswers};
-const std::array<const LangText*, 10> kLesson4cTitles{&kExerciseBlackMoves, &kExerciseWhiteMoves, &kExerciseWhiteMoves, &kExerciseBlackMoves, &kExerciseWhiteMoves, &kExerciseWhiteMoves, &kExerciseBlackMoves, &kExerciseWhiteMoves, &kExerciseBlackMoves, &kExerciseBlackMoves};
+const std::array<const LangText*, 10> kLesson4cTitles{
+    &kExerciseBlackMoves, &kExerciseWhiteMoves, &kExerciseWhiteMoves, &kExerciseBlackMoves, &kExerciseWhiteMoves,
+    &kExerciseWhiteMoves, &kExerciseBlackMoves, &kExerciseWhiteMoves, &kExerciseBlackMoves, &kExerciseBlackMoves};
 int16_t lesson4cTotal = 0, lesson4cLost = 0, lesson4cPercentage = 0;
 
 void ResetLesson4c() { ResetSeries(lesson4cSeries, lesson4cTotal, lesson4cLost, lesson4cPercentage); }

@@ -3,18 +3,18 @@
 // and eight moves that attack an undefended piece without putting the mover en prise, each
 // with a help of its own. The first series stays done until the second is done too.
 #include "board/board_view.h"
-#include "graphics/sprites.h"
+#include "board/square_picking.h"
+#include "font/font.h"
 #include "graphics/screen.h"
+#include "graphics/sprites.h"
 #include "input/input.h"
 #include "input/pointer.h"
-#include "board/square_picking.h"
-#include "lessons/l05_l06_exchanges_defence.h"
 #include "lessons/framework/lessons.h"
+#include "lessons/l05_exchanges.h"
 #include "panel/panel.h"
-#include "platform/timer.h"
 #include "platform/program_exit.h"
+#include "platform/timer.h"
 #include "texts/texts.h"
-#include "font/font.h"
 
 namespace {
 // ---- 5.a: the framed piece (the first) may capture; is it worth it? ----
@@ -40,7 +40,9 @@ constexpr SquareName kFirstSeriesExercise1Answers[] = {"e7"};
 constexpr SquareName kFirstSeriesExercise2Answers[] = {"c3"};
 constexpr SquareName kFirstSeriesExercise5Answers[] = {"f3"};
 
-Exercise firstSeriesExercise1{kFirstSeriesExercise1Pieces, kFirstSeriesExercise1Answers}, firstSeriesExercise2{kFirstSeriesExercise2Pieces, kFirstSeriesExercise2Answers}, firstSeriesExercise3{kFirstSeriesExercise3Pieces, {}}, firstSeriesExercise4{kFirstSeriesExercise4Pieces, {}},
+Exercise firstSeriesExercise1{kFirstSeriesExercise1Pieces, kFirstSeriesExercise1Answers},
+    firstSeriesExercise2{kFirstSeriesExercise2Pieces, kFirstSeriesExercise2Answers},
+    firstSeriesExercise3{kFirstSeriesExercise3Pieces, {}}, firstSeriesExercise4{kFirstSeriesExercise4Pieces, {}},
     firstSeriesExercise5{kFirstSeriesExercise5Pieces, kFirstSeriesExercise5Answers};
 
 // ---- 5.b: the first piece moves to any answer square ----
@@ -51,7 +53,8 @@ constexpr ExercisePiece kSecondSeriesExercise4Pieces[] = {{wB, "g1"}, {wN, "g8"}
 constexpr ExercisePiece kSecondSeriesExercise5Pieces[] = {{bQ, "h8"}, {bN, "g8"}, {wR, "a8"}, {wB, "b8"}};
 constexpr ExercisePiece kSecondSeriesExercise6Pieces[] = {{wQ, "a3"}, {bP, "c7"}, {bB, "b6"}, {bR, "g5"}};
 constexpr ExercisePiece kSecondSeriesExercise7Pieces[] = {{bN, "f2"}, {bR, "h2"}, {wQ, "c5"}, {wR, "a2"}, {wN, "b2"}};
-constexpr ExercisePiece kSecondSeriesExercise8Pieces[] = {{wQ, "h2"}, {bR, "f8"}, {bR, "g7"}, {bN, "g8"}, {bN, "g6"}, {bB, "e7"}};
+constexpr ExercisePiece kSecondSeriesExercise8Pieces[] = {{wQ, "h2"}, {bR, "f8"}, {bR, "g7"},
+                                                          {bN, "g8"}, {bN, "g6"}, {bB, "e7"}};
 
 constexpr SquareName kSecondSeriesExercise1Answers[] = {"a3", "f4"};
 constexpr SquareName kSecondSeriesExercise2Answers[] = {"c1", "d5"};
@@ -62,13 +65,19 @@ constexpr SquareName kSecondSeriesExercise6Answers[] = {"e7", "c1"};
 constexpr SquareName kSecondSeriesExercise7Answers[] = {"e4"};
 constexpr SquareName kSecondSeriesExercise8Answers[] = {"b2"};
 
-Exercise secondSeriesExercise1{kSecondSeriesExercise1Pieces, kSecondSeriesExercise1Answers}, secondSeriesExercise2{kSecondSeriesExercise2Pieces, kSecondSeriesExercise2Answers}, secondSeriesExercise3{kSecondSeriesExercise3Pieces, kSecondSeriesExercise3Answers},
-    secondSeriesExercise4{kSecondSeriesExercise4Pieces, kSecondSeriesExercise4Answers}, secondSeriesExercise5{kSecondSeriesExercise5Pieces, kSecondSeriesExercise5Answers}, secondSeriesExercise6{kSecondSeriesExercise6Pieces, kSecondSeriesExercise6Answers}, secondSeriesExercise7{kSecondSeriesExercise7Pieces, kSecondSeriesExercise7Answers},
+Exercise secondSeriesExercise1{kSecondSeriesExercise1Pieces, kSecondSeriesExercise1Answers},
+    secondSeriesExercise2{kSecondSeriesExercise2Pieces, kSecondSeriesExercise2Answers},
+    secondSeriesExercise3{kSecondSeriesExercise3Pieces, kSecondSeriesExercise3Answers},
+    secondSeriesExercise4{kSecondSeriesExercise4Pieces, kSecondSeriesExercise4Answers},
+    secondSeriesExercise5{kSecondSeriesExercise5Pieces, kSecondSeriesExercise5Answers},
+    secondSeriesExercise6{kSecondSeriesExercise6Pieces, kSecondSeriesExercise6Answers},
+    secondSeriesExercise7{kSecondSeriesExercise7Pieces, kSecondSeriesExercise7Answers},
     secondSeriesExercise8{kSecondSeriesExercise8Pieces, kSecondSeriesExercise8Answers};
 
 // The squares each help marks.
-constexpr SquareName kSecondSeriesHelp1Squares[] = {"b2", "a3", "d2", "e3", "f4"};      // the bishop's lines to the knight
-constexpr SquareName kSecondSeriesHelp3Squares[] = {"g7", "e7", "d6", "e3", "g3", "h4", "h6"};  // where the knight is taken
+constexpr SquareName kSecondSeriesHelp1Squares[] = {"b2", "a3", "d2", "e3", "f4"};  // the bishop's lines to the knight
+constexpr SquareName kSecondSeriesHelp3Squares[] = {"g7", "e7", "d6", "e3",
+                                                    "g3", "h4", "h6"};                  // where the knight is taken
 constexpr SquareName kSecondSeriesHelp4Squares[] = {"h2", "f2", "e3", "h6", "f6"};      // what the black knight attacks
 constexpr SquareName kSecondSeriesHelp7Squares[] = {"d1", "d3", "h5"};                  // what the white pieces attack
 
@@ -180,13 +189,29 @@ void FinalScore(int16_t total, int16_t percentage) {
 }
 }  // namespace
 
-std::array<SeriesEntry, 5> lesson5FirstSeries{{{&firstSeriesExercise1}, {&firstSeriesExercise2}, {&firstSeriesExercise3}, {&firstSeriesExercise4}, {&firstSeriesExercise5}}};
-const std::array<const LangText*, 5> kLesson5FirstTitles{&kPieceNameWhiteBishop, &kPieceNameBlackKnight, &kPieceNameWhiteQueen, &kPieceNameWhiteRook, &kPieceNameBlackPawn};
-const std::array<const LangText*, 5> kLesson5FirstExplanations{&kLesson5Yes, &kLesson5YesKnight3Queen10, &kLesson5NoTheQueenIsTakenNextMove, &kLesson5NoTheKnightTakesTheRook, &kLesson5YesPawn1Queen10};
+std::array<SeriesEntry, 5> lesson5FirstSeries{{{&firstSeriesExercise1},
+                                               {&firstSeriesExercise2},
+                                               {&firstSeriesExercise3},
+                                               {&firstSeriesExercise4},
+                                               {&firstSeriesExercise5}}};
+const std::array<const LangText*, 5> kLesson5FirstTitles{
+    &kPieceNameWhiteBishop, &kPieceNameBlackKnight, &kPieceNameWhiteQueen, &kPieceNameWhiteRook, &kPieceNameBlackPawn};
+const std::array<const LangText*, 5> kLesson5FirstExplanations{
+    &kLesson5Yes, &kLesson5YesKnight3Queen10, &kLesson5NoTheQueenIsTakenNextMove, &kLesson5NoTheKnightTakesTheRook,
+    &kLesson5YesPawn1Queen10};
 int16_t lesson5FirstTotal = 0, lesson5FirstLost = 0, lesson5FirstPercentage = 0;
 
-std::array<SeriesEntry, 8> lesson5SecondSeries{{{&secondSeriesExercise1}, {&secondSeriesExercise2}, {&secondSeriesExercise3}, {&secondSeriesExercise4}, {&secondSeriesExercise5}, {&secondSeriesExercise6}, {&secondSeriesExercise7}, {&secondSeriesExercise8}}};
-const std::array<const LangText*, 8> kLesson5SecondTitles{&kExerciseBlackMoves, &kExerciseWhiteMoves, &kExerciseBlackMoves, &kExerciseWhiteMoves, &kExerciseBlackMoves, &kExerciseWhiteMoves, &kExerciseBlackMoves, &kExerciseWhiteMoves};
+std::array<SeriesEntry, 8> lesson5SecondSeries{{{&secondSeriesExercise1},
+                                                {&secondSeriesExercise2},
+                                                {&secondSeriesExercise3},
+                                                {&secondSeriesExercise4},
+                                                {&secondSeriesExercise5},
+                                                {&secondSeriesExercise6},
+                                                {&secondSeriesExercise7},
+                                                {&secondSeriesExercise8}}};
+const std::array<const LangText*, 8> kLesson5SecondTitles{
+    &kExerciseBlackMoves, &kExerciseWhiteMoves, &kExerciseBlackMoves, &kExerciseWhiteMoves,
+    &kExerciseBlackMoves, &kExerciseWhiteMoves, &kExerciseBlackMoves, &kExerciseWhiteMoves};
 int16_t lesson5SecondTotal = 0, lesson5SecondLost = 0, lesson5SecondPercentage = 0;
 
 void ResetLesson5() {
@@ -194,17 +219,25 @@ void ResetLesson5() {
     ResetSeries(lesson5SecondSeries, lesson5SecondTotal, lesson5SecondLost, lesson5SecondPercentage);
 }
 
-int16_t NextOpenLesson5Exercise(std::span<const SeriesEntry> series, int16_t start) { return NextOpenExercise(series, start); }
+int16_t NextOpenLesson5Exercise(std::span<const SeriesEntry> series, int16_t start) {
+    return NextOpenExercise(series, start);
+}
 
 int16_t ShowLesson5SecondHelp1() { return ShowHelpMarksAndText(kSecondSeriesHelp1Squares, nullptr); }
 int16_t ShowLesson5SecondHelp2() { return ShowHelpMarksAndText({}, &kLesson5RookMayThreatenTheBishop); }
 int16_t ShowLesson5SecondHelp3() { return ShowHelpMarksAndText(kSecondSeriesHelp3Squares, &kLesson5KnightInJeopardy); }
-int16_t ShowLesson5SecondHelp4() { return ShowHelpMarksAndText(kSecondSeriesHelp4Squares, &kLesson5WhitePiecesInJeopardy); }
+int16_t ShowLesson5SecondHelp4() {
+    return ShowHelpMarksAndText(kSecondSeriesHelp4Squares, &kLesson5WhitePiecesInJeopardy);
+}
 int16_t ShowLesson5SecondHelp5() { return ShowHelpMarksAndText({}, &kLesson5QueenMovesVerticallyAttacksDiagonally); }
 int16_t ShowLesson5SecondHelp6() { return ShowHelpMarksAndText({}, &kLesson5BishopAndPawnDefendEachOther); }
-int16_t ShowLesson5SecondHelp7() { return ShowHelpMarksAndText(kSecondSeriesHelp7Squares, &kLesson5BlackPiecesInJeopardy); }
+int16_t ShowLesson5SecondHelp7() {
+    return ShowHelpMarksAndText(kSecondSeriesHelp7Squares, &kLesson5BlackPiecesInJeopardy);
+}
 int16_t ShowLesson5SecondHelp8() { return ShowHelpMarksAndText({}, &kLesson5RookOnG7OnlyPieceOpenToAttack); }
-const std::array<int16_t (*)(), 8> kLesson5SecondHelps{ShowLesson5SecondHelp1, ShowLesson5SecondHelp2, ShowLesson5SecondHelp3, ShowLesson5SecondHelp4, ShowLesson5SecondHelp5, ShowLesson5SecondHelp6, ShowLesson5SecondHelp7, ShowLesson5SecondHelp8};
+const std::array<int16_t (*)(), 8> kLesson5SecondHelps{
+    ShowLesson5SecondHelp1, ShowLesson5SecondHelp2, ShowLesson5SecondHelp3, ShowLesson5SecondHelp4,
+    ShowLesson5SecondHelp5, ShowLesson5SecondHelp6, ShowLesson5SecondHelp7, ShowLesson5SecondHelp8};
 
 void PresentLesson5() {
     ClearPanelNoRefresh();
@@ -313,7 +346,7 @@ void RunLesson5Exchanges() {
 
     ClearPanelNoRefresh();
     ClearBoardNoRefresh();
-    if (NextOpenExerciseAlias(lesson5SecondSeries, 0) == kNoneLeft) {
+    if (NextOpenExercise(lesson5SecondSeries, 0) == kNoneLeft) {
         // Left through the menu right after its last answer: its score, then the reset a
         // finished series gets, or the lesson would stay locked for the rest of the run.
         Refresh();

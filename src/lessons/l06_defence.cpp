@@ -3,41 +3,40 @@
 // or guarding. The first series stays done until the second is done too.
 #include "board/board_view.h"
 #include "input/input.h"
-#include "lessons/l05_l06_exchanges_defence.h"
 #include "lessons/framework/lessons.h"
+#include "lessons/l06_defence.h"
 #include "panel/panel.h"
 #include "platform/program_exit.h"
 #include "texts/texts.h"
 
 namespace {
 // ---- 6.a: the first piece moves to the first answer square ----
-constexpr ExercisePiece kFirstSeriesExercise1Pieces[] = {{wR, "f1"}, {wK, "g1"}, {wP, "a2"}, {wP, "c2"}, {bP, "a3"}, {bP, "c3"},
-                                {wN, "b4"}, {wP, "e4"}, {bP, "f4"}, {bP, "a6"}, {bP, "c6"}, {bP, "b7"},
-                                {bP, "d7"}, {bQ, "e7"}, {bK, "f8"}, {wB, "d3"}};
+constexpr ExercisePiece kFirstSeriesExercise1Pieces[] = {
+    {wR, "f1"}, {wK, "g1"}, {wP, "a2"}, {wP, "c2"}, {bP, "a3"}, {bP, "c3"}, {wN, "b4"}, {wP, "e4"},
+    {bP, "f4"}, {bP, "a6"}, {bP, "c6"}, {bP, "b7"}, {bP, "d7"}, {bQ, "e7"}, {bK, "f8"}, {wB, "d3"}};
 constexpr ExercisePiece kFirstSeriesExercise2Pieces[] = {{wP, "e3"}, {wK, "f2"}, {wN, "c4"}, {wB, "d5"}, {bP, "b6"},
                                 {bK, "f6"}, {bP, "a7"}, {bQ, "d8"}, {bR, "e8"}};
-constexpr ExercisePiece kFirstSeriesExercise3Pieces[] = {{bK, "a8"}, {bN, "f8"}, {bQ, "g8"}, {bP, "d7"}, {bP, "f7"}, {bB, "b6"},
-                                {bP, "a5"}, {bP, "c5"}, {wP, "f5"}, {wN, "c4"}, {wR, "e4"}, {wP, "b3"},
-                                {wP, "a2"}, {wB, "b2"}, {wK, "c1"}, {wQ, "f1"}, {wN, "b5"}};
-constexpr ExercisePiece kFirstSeriesExercise4Pieces[] = {{wB, "a5"}, {wK, "f1"}, {wP, "d3"}, {wP, "c4"}, {wR, "d4"}, {wN, "e4"},
-                                {bP, "g4"}, {wB, "b5"}, {wP, "d5"}, {bK, "e5"}, {bP, "d6"}, {bB, "g6"},
-                                {bP, "c7"}, {bR, "e7"}, {bP, "h7"}, {bN, "e8"}};
-constexpr ExercisePiece kFirstSeriesExercise5Pieces[] = {{bN, "f8"}, {bB, "c8"}, {bB, "e7"}, {bP, "f7"}, {bK, "g7"}, {bP, "b6"},
-                                {bP, "g6"}, {bP, "h6"}, {wP, "a5"}, {wP, "e5"}, {wR, "d4"}, {wK, "e4"},
-                                {wP, "g3"}, {wR, "h1"}, {wP, "b4"}, {wP, "f4"}};
-constexpr ExercisePiece kFirstSeriesExercise6Pieces[] = {{bP, "b7"}, {bK, "g8"}, {bN, "e7"}, {bP, "f7"}, {bP, "g7"}, {bB, "a6"},
-                                {wN, "d6"}, {bP, "h6"}, {bR, "a5"}, {bP, "c5"}, {wP, "d5"}, {bP, "a4"},
-                                {wP, "a3"}, {wP, "g3"}, {wP, "b2"}, {wQ, "d2"}, {wP, "f2"}, {wK, "g2"}};
-constexpr ExercisePiece kFirstSeriesExercise7Pieces[] = {{wQ, "e1"}, {wR, "d1"}, {wK, "g1"}, {wR, "b2"}, {wP, "c2"}, {wB, "d2"},
-                                {wP, "f2"}, {wP, "h2"}, {wN, "f3"}, {wP, "g3"}, {bQ, "h3"}, {wP, "c4"},
-                                {wP, "a5"}, {bP, "e5"}, {bP, "h5"}, {bP, "a6"}, {bB, "c6"}, {bR, "d6"},
-                                {bP, "g6"}, {bP, "b7"}, {bP, "c7"}, {bK, "c8"}, {bR, "d8"}, {wP, "d3"},
-                                {wP, "e3"}};
+constexpr ExercisePiece kFirstSeriesExercise3Pieces[] = {
+    {bK, "a8"}, {bN, "f8"}, {bQ, "g8"}, {bP, "d7"}, {bP, "f7"}, {bB, "b6"}, {bP, "a5"}, {bP, "c5"}, {wP, "f5"},
+    {wN, "c4"}, {wR, "e4"}, {wP, "b3"}, {wP, "a2"}, {wB, "b2"}, {wK, "c1"}, {wQ, "f1"}, {wN, "b5"}};
+constexpr ExercisePiece kFirstSeriesExercise4Pieces[] = {
+    {wB, "a5"}, {wK, "f1"}, {wP, "d3"}, {wP, "c4"}, {wR, "d4"}, {wN, "e4"}, {bP, "g4"}, {wB, "b5"},
+    {wP, "d5"}, {bK, "e5"}, {bP, "d6"}, {bB, "g6"}, {bP, "c7"}, {bR, "e7"}, {bP, "h7"}, {bN, "e8"}};
+constexpr ExercisePiece kFirstSeriesExercise5Pieces[] = {
+    {bN, "f8"}, {bB, "c8"}, {bB, "e7"}, {bP, "f7"}, {bK, "g7"}, {bP, "b6"}, {bP, "g6"}, {bP, "h6"},
+    {wP, "a5"}, {wP, "e5"}, {wR, "d4"}, {wK, "e4"}, {wP, "g3"}, {wR, "h1"}, {wP, "b4"}, {wP, "f4"}};
+constexpr ExercisePiece kFirstSeriesExercise6Pieces[] = {
+    {bP, "b7"}, {bK, "g8"}, {bN, "e7"}, {bP, "f7"}, {bP, "g7"}, {bB, "a6"}, {wN, "d6"}, {bP, "h6"}, {bR, "a5"},
+    {bP, "c5"}, {wP, "d5"}, {bP, "a4"}, {wP, "a3"}, {wP, "g3"}, {wP, "b2"}, {wQ, "d2"}, {wP, "f2"}, {wK, "g2"}};
+constexpr ExercisePiece kFirstSeriesExercise7Pieces[] = {
+    {wQ, "e1"}, {wR, "d1"}, {wK, "g1"}, {wR, "b2"}, {wP, "c2"}, {wB, "d2"}, {wP, "f2"}, {wP, "h2"}, {wN, "f3"},
+    {wP, "g3"}, {bQ, "h3"}, {wP, "c4"}, {wP, "a5"}, {bP, "e5"}, {bP, "h5"}, {bP, "a6"}, {bB, "c6"}, {bR, "d6"},
+    {bP, "g6"}, {bP, "b7"}, {bP, "c7"}, {bK, "c8"}, {bR, "d8"}, {wP, "d3"}, {wP, "e3"}};
 // The pawn on f2 is listed twice; drawn twice it is still one pawn.
-constexpr ExercisePiece kFirstSeriesExercise8Pieces[] = {{bN, "d5"}, {wR, "e1"}, {wK, "g1"}, {wP, "b2"}, {bR, "c2"}, {wR, "e2"},
-                                {wP, "f2"}, {wP, "h2"}, {wP, "f2"}, {wP, "d3"}, {wN, "f3"}, {wB, "g3"},
-                                {bP, "d4"}, {bP, "a6"}, {bP, "g6"}, {bR, "d7"}, {bP, "f7"}, {bP, "h7"},
-                                {bK, "g8"}, {bB, "g7"}};
+constexpr ExercisePiece kFirstSeriesExercise8Pieces[] = {{bN, "d5"}, {wR, "e1"}, {wK, "g1"}, {wP, "b2"}, {bR, "c2"},
+                                                         {wR, "e2"}, {wP, "f2"}, {wP, "h2"}, {wP, "f2"}, {wP, "d3"},
+                                                         {wN, "f3"}, {wB, "g3"}, {bP, "d4"}, {bP, "a6"}, {bP, "g6"},
+                                                         {bR, "d7"}, {bP, "f7"}, {bP, "h7"}, {bK, "g8"}, {bB, "g7"}};
 
 constexpr SquareName kFirstSeriesExercise1Answers[] = {"b1"};
 constexpr SquareName kFirstSeriesExercise2Answers[] = {"e4"};
@@ -48,8 +47,13 @@ constexpr SquareName kFirstSeriesExercise6Answers[] = {"b6"};
 constexpr SquareName kFirstSeriesExercise7Answers[] = {"e2"};
 constexpr SquareName kFirstSeriesExercise8Answers[] = {"b4"};
 
-Exercise firstSeriesExercise1{kFirstSeriesExercise1Pieces, kFirstSeriesExercise1Answers}, firstSeriesExercise2{kFirstSeriesExercise2Pieces, kFirstSeriesExercise2Answers}, firstSeriesExercise3{kFirstSeriesExercise3Pieces, kFirstSeriesExercise3Answers},
-    firstSeriesExercise4{kFirstSeriesExercise4Pieces, kFirstSeriesExercise4Answers}, firstSeriesExercise5{kFirstSeriesExercise5Pieces, kFirstSeriesExercise5Answers}, firstSeriesExercise6{kFirstSeriesExercise6Pieces, kFirstSeriesExercise6Answers}, firstSeriesExercise7{kFirstSeriesExercise7Pieces, kFirstSeriesExercise7Answers},
+Exercise firstSeriesExercise1{kFirstSeriesExercise1Pieces, kFirstSeriesExercise1Answers},
+    firstSeriesExercise2{kFirstSeriesExercise2Pieces, kFirstSeriesExercise2Answers},
+    firstSeriesExercise3{kFirstSeriesExercise3Pieces, kFirstSeriesExercise3Answers},
+    firstSeriesExercise4{kFirstSeriesExercise4Pieces, kFirstSeriesExercise4Answers},
+    firstSeriesExercise5{kFirstSeriesExercise5Pieces, kFirstSeriesExercise5Answers},
+    firstSeriesExercise6{kFirstSeriesExercise6Pieces, kFirstSeriesExercise6Answers},
+    firstSeriesExercise7{kFirstSeriesExercise7Pieces, kFirstSeriesExercise7Answers},
     firstSeriesExercise8{kFirstSeriesExercise8Pieces, kFirstSeriesExercise8Answers};
 
 // ---- 6.b ----
@@ -58,12 +62,14 @@ constexpr ExercisePiece kSecondSeriesExercise2Pieces[] = {{bB, "c6"}, {wR, "g1"}
                                 {wP, "b5"}, {bP, "c5"}, {bK, "d7"}, {bR, "a8"}};
 constexpr ExercisePiece kSecondSeriesExercise3Pieces[] = {{wB, "d2"}, {bR, "g1"}, {wP, "f4"}, {bB, "a5"},
                                 {wN, "g5"}, {wR, "g6"}, {bN, "b7"}, {bR, "e8"}};
-constexpr ExercisePiece kSecondSeriesExercise4Pieces[] = {{bQ, "c6"}, {wN, "c3"}, {bP, "f3"}, {wP, "d4"}, {wB, "b5"}, {wP, "c5"},
-                                {wR, "e5"}, {wB, "g5"}, {bB, "b7"}, {bP, "c7"}, {wR, "h5"}};
+constexpr ExercisePiece kSecondSeriesExercise4Pieces[] = {{bQ, "c6"}, {wN, "c3"}, {bP, "f3"}, {wP, "d4"},
+                                                          {wB, "b5"}, {wP, "c5"}, {wR, "e5"}, {wB, "g5"},
+                                                          {bB, "b7"}, {bP, "c7"}, {wR, "h5"}};
 constexpr ExercisePiece kSecondSeriesExercise5Pieces[] = {{wP, "b2"}, {wN, "c1"}, {wP, "d2"}, {wR, "f2"},
                                 {wP, "f3"}, {wN, "c4"}, {bB, "g5"}, {bR, "c8"}};
-constexpr ExercisePiece kSecondSeriesExercise6Pieces[] = {{wQ, "e3"}, {bQ, "c2"}, {wB, "d2"}, {wP, "e2"}, {wP, "f2"}, {wB, "f3"},
-                                {bR, "e5"}, {bB, "f5"}, {bP, "f6"}, {bP, "g5"}, {bR, "a4"}};
+constexpr ExercisePiece kSecondSeriesExercise6Pieces[] = {{wQ, "e3"}, {bQ, "c2"}, {wB, "d2"}, {wP, "e2"},
+                                                          {wP, "f2"}, {wB, "f3"}, {bR, "e5"}, {bB, "f5"},
+                                                          {bP, "f6"}, {bP, "g5"}, {bR, "a4"}};
 
 constexpr SquareName kSecondSeriesExercise1Answers[] = {"f7"};
 constexpr SquareName kSecondSeriesExercise2Answers[] = {"b7"};
@@ -72,22 +78,48 @@ constexpr SquareName kSecondSeriesExercise4Answers[] = {"g6"};
 constexpr SquareName kSecondSeriesExercise5Answers[] = {"b3"};
 constexpr SquareName kSecondSeriesExercise6Answers[] = {"c3"};
 
-Exercise secondSeriesExercise1{kSecondSeriesExercise1Pieces, kSecondSeriesExercise1Answers}, secondSeriesExercise2{kSecondSeriesExercise2Pieces, kSecondSeriesExercise2Answers}, secondSeriesExercise3{kSecondSeriesExercise3Pieces, kSecondSeriesExercise3Answers},
-    secondSeriesExercise4{kSecondSeriesExercise4Pieces, kSecondSeriesExercise4Answers}, secondSeriesExercise5{kSecondSeriesExercise5Pieces, kSecondSeriesExercise5Answers}, secondSeriesExercise6{kSecondSeriesExercise6Pieces, kSecondSeriesExercise6Answers};
+Exercise secondSeriesExercise1{kSecondSeriesExercise1Pieces, kSecondSeriesExercise1Answers},
+    secondSeriesExercise2{kSecondSeriesExercise2Pieces, kSecondSeriesExercise2Answers},
+    secondSeriesExercise3{kSecondSeriesExercise3Pieces, kSecondSeriesExercise3Answers},
+    secondSeriesExercise4{kSecondSeriesExercise4Pieces, kSecondSeriesExercise4Answers},
+    secondSeriesExercise5{kSecondSeriesExercise5Pieces, kSecondSeriesExercise5Answers},
+    secondSeriesExercise6{kSecondSeriesExercise6Pieces, kSecondSeriesExercise6Answers};
 
 constexpr int16_t kNoneLeft = -1;
 
 const char* InLanguage(const LangText& t) { return t[size_t(currentLanguage)]; }
 }  // namespace
 
-std::array<SeriesEntry, 8> lesson6FirstSeries{{{&firstSeriesExercise1}, {&firstSeriesExercise2}, {&firstSeriesExercise3}, {&firstSeriesExercise4}, {&firstSeriesExercise5}, {&firstSeriesExercise6}, {&firstSeriesExercise7}, {&firstSeriesExercise8}}};
-const std::array<const LangText*, 8> kLesson6FirstTitles{&kExerciseWhiteMoves, &kExerciseWhiteMoves, &kExerciseBlackMoves, &kExerciseWhiteMoves, &kExerciseBlackMoves, &kExerciseBlackMoves, &kExerciseWhiteMoves, &kExerciseBlackMoves};
-const std::array<const LangText*, 8> kLesson6FirstHelps{&kLesson6HelpKnightOpenToAttack, &kLesson6HelpBishopOpenToAttack, &kLesson6HelpBishopWithTheKing, &kLesson6HelpRookWithTheBishop, &kLesson6HelpPawnB6OnlyTheKnight, &kLesson6HelpRookOnlyThePawn, &kLesson6HelpKnightOnlyTheQueen, &kLesson6HelpRookOnlyTheKnight};
+std::array<SeriesEntry, 8> lesson6FirstSeries{{{&firstSeriesExercise1},
+                                               {&firstSeriesExercise2},
+                                               {&firstSeriesExercise3},
+                                               {&firstSeriesExercise4},
+                                               {&firstSeriesExercise5},
+                                               {&firstSeriesExercise6},
+                                               {&firstSeriesExercise7},
+                                               {&firstSeriesExercise8}}};
+const std::array<const LangText*, 8> kLesson6FirstTitles{
+    &kExerciseWhiteMoves, &kExerciseWhiteMoves, &kExerciseBlackMoves, &kExerciseWhiteMoves,
+    &kExerciseBlackMoves, &kExerciseBlackMoves, &kExerciseWhiteMoves, &kExerciseBlackMoves};
+const std::array<const LangText*, 8> kLesson6FirstHelps{
+    &kLesson6HelpKnightOpenToAttack, &kLesson6HelpBishopOpenToAttack,  &kLesson6HelpBishopWithTheKing,
+    &kLesson6HelpRookWithTheBishop,  &kLesson6HelpPawnB6OnlyTheKnight, &kLesson6HelpRookOnlyThePawn,
+    &kLesson6HelpKnightOnlyTheQueen, &kLesson6HelpRookOnlyTheKnight};
 int16_t lesson6FirstTotal = 0, lesson6FirstLost = 0, lesson6FirstPercentage = 0;
 
-std::array<SeriesEntry, 6> lesson6SecondSeries{{{&secondSeriesExercise1}, {&secondSeriesExercise2}, {&secondSeriesExercise3}, {&secondSeriesExercise4}, {&secondSeriesExercise5}, {&secondSeriesExercise6}}};
-const std::array<const LangText*, 6> kLesson6SecondTitles{&kExerciseWhiteMoves, &kExerciseBlackMoves, &kExerciseWhiteMoves, &kExerciseBlackMoves, &kExerciseWhiteMoves, &kExerciseWhiteMoves};
-const std::array<const LangText*, 6> kLesson6SecondHelps{&kLesson6HelpIfTheRookMoves, &kLesson6HelpPawnDefendedByAPawn, &kLesson6HelpBishopMustCapture, &kLesson6HelpBishopDefendedOneFreeSquare, &kLesson6HelpKnightC1WillBeTaken, &kLesson6HelpQueenCannotMoveAway};
+std::array<SeriesEntry, 6> lesson6SecondSeries{{{&secondSeriesExercise1},
+                                                {&secondSeriesExercise2},
+                                                {&secondSeriesExercise3},
+                                                {&secondSeriesExercise4},
+                                                {&secondSeriesExercise5},
+                                                {&secondSeriesExercise6}}};
+const std::array<const LangText*, 6> kLesson6SecondTitles{&kExerciseWhiteMoves, &kExerciseBlackMoves,
+                                                          &kExerciseWhiteMoves, &kExerciseBlackMoves,
+                                                          &kExerciseWhiteMoves, &kExerciseWhiteMoves};
+const std::array<const LangText*, 6> kLesson6SecondHelps{
+    &kLesson6HelpIfTheRookMoves,      &kLesson6HelpPawnDefendedByAPawn,
+    &kLesson6HelpBishopMustCapture,   &kLesson6HelpBishopDefendedOneFreeSquare,
+    &kLesson6HelpKnightC1WillBeTaken, &kLesson6HelpQueenCannotMoveAway};
 int16_t lesson6SecondTotal = 0, lesson6SecondLost = 0, lesson6SecondPercentage = 0;
 
 void ResetLesson6() {
@@ -103,11 +135,12 @@ void RunLesson6Defence() {
     ClearPanel();
     if (CheckMenuRequest()) return;
 
-    if (NextOpenExerciseAlias(lesson6FirstSeries, 0) != kNoneLeft) {
+    if (NextOpenExercise(lesson6FirstSeries, 0) != kNoneLeft) {
         ClearPanelNoRefresh();
         ClearBoardNoRefresh();
         WriteWrappedTextNoRefresh(2, InLanguage(kLesson6DefendByMovingAnotherPiece));
-        RunMoveSeriesWithHelpTexts(lesson6FirstSeries, lesson6FirstTotal, lesson6FirstLost, lesson6FirstPercentage, kLesson6FirstTitles, kLesson6FirstHelps);
+        RunMoveSeriesWithHelpTexts(lesson6FirstSeries, lesson6FirstTotal, lesson6FirstLost, lesson6FirstPercentage,
+                                   kLesson6FirstTitles, kLesson6FirstHelps);
         ClearPanelNoRefresh();
         ClearBoardNoRefresh();
         if (CheckMenuRequest()) return;
@@ -119,7 +152,7 @@ void RunLesson6Defence() {
 
     ClearPanelNoRefresh();
     ClearBoardNoRefresh();
-    if (NextOpenExerciseAlias(lesson6SecondSeries, 0) == kNoneLeft) {
+    if (NextOpenExercise(lesson6SecondSeries, 0) == kNoneLeft) {
         // Left through the menu right after its last answer: its score, then the reset a
         // finished series gets, or the lesson would stay locked for the rest of the run.
         Refresh();
@@ -127,7 +160,8 @@ void RunLesson6Defence() {
         return;
     }
     WriteWrappedTextNoRefresh(2, InLanguage(kLesson6DefendByCapturingMovingOrDefending));
-    RunMoveSeriesWithHelpTexts(lesson6SecondSeries, lesson6SecondTotal, lesson6SecondLost, lesson6SecondPercentage, kLesson6SecondTitles, kLesson6SecondHelps);
+    RunMoveSeriesWithHelpTexts(lesson6SecondSeries, lesson6SecondTotal, lesson6SecondLost, lesson6SecondPercentage,
+                               kLesson6SecondTitles, kLesson6SecondHelps);
     ClearPanelNoRefresh();
     ClearBoardNoRefresh();
     if (CheckMenuRequest()) return;

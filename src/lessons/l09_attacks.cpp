@@ -2,17 +2,17 @@
 // the defender take back and taking again. Two examples that can be watched again, then
 // eight scored exercises in which the user makes both captures.
 #include "board/board_view.h"
-#include "graphics/sprites.h"
+#include "font/font.h"
 #include "graphics/screen.h"
+#include "graphics/sprites.h"
 #include "input/input.h"
 #include "input/pointer.h"
-#include "lessons/l09_l10_attacks_draws.h"
 #include "lessons/framework/lessons.h"
+#include "lessons/l09_attacks.h"
 #include "panel/panel.h"
-#include "platform/timer.h"
 #include "platform/program_exit.h"
+#include "platform/timer.h"
 #include "texts/texts.h"
-#include "font/font.h"
 
 namespace {
 // Each position in drawing order. The attacker named first is the one the answer display
@@ -53,7 +53,6 @@ constexpr RecaptureExercise kExercise7{kExercise7Pieces, 1, "d4", {"c5", "c6"}, 
 constexpr RecaptureExercise kExercise8{kExercise8Pieces, 1, "e3", {"e2", "f2"}, "e8"};
 
 constexpr int16_t kNoneLeft = -1;
-constexpr uint32_t kAnswerPause = 300;  // ms before the answer's capture is played
 
 const char* InLanguage(const LangText& t) { return t[size_t(currentLanguage)]; }
 
@@ -112,41 +111,34 @@ int16_t ShowHelp(const SeriesEntry& e, const LangText& help) {
 
 }  // namespace
 
-std::array<SeriesEntry, 8> lesson9Series{{{nullptr, &kExercise1}, {nullptr, &kExercise2}, {nullptr, &kExercise3}, {nullptr, &kExercise4},
-                                {nullptr, &kExercise5}, {nullptr, &kExercise6}, {nullptr, &kExercise7}, {nullptr, &kExercise8}}};
-const std::array<const LangText*, 8> kLesson9Titles{&kExerciseWhiteMoves, &kExerciseWhiteMoves, &kExerciseBlackMoves, &kExerciseBlackMoves, &kExerciseWhiteMoves, &kExerciseWhiteMoves, &kExerciseBlackMoves, &kExerciseWhiteMoves};
-const std::array<const LangText*, 8> kLesson9Helps{&kLesson9HelpBishopD6UnderAttack, &kLesson9HelpKnightC7UnderAttack, &kLesson9HelpKnightF4UnderAttack, &kLesson9HelpPawnD4UnderAttack, &kLesson9HelpPawnD5UnderAttack, &kLesson9HelpKnightF6UnderAttack, &kLesson9HelpPawnD4UnderAttackAgain, &kLesson9HelpRookE3UnderAttack};
+std::array<SeriesEntry, 8> lesson9Series{{{nullptr, &kExercise1},
+                                          {nullptr, &kExercise2},
+                                          {nullptr, &kExercise3},
+                                          {nullptr, &kExercise4},
+                                          {nullptr, &kExercise5},
+                                          {nullptr, &kExercise6},
+                                          {nullptr, &kExercise7},
+                                          {nullptr, &kExercise8}}};
+const std::array<const LangText*, 8> kLesson9Titles{&kExerciseWhiteMoves, &kExerciseWhiteMoves, &kExerciseBlackMoves,
+                                                    &kExerciseBlackMoves, &kExerciseWhiteMoves, &kExerciseWhiteMoves,
+                                                    &kExerciseBlackMoves, &kExerciseWhiteMoves};
+const std::array<const LangText*, 8> kLesson9Helps{
+    &kLesson9HelpBishopD6UnderAttack,    &kLesson9HelpKnightC7UnderAttack, &kLesson9HelpKnightF4UnderAttack,
+    &kLesson9HelpPawnD4UnderAttack,      &kLesson9HelpPawnD5UnderAttack,   &kLesson9HelpKnightF6UnderAttack,
+    &kLesson9HelpPawnD4UnderAttackAgain, &kLesson9HelpRookE3UnderAttack};
 int16_t lesson9Total = 0, lesson9Lost = 0, lesson9Percentage = 0;
 
 void ResetLesson9() { ResetSeries(lesson9Series, lesson9Total, lesson9Lost, lesson9Percentage); }
 
-int16_t NextOpenLesson9Exercise(std::span<const SeriesEntry> series, int16_t start) { return NextOpenExercise(series, start); }
-
-int16_t ShowRecaptureAnswer(const SeriesEntry& e) {
-    const RecaptureExercise& ex = *e.recapture;
-    SaveBoard();
-    SavePanelArea();
-    ClearPanelNoRefresh();
-    ClearBoardNoRefresh();
-    DrawExercisePieces(ex.pieces);
-    WriteWrappedTextNoRefresh(1, InLanguage(kRightAnswerHeadingOfOtherRunners));
-    Refresh();
-    TimDelay(kAnswerPause);
-    MovePiece(NameToSquare(ex.candidates[0]), NameToSquare(ex.target));
-    const int16_t r = WaitBlinkingPressAnyKey();
-    RestoreBoard();
-    RestorePanelArea();
-    return r;
-}
-
-int16_t OpenBoardScreenAndWait(const LangText& title, const LangText& subtitle) {
-    OpenBoardScreen(title, subtitle);
-    return WaitBlinkingPressAnyKey();
+int16_t NextOpenLesson9Exercise(std::span<const SeriesEntry> series, int16_t start) {
+    return NextOpenExercise(series, start);
 }
 
 void PresentLesson9() {
     if (!ShowPosition(kLesson9TwoRooksAttackTheKnight, kTwoRooks)) return;
-    if (!ShowPanelText(kLesson9KnightDefendedByTheRook) || !ShowPanelText(kLesson9DoesItPayToTakeTheKnight) || !ShowPanelText(kLesson9YesWeGainAPiece)) return;
+    if (!ShowPanelText(kLesson9KnightDefendedByTheRook) || !ShowPanelText(kLesson9DoesItPayToTakeTheKnight) ||
+        !ShowPanelText(kLesson9YesWeGainAPiece))
+        return;
     if (!Capture("d1", "d5") || !Capture("d8", "d5") || !Capture("a5", "d5")) return;
 
     if (!ShowPosition(kLesson9BishopAttackedTwiceDefendedOnce, kBishopAndQueen)) return;

@@ -2,9 +2,9 @@
 // exercises. The right arrow does not skip it; Alt+M leaves at the next pause.
 #include "board/board_view.h"
 #include "input/input.h"
-#include "lessons/l09_l10_attacks_draws.h"
-#include "lessons/framework/lessons.h"
 #include "lessons/framework/exercises.h"
+#include "lessons/framework/lessons.h"
+#include "lessons/l10_draws.h"
 #include "panel/panel.h"
 #include "texts/texts.h"
 
@@ -40,13 +40,15 @@ bool Step(const LangText& text, const char* from, const char* to) {
 
 void PresentLesson10() {
     if (!ShowPosition(kStalemate)) return;
-    if (!Step(kLesson10CheckToTheKing, "f7", "f6") || !Step(kLesson10KingGetsOutOfCheck, "d8", "c8") || !Step(kLesson10WhiteMoves, "f6", "d6")) return;
+    if (!Step(kLesson10CheckToTheKing, "f7", "f6") || !Step(kLesson10KingGetsOutOfCheck, "d8", "c8") ||
+        !Step(kLesson10WhiteMoves, "f6", "d6"))
+        return;
     ClearPanelAndWrite(kLesson10StalemateIsADraw);
     if (!PauseWait()) return;
 
     if (!ShowPosition(kPerpetual)) return;
-    if (!Step(kLesson10CheckToTheKing, "e3", "b6") || !Step(kLesson10KingGetsOutOfCheck, "b8", "a8") || !Step(kLesson10WhiteKeepsChecking, "b6", "a6") ||
-        !Step(kLesson10KingGetsOutOfCheck, "a8", "b8"))
+    if (!Step(kLesson10CheckToTheKing, "e3", "b6") || !Step(kLesson10KingGetsOutOfCheck, "b8", "a8") ||
+        !Step(kLesson10WhiteKeepsChecking, "b6", "a6") || !Step(kLesson10KingGetsOutOfCheck, "a8", "b8"))
         return;
     ClearPanelAndWrite(kLesson10PerpetualCheckIsADraw);
     for (const Move& m : kRepetition) Slide(m.from, m.to);

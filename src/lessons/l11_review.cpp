@@ -8,30 +8,45 @@
 #include <algorithm>
 
 #include "board/board_view.h"
-#include "graphics/sprites.h"
+#include "board/square_picking.h"
+#include "font/font.h"
 #include "graphics/screen.h"
+#include "graphics/sprites.h"
 #include "input/input.h"
 #include "input/pointer.h"
-#include "board/square_picking.h"
-#include "lessons/l03_capturing_en_passant.h"
-#include "lessons/l04_check_castling_mate.h"
-#include "lessons/l09_l10_attacks_draws.h"
 #include "lessons/framework/lessons.h"
 #include "panel/panel.h"
-#include "platform/timer.h"
 #include "platform/program_exit.h"
+#include "platform/timer.h"
 #include "texts/texts.h"
-#include "font/font.h"
 
 // 1: after d7-d5 the pawn on e5 takes en passant and lands on d6.
 const std::array<ExercisePiece, 8> kReviewEnPassantPieces{
     {{wK, "d2"}, {wP, "d4"}, {wP, "f4"}, {wP, "e5"}, {bP, "b5"}, {bP, "c6"}, {bP, "d7"}, {bK, "c7"}}};
 // 3: may Black castle king side? No: the knight on h6 watches g8.
-const std::array<ExercisePiece, 11> kReviewKingSideCastlingPieces{{{wK, "e3"}, {wP, "c4"}, {wP, "f4"}, {bP, "b6"}, {bP, "c6"}, {bP, "g6"},
-                                         {wN, "h6"}, {bP, "d7"}, {bP, "h7"}, {bK, "e8"}, {bR, "h8"}}};
+const std::array<ExercisePiece, 11> kReviewKingSideCastlingPieces{{{wK, "e3"},
+                                                                   {wP, "c4"},
+                                                                   {wP, "f4"},
+                                                                   {bP, "b6"},
+                                                                   {bP, "c6"},
+                                                                   {bP, "g6"},
+                                                                   {wN, "h6"},
+                                                                   {bP, "d7"},
+                                                                   {bP, "h7"},
+                                                                   {bK, "e8"},
+                                                                   {bR, "h8"}}};
 // 4: may Black castle queen side? Yes.
-const std::array<ExercisePiece, 11> kReviewQueenSideCastlingPieces{{{wK, "e3"}, {wP, "c4"}, {wP, "f4"}, {bP, "b6"}, {bP, "c6"}, {bP, "g6"},
-                                         {wN, "h6"}, {bP, "d7"}, {bP, "h7"}, {bK, "e8"}, {bR, "a8"}}};
+const std::array<ExercisePiece, 11> kReviewQueenSideCastlingPieces{{{wK, "e3"},
+                                                                    {wP, "c4"},
+                                                                    {wP, "f4"},
+                                                                    {bP, "b6"},
+                                                                    {bP, "c6"},
+                                                                    {bP, "g6"},
+                                                                    {wN, "h6"},
+                                                                    {bP, "d7"},
+                                                                    {bP, "h7"},
+                                                                    {bK, "e8"},
+                                                                    {bR, "a8"}}};
 
 namespace {
 // The move exercises: the first piece moves to the first answer square. The yes/no exercise
@@ -39,13 +54,15 @@ namespace {
 constexpr ExercisePiece kReviewCheckPieces[] = {{wQ, "a2"}, {wK, "c1"}, {wR, "f1"}, {wP, "c3"}, {bP, "c4"},
                                  {wN, "f4"}, {bP, "a5"}, {bR, "f5"}, {wP, "g5"}, {bP, "b6"},
                                  {bP, "e6"}, {bK, "b7"}, {bP, "c7"}, {bQ, "d7"}};
-constexpr ExercisePiece kReviewFirstMatePieces[] = {{wR, "g2"}, {wK, "e1"}, {wR, "b3"}, {wP, "e4"}, {bQ, "f4"}, {wP, "d5"},
-                                 {bB, "e5"}, {wP, "h5"}, {bK, "a6"}, {bP, "h6"}, {bP, "c7"}};
+constexpr ExercisePiece kReviewFirstMatePieces[] = {{wR, "g2"}, {wK, "e1"}, {wR, "b3"}, {wP, "e4"},
+                                                    {bQ, "f4"}, {wP, "d5"}, {bB, "e5"}, {wP, "h5"},
+                                                    {bK, "a6"}, {bP, "h6"}, {bP, "c7"}};
 constexpr ExercisePiece kReviewFavourableCapturePieces[] = {{bR, "e7"}, {bQ, "a6"}, {bK, "g7"}, {bP, "g6"}, {bP, "f6"},
                                  {wQ, "c3"}, {bP, "b6"}, {bP, "c5"}, {wK, "f2"}, {wP, "e2"},
                                  {wP, "f3"}, {bN, "b5"}, {wR, "c2"}};
-constexpr ExercisePiece kReviewFirstDefencePieces[] = {{wB, "h6"}, {wR, "d1"}, {wN, "b2"}, {wK, "f3"}, {wP, "a4"}, {bP, "c4"},
-                                 {wP, "d4"}, {bB, "a5"}, {bP, "d5"}, {bB, "f5"}, {bK, "f6"}, {bR, "b7"}};
+constexpr ExercisePiece kReviewFirstDefencePieces[] = {{wB, "h6"}, {wR, "d1"}, {wN, "b2"}, {wK, "f3"},
+                                                       {wP, "a4"}, {bP, "c4"}, {wP, "d4"}, {bB, "a5"},
+                                                       {bP, "d5"}, {bB, "f5"}, {bK, "f6"}, {bR, "b7"}};
 constexpr ExercisePiece kReviewSecondMatePieces[] = {{wQ, "c3"}, {wK, "g1"}, {wR, "f1"}, {wB, "b2"}, {wP, "f2"},
                                  {wP, "g2"}, {wP, "h2"}, {wN, "f3"}, {bP, "a4"}, {wP, "b4"},
                                  {bN, "e4"}, {bP, "b5"}, {wP, "d6"}, {bB, "e6"}, {bQ, "b7"},
@@ -54,9 +71,9 @@ constexpr ExercisePiece kReviewDoubleAttackPieces[] = {{wQ, "c2"}, {wK, "d1"}, {
                                  {wP, "g2"}, {wP, "h2"}, {wN, "f3"}, {bP, "a4"}, {wP, "b4"},
                                  {bN, "e4"}, {bP, "b5"}, {wP, "d6"}, {bB, "e6"}, {bQ, "a7"},
                                  {bP, "f7"}, {bP, "g7"}, {bP, "h7"}, {bR, "f8"}, {bK, "g8"}};
-constexpr ExercisePiece kReviewSecondDefencePieces[] = {{wP, "f2"}, {wR, "f1"}, {wK, "g1"}, {wP, "d2"}, {wP, "h2"}, {wP, "b3"},
-                                 {wB, "e3"}, {wP, "g3"}, {bP, "b4"}, {wN, "e4"}, {bP, "a5"}, {bP, "b6"},
-                                 {bP, "f6"}, {bQ, "b7"}, {bR, "d7"}, {bP, "g7"}, {bK, "d8"}, {bP, "h7"}};
+constexpr ExercisePiece kReviewSecondDefencePieces[] = {
+    {wP, "f2"}, {wR, "f1"}, {wK, "g1"}, {wP, "d2"}, {wP, "h2"}, {wP, "b3"}, {wB, "e3"}, {wP, "g3"}, {bP, "b4"},
+    {wN, "e4"}, {bP, "a5"}, {bP, "b6"}, {bP, "f6"}, {bQ, "b7"}, {bR, "d7"}, {bP, "g7"}, {bK, "d8"}, {bP, "h7"}};
 
 constexpr SquareName kReviewCheckAnswers[] = {"g2"};
 constexpr SquareName kReviewFirstMateAnswers[] = {"a2"};
@@ -64,8 +81,12 @@ constexpr SquareName kReviewFirstDefenceAnswers[] = {"c1"};
 constexpr SquareName kReviewSecondMateAnswers[] = {"g7"};
 constexpr SquareName kReviewSecondDefenceAnswers[] = {"f3"};
 
-Exercise reviewCheck{kReviewCheckPieces, kReviewCheckAnswers}, reviewFirstMate{kReviewFirstMatePieces, kReviewFirstMateAnswers}, reviewFavourableCapture{kReviewFavourableCapturePieces, {}},
-    reviewFirstDefence{kReviewFirstDefencePieces, kReviewFirstDefenceAnswers}, reviewSecondMate{kReviewSecondMatePieces, kReviewSecondMateAnswers}, reviewSecondDefence{kReviewSecondDefencePieces, kReviewSecondDefenceAnswers};
+Exercise reviewCheck{kReviewCheckPieces, kReviewCheckAnswers},
+    reviewFirstMate{kReviewFirstMatePieces, kReviewFirstMateAnswers},
+    reviewFavourableCapture{kReviewFavourableCapturePieces, {}},
+    reviewFirstDefence{kReviewFirstDefencePieces, kReviewFirstDefenceAnswers},
+    reviewSecondMate{kReviewSecondMatePieces, kReviewSecondMateAnswers},
+    reviewSecondDefence{kReviewSecondDefencePieces, kReviewSecondDefenceAnswers};
 // 9: Black takes on f2 with the knight or the queen, the white queen takes back, the other
 // one takes again. The answer display plays the knight's capture.
 constexpr RecaptureExercise kReviewDoubleAttack{kReviewDoubleAttackPieces, 2, "f2", {"e4", "a7"}, "c2"};
@@ -226,8 +247,11 @@ int16_t RunReviewDoubleAttack() {
 int16_t RunReviewSecondDefence() { return RunMoveExercise(9, kLesson6DefendByMovingAnotherPiece); }
 
 int16_t RunReviewExercise(int16_t n) {
-    constexpr std::array<int16_t (*)(), kExerciseCount> routines{RunReviewEnPassant, RunReviewCheck, RunReviewKingSideCastling, RunReviewQueenSideCastling, RunReviewFirstMate,
-                                                         RunReviewFavourableCapture, RunReviewFirstDefence, RunReviewSecondMate, RunReviewDoubleAttack, RunReviewSecondDefence};
+    constexpr std::array<int16_t (*)(), kExerciseCount> routines{RunReviewEnPassant,        RunReviewCheck,
+                                                                 RunReviewKingSideCastling, RunReviewQueenSideCastling,
+                                                                 RunReviewFirstMate,        RunReviewFavourableCapture,
+                                                                 RunReviewFirstDefence,     RunReviewSecondMate,
+                                                                 RunReviewDoubleAttack,     RunReviewSecondDefence};
     if (n < 0 || n >= kExerciseCount) return in::kRight;
     return routines[size_t(n)]();
 }

@@ -1,19 +1,9 @@
-// The screens that frame the program: the intro at start-up, the presentation screens that
-// open lesson 1 and the six piece lessons, and the credits shown on the way out.
+// The screens that frame the program: the intro at start-up and the credits shown on the way
+// out. (The presentation screens of the lessons are the lesson framework's.)
 #pragma once
-#include <cstdint>
 
-// Set when the user asked to skip the running animation; cleared as each screen starts.
-extern int16_t animationSkipped;
-
-// The start-up animation: the title, then the 38 intro frames six times over.
+// The start-up animation: the title, then the 38 intro frames six times over; a key or a
+// click cuts it short.
 void PlayIntro();
-// Lesson 1's opening screen: the title over the turning board. Ends with the board view rebuilt.
-void ShowChessboardOpening(const char* title);
-// A piece lesson's opening screen: the title and the piece turning in its own set
-// (".\\spr\\_king.spr" and so on). Ends with the board view rebuilt.
-void ShowPieceOpening(const char* set, const char* title);
-// The piece's animation inside ShowPieceOpening: the corner emblems and 32 frames six times over.
-void AnimateTurningPiece(const char* set);
 // The credits; waits for one key.
 void ShowCredits();

@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "board/board_view.h"
-#include "lessons/framework/progress_table.h"
+#include "lessons/progress_table.h"
 #include "platform/safe_file.h"
 #include "shell/menu.h"
 #include "shell/shell.h"
@@ -196,12 +196,12 @@ bool StageLine(std::string_view line, Staged& st, std::set<std::string>& seen, s
             why = "a second " + std::string(w[0]) + " line";
             return false;
         }
-        auto line = [](std::string_view word, int16_t lo, int16_t& v) {
+        auto menuLine = [](std::string_view word, int16_t lo, int16_t& v) {
             return ParseNumber(word, lo, kLastMenuLine, v) && v != kEmptyMenuLine;
         };
         const bool ok = lang ? w.size() == 2 && ParseNumber(w[1], 0, 4, st.lang)
-                             : w.size() == 4 && line(w[1], 0, st.menuLine) && line(w[2], 0, st.lastRun) &&
-                                   line(w[3], -1, st.mark);
+                             : w.size() == 4 && menuLine(w[1], 0, st.menuLine) && menuLine(w[2], 0, st.lastRun) &&
+                                   menuLine(w[3], -1, st.mark);
         if (!ok) why = "not a " + std::string(w[0]) + " line";
         return ok;
     }
@@ -292,7 +292,8 @@ std::string ProgressWrite() {
     int16_t mark = -1;
     for (size_t l = 0; l < menuLineMarked.size(); ++l)
         if (menuLineMarked[l]) mark = int16_t(l);
-    t += "menu " + std::to_string(chosenMenuLine) + " " + std::to_string(lastRunMenuLine) + " " + std::to_string(mark) + "\n";
+    t += "menu " + std::to_string(chosenMenuLine) + " " + std::to_string(lastRunMenuLine) + " " + std::to_string(mark) +
+         "\n";
     for (const ProgressLesson& lesson : ProgressTable())
         for (const ProgressRecord& r : lesson.records) {
             t += std::string(lesson.key) + " " + std::string(r.name);

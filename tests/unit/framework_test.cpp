@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "board/board_view.h"
-#include "graphics/sprites.h"
 #include "graphics/screen.h"
+#include "graphics/sprites.h"
 #include "graphics/text_log.h"
 #include "input/input.h"
 #include "input/pointer.h"
@@ -132,7 +132,6 @@ TEST(NextExercise, SearchStartsAtTheCurrentOneAndWrapsRound) {
         std::vector<SeriesEntry> s;
         for (const int16_t v : c.values) s.push_back({.value = v});
         EXPECT_EQ(NextOpenExercise(s, c.start), c.expected) << c.why;
-        EXPECT_EQ(NextOpenExerciseAlias(s, c.start), c.expected) << c.why;
     }
 }
 
@@ -353,7 +352,7 @@ TEST_F(Runners, MoveSeriesScoresWrongAnswersHelpAndShownAnswers) {
     EXPECT_EQ(m.total, 3);
     EXPECT_EQ(m.lost, 3);
     EXPECT_EQ(m.percentage, 50);
-    EXPECT_EQ(NextOpenExerciseAlias(m.series, 0), -1);
+    EXPECT_EQ(NextOpenExercise(m.series, 0), -1);
 }
 
 TEST_F(Runners, MoveSeriesLeftWithTheMenuContinuesWhereItStood) {

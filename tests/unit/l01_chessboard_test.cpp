@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "text_fit.h"
 #include "board/board_view.h"
 #include "lessons/l01_chessboard.h"
 #include "panel/panel.h"
+#include "text_fit.h"
 #include "texts/texts.h"
 #include "user_feed.h"
 
@@ -66,7 +66,8 @@ TEST(Lesson1, TheResetGivesBothSeriesTheirPointsBack) {
     ResetLesson1();
     for (const auto* series : {&lesson1FirstSeries, &lesson1SecondSeries})
         for (const SquareNameExercise& e : *series) EXPECT_EQ(e.value, 2);
-    for (const int16_t v : {lesson1FirstTotal, lesson1FirstLost, lesson1FirstPercentage, lesson1SecondTotal, lesson1SecondLost, lesson1SecondPercentage})
+    for (const int16_t v : {lesson1FirstTotal, lesson1FirstLost, lesson1FirstPercentage, lesson1SecondTotal,
+                            lesson1SecondLost, lesson1SecondPercentage})
         EXPECT_EQ(v, 0);
     EXPECT_EQ(lesson1CurrentExercise, 0);
 }
@@ -129,7 +130,8 @@ TEST_F(Lesson1Screen, TheHelpShowsTheNamedBoardAndGivesTheScreenBack) {
     UnmarkSquare(sq);
     const auto before = ScreenBytes();
     bool named = false;
-    feed::Do([&] { named = Visible(WrapLines(InLanguage(kLesson1TheseAreTheSquaresNames))[0]) && ScreenBytes() != before; });
+    feed::Do(
+        [&] { named = Visible(WrapLines(InLanguage(kLesson1TheseAreTheSquaresNames))[0]) && ScreenBytes() != before; });
     feed::Key(' ');
     ShowNamedBoardHelp();
     EXPECT_TRUE(named);
@@ -156,9 +158,20 @@ TEST(Lesson1Texts, EveryTextFitsItsPlaceWholeInEveryLanguage) {
         const LangText* text;
         int16_t first, last;
     } places[] = {
-        {&kLesson1Label, 3, 3}, {&kLesson1Title, 5, 5},  {&kLesson1ChessIsABattleBetweenTwoPlayers, 1, 12}, {&kLesson1BoardOf64Squares, 1, 12}, {&kLesson1EachSquareHasLetterAndNumber, 1, 12},
-        {&kLesson1LettersVerticalNumbersHorizontal, 1, 6},  {&kLesson1VerticalLabel, 7, 7},   {&kLesson1HorizontalLabel, 7, 7},  {&kLesson1SquareNamedByCoordinates, 1, 12}, {&kLesson1TheseAreTheSquaresNames, 5, 12},
-        {&kLesson1WriteTheNameOfTheSquare, 2, 5},  {&kLesson1FirstFindTheLetter, 1, 2},   {&kLesson1ThenTheNumber, 3, 5},  {&kExercisesHeading, 1, 1},
+        {&kLesson1Label, 3, 3},
+        {&kLesson1Title, 5, 5},
+        {&kLesson1ChessIsABattleBetweenTwoPlayers, 1, 12},
+        {&kLesson1BoardOf64Squares, 1, 12},
+        {&kLesson1EachSquareHasLetterAndNumber, 1, 12},
+        {&kLesson1LettersVerticalNumbersHorizontal, 1, 6},
+        {&kLesson1VerticalLabel, 7, 7},
+        {&kLesson1HorizontalLabel, 7, 7},
+        {&kLesson1SquareNamedByCoordinates, 1, 12},
+        {&kLesson1TheseAreTheSquaresNames, 5, 12},
+        {&kLesson1WriteTheNameOfTheSquare, 2, 5},
+        {&kLesson1FirstFindTheLetter, 1, 2},
+        {&kLesson1ThenTheNumber, 3, 5},
+        {&kExercisesHeading, 1, 1},
     };
     for (size_t lang = 0; lang < 5; ++lang) {
         for (const LangText* t : kLesson1Texts) {

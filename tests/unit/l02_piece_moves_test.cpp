@@ -6,10 +6,10 @@
 #include <set>
 #include <string>
 
-#include "text_fit.h"
 #include "board/board_view.h"
 #include "lessons/l02_piece_moves.h"
 #include "panel/panel.h"
+#include "text_fit.h"
 #include "texts/texts.h"
 #include "user_feed.h"
 
@@ -213,9 +213,12 @@ TEST(Lesson2PiecesTexts, EveryTextFitsItsPlaceInEveryLanguage) {
         places.push_back({p->title, 0, 4});
     }
     for (const LangText* t : {&kLesson2gCapturing, &kLesson2gPromotion}) places.push_back({t, kPanelWidth, 1});
-    for (const LangText* t : {&kLesson2bMovementOfTheKing, &kLesson2cMovementOfTheRook, &kLesson2dMovementOfTheBishop, &kLesson2eMovementOfTheQueen, &kLesson2fMovementOfTheKnight, &kLesson2gMovementOfThePawn})
+    for (const LangText* t : {&kLesson2bMovementOfTheKing, &kLesson2cMovementOfTheRook, &kLesson2dMovementOfTheBishop,
+                              &kLesson2eMovementOfTheQueen, &kLesson2fMovementOfTheKnight, &kLesson2gMovementOfThePawn})
         places.push_back({t, 0, 2});
-    for (const LangText* t : {&kLesson2bOneSquareInAnyDirection, &kLesson2cAnySpacesVerticallyOrHorizontally, &kLesson2dAnySpacesDiagonally, &kLesson2eAnySpacesInAnyDirection, &kLesson2fMovesInAnL, &kLesson2gOneSquareForwardNeverBack, &kLesson2gOneOrTwoSpacesOnItsFirstMove})
+    for (const LangText* t : {&kLesson2bOneSquareInAnyDirection, &kLesson2cAnySpacesVerticallyOrHorizontally,
+                              &kLesson2dAnySpacesDiagonally, &kLesson2eAnySpacesInAnyDirection, &kLesson2fMovesInAnL,
+                              &kLesson2gOneSquareForwardNeverBack, &kLesson2gOneOrTwoSpacesOnItsFirstMove})
         places.push_back({t, 0, 7});
     for (int16_t lang = 0; lang < 5; ++lang) {
         ExpectTextsFit(places, lang);

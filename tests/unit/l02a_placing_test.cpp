@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "text_fit.h"
 #include "board/board_view.h"
 #include "graphics/text_log.h"
-#include "lessons/l02a_placing.h"
 #include "lessons/framework/exercises.h"
+#include "lessons/l02a_placing.h"
 #include "panel/panel.h"
+#include "text_fit.h"
 #include "texts/texts.h"
 #include "user_feed.h"
 
@@ -46,9 +46,15 @@ TEST(Lesson2aData, TheSeriesAskForTheGroupsInTheirOrder) {
         const LangText* title;
     };
     const Row rows[] = {
-        {lesson2aFirstSeries[0], rooks, &kLesson2aRooks},   {lesson2aFirstSeries[1], knights, &kLesson2aKnights}, {lesson2aFirstSeries[2], bishops, &kLesson2aBishops},
-        {lesson2aFirstSeries[3], kingQueen, &kLesson2aKingAndQueen}, {lesson2aFirstSeries[4], all, &kLesson2aAllThePieces},  {lesson2aSecondSeries[0], bishops, &kLesson2aBishops},
-        {lesson2aSecondSeries[1], knights, &kLesson2aKnights}, {lesson2aSecondSeries[2], rooks, &kLesson2aRooks},   {lesson2aSecondSeries[3], kingQueen, &kLesson2aKingAndQueen},
+        {lesson2aFirstSeries[0], rooks, &kLesson2aRooks},
+        {lesson2aFirstSeries[1], knights, &kLesson2aKnights},
+        {lesson2aFirstSeries[2], bishops, &kLesson2aBishops},
+        {lesson2aFirstSeries[3], kingQueen, &kLesson2aKingAndQueen},
+        {lesson2aFirstSeries[4], all, &kLesson2aAllThePieces},
+        {lesson2aSecondSeries[0], bishops, &kLesson2aBishops},
+        {lesson2aSecondSeries[1], knights, &kLesson2aKnights},
+        {lesson2aSecondSeries[2], rooks, &kLesson2aRooks},
+        {lesson2aSecondSeries[3], kingQueen, &kLesson2aKingAndQueen},
         {lesson2aSecondSeries[4], pawns, &kLesson2aPawns},
     };
     for (const Row& r : rows) {
@@ -126,8 +132,11 @@ TEST(Lesson2aData, TheResetPutsEveryPieceBackAndEveryCounterToZero) {
                 EXPECT_EQ(item.square, 0);
             }
         }
-    EXPECT_EQ(lesson2aFirstTotal + lesson2aFirstLost + lesson2aFirstPercentage + lesson2aSecondTotal + lesson2aSecondLost + lesson2aSecondPercentage, 0);
-    EXPECT_EQ(Pieces(lesson2aFirstSeries[3]), (std::vector<int16_t>{wK, wQ, bK, bQ})) << "the pieces stay what they were";
+    EXPECT_EQ(lesson2aFirstTotal + lesson2aFirstLost + lesson2aFirstPercentage + lesson2aSecondTotal +
+                  lesson2aSecondLost + lesson2aSecondPercentage,
+              0);
+    EXPECT_EQ(Pieces(lesson2aFirstSeries[3]), (std::vector<int16_t>{wK, wQ, bK, bQ}))
+        << "the pieces stay what they were";
 }
 
 // ---- One attempt, played ----
@@ -235,9 +244,17 @@ TEST(Lesson2aTexts, EveryTextFitsItsPlaceInEveryLanguage) {
     // The titles from lines 3 and 5 of the opening, the heading from line 1 over the group
     // names on lines 4-8; the prompt above the piece shown from line 5; the help from line 4.
     const TextPlace places[] = {
-        {&kLesson2aLabel, 0, 2},           {&kLesson2aTitle, 0, 4},           {&kLesson2aPlacementOfThePieces, 0, 3},           {&kLesson2aRooks, kPanelWidth, 0},
-        {&kLesson2aKnights, kPanelWidth, 0}, {&kLesson2aBishops, kPanelWidth, 0}, {&kLesson2aKingAndQueen, kPanelWidth, 0}, {&kLesson2aPawns, kPanelWidth, 0},
-        {&kLesson2aAllThePieces, kPanelWidth, 0}, {&kLesson2aShowThePiecesSquare, 0, 3},           {&kLesson2aCorrectPlacement, 0, 5},
+        {&kLesson2aLabel, 0, 2},
+        {&kLesson2aTitle, 0, 4},
+        {&kLesson2aPlacementOfThePieces, 0, 3},
+        {&kLesson2aRooks, kPanelWidth, 0},
+        {&kLesson2aKnights, kPanelWidth, 0},
+        {&kLesson2aBishops, kPanelWidth, 0},
+        {&kLesson2aKingAndQueen, kPanelWidth, 0},
+        {&kLesson2aPawns, kPanelWidth, 0},
+        {&kLesson2aAllThePieces, kPanelWidth, 0},
+        {&kLesson2aShowThePiecesSquare, 0, 3},
+        {&kLesson2aCorrectPlacement, 0, 5},
     };
     for (int16_t lang = 0; lang < 5; ++lang) {
         for (const LangText* t : kLesson2aTexts) {
@@ -247,7 +264,8 @@ TEST(Lesson2aTexts, EveryTextFitsItsPlaceInEveryLanguage) {
         }
         ExpectTextsFit(places, lang);
         // Titles are written from line 1 and must stay there.
-        for (const LangText* t : {&kLesson2aRooks, &kLesson2aKnights, &kLesson2aBishops, &kLesson2aKingAndQueen, &kLesson2aPawns, &kLesson2aAllThePieces})
+        for (const LangText* t : {&kLesson2aRooks, &kLesson2aKnights, &kLesson2aBishops, &kLesson2aKingAndQueen,
+                                  &kLesson2aPawns, &kLesson2aAllThePieces})
             EXPECT_EQ(WrapLines((*t)[size_t(lang)]).size(), 1u) << (*t)[size_t(lang)];
     }
 }

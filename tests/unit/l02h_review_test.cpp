@@ -7,12 +7,12 @@
 #include <set>
 #include <string>
 
-#include "text_fit.h"
 #include "board/board_view.h"
 #include "graphics/text_log.h"
-#include "lessons/l02h_review.h"
 #include "lessons/framework/exercises.h"
+#include "lessons/l02h_review.h"
 #include "panel/panel.h"
+#include "text_fit.h"
 #include "texts/texts.h"
 #include "user_feed.h"
 
@@ -42,7 +42,9 @@ std::set<std::string> Reach(const std::array<int16_t, 64>& b, int from) {
     const bool white = IsWhite(code);
     const int f = from % 8, r = from / 8;
     std::set<std::string> out;
-    auto at = [&](int df, int dr) { return f + df >= 0 && f + df < 8 && r + dr >= 0 && r + dr < 8 ? (r + dr) * 8 + f + df : -1; };
+    auto at = [&](int df, int dr) {
+        return f + df >= 0 && f + df < 8 && r + dr >= 0 && r + dr < 8 ? (r + dr) * 8 + f + df : -1;
+    };
     auto enemy = [&](int s) { return b[size_t(s)] != -1 && IsWhite(b[size_t(s)]) != white; };
     auto free = [&](int s) { return b[size_t(s)] == -1; };
     auto leap = [&](std::initializer_list<std::pair<int, int>> d) {
@@ -172,9 +174,10 @@ TEST(Lesson2hGrade, EachBandHasItsWords) {
         int16_t percentage;
         const char *line1, *line2, *line3;
     };
-    for (const Case& c : {Case{30, "We advise", "reviewing the", "lesson"}, Case{31, "FAIR", "We advise", "reviewing the"},
-                          Case{60, "FAIR", "We advise", "reviewing the"}, Case{61, "", "", "EXCELLENT"},
-                          Case{80, "", "", "EXCELLENT"}, Case{81, "", "", "OUTSTANDING!"}}) {
+    for (const Case& c :
+         {Case{30, "We advise", "reviewing the", "lesson"}, Case{31, "FAIR", "We advise", "reviewing the"},
+          Case{60, "FAIR", "We advise", "reviewing the"}, Case{61, "", "", "EXCELLENT"}, Case{80, "", "", "EXCELLENT"},
+          Case{81, "", "", "OUTSTANDING!"}}) {
         ClearPanelNoRefresh();
         TxtLogTake(kPanelX1, kPanelY1, kPanelX2, kPanelY2);
         WriteGrade(c.percentage);
@@ -191,9 +194,17 @@ TEST(Lesson2hTexts, EveryTextFitsItsPlaceInEveryLanguage) {
     // The titles from lines 1 and 3; the prompt from line 2 down to line 8 (line 9 shows
     // "RIGHT !"); the headings on line 1.
     const TextPlace places[] = {
-        {&kLesson2hLabel, 0, 2},        {&kLesson2hTitle, 0, 6},          {&kLesson2hShowSquaresIncludingCaptures, 0, 7},          {&kLesson2hKing, kPanelWidth, 0},
-        {&kLesson2hQueen, kPanelWidth, 0}, {&kLesson2hPawn, kPanelWidth, 0}, {&kLesson2hKnight, kPanelWidth, 0}, {&kLesson2hTheRook, kPanelWidth, 0},
-        {&kLesson2hBishop, kPanelWidth, 0}, {&kRightAnswerHeading, kPanelWidth, 0}, {&kAdviseReviewingTheLesson, 0, 7},
+        {&kLesson2hLabel, 0, 2},
+        {&kLesson2hTitle, 0, 6},
+        {&kLesson2hShowSquaresIncludingCaptures, 0, 7},
+        {&kLesson2hKing, kPanelWidth, 0},
+        {&kLesson2hQueen, kPanelWidth, 0},
+        {&kLesson2hPawn, kPanelWidth, 0},
+        {&kLesson2hKnight, kPanelWidth, 0},
+        {&kLesson2hTheRook, kPanelWidth, 0},
+        {&kLesson2hBishop, kPanelWidth, 0},
+        {&kRightAnswerHeading, kPanelWidth, 0},
+        {&kAdviseReviewingTheLesson, 0, 7},
     };
     for (int16_t lang = 0; lang < 5; ++lang) {
         for (const LangText* t : kLesson2hTexts) {

@@ -6,9 +6,9 @@
 #include <set>
 #include <string>
 
-#include "text_fit.h"
 #include "board/board_view.h"
 #include "lessons/l03_capturing_en_passant.h"
+#include "text_fit.h"
 #include "texts/texts.h"
 #include "user_feed.h"
 
@@ -79,8 +79,14 @@ std::set<std::string> Names(std::span<const SquareName> squares) {
 }
 
 const LangText* PieceName(int16_t code) {
-    const LangText* white[] = {nullptr, &kPieceNameWhiteQueen, &kPieceNameWhiteBishop, &kPieceNameWhiteKnight, &kPieceNameWhiteRook, &kPieceNameWhitePawn};
-    const LangText* black[] = {&kPieceNameBlackKing, &kPieceNameBlackQueen, &kPieceNameBlackBishop, &kPieceNameBlackKnight, &kPieceNameBlackRook, &kPieceNameBlackPawn};
+    const LangText* white[] = {nullptr,
+                               &kPieceNameWhiteQueen,
+                               &kPieceNameWhiteBishop,
+                               &kPieceNameWhiteKnight,
+                               &kPieceNameWhiteRook,
+                               &kPieceNameWhitePawn};
+    const LangText* black[] = {&kPieceNameBlackKing,   &kPieceNameBlackQueen, &kPieceNameBlackBishop,
+                               &kPieceNameBlackKnight, &kPieceNameBlackRook,  &kPieceNameBlackPawn};
     return IsWhite(code) ? white[Kind(code)] : black[Kind(code)];
 }
 
@@ -148,10 +154,21 @@ TEST(Lesson3Texts, EveryTextFitsItsPlaceInEveryLanguage) {
     // they have: the instruction of 3.a and the exercises of 3.b above line 9's feedback,
     // the demonstration and the closing advice above line 13's prompt.
     const TextPlace places[] = {
-        {&kLesson3bTitle, kPanelWidth, 0}, {&kLesson3bTitleEnPassant, kPanelWidth, 0}, {&kLesson3bGood, kPanelWidth, 0},
-        {&kRightAnswerHeading, kPanelWidth, 0}, {&kLesson3aLabel, 0, 2},  {&kLesson3aTitle, 0, 2},  {&kLesson3bLabel, 0, 2},
-        {&kLesson3aWhichPiecesMayBeCaptured, 0, 7},  {&kLesson3bPawnMayMoveTwoSpaces, 0, 12}, {&kLesson3bBlackMayCaptureAsIfOneSpace, 0, 12}, {&kLesson3bExampleFromARealGame, 0, 12},
-        {&kLesson3bWhiteCanCaptureEnPassant, 0, 12}, {&kLesson3bWhereToPutTheWhitePawn, 0, 8},  {&kLesson3bWhereToPutTheBlackPawn, 0, 8},  {&kLesson3bCaptureEnPassantAtOnce, 0, 11},
+        {&kLesson3bTitle, kPanelWidth, 0},
+        {&kLesson3bTitleEnPassant, kPanelWidth, 0},
+        {&kLesson3bGood, kPanelWidth, 0},
+        {&kRightAnswerHeading, kPanelWidth, 0},
+        {&kLesson3aLabel, 0, 2},
+        {&kLesson3aTitle, 0, 2},
+        {&kLesson3bLabel, 0, 2},
+        {&kLesson3aWhichPiecesMayBeCaptured, 0, 7},
+        {&kLesson3bPawnMayMoveTwoSpaces, 0, 12},
+        {&kLesson3bBlackMayCaptureAsIfOneSpace, 0, 12},
+        {&kLesson3bExampleFromARealGame, 0, 12},
+        {&kLesson3bWhiteCanCaptureEnPassant, 0, 12},
+        {&kLesson3bWhereToPutTheWhitePawn, 0, 8},
+        {&kLesson3bWhereToPutTheBlackPawn, 0, 8},
+        {&kLesson3bCaptureEnPassantAtOnce, 0, 11},
     };
     for (int16_t lang = 0; lang < 5; ++lang) {
         for (const LangText* t : kLesson3Texts) {

@@ -8,10 +8,10 @@
 #include <set>
 #include <string>
 
-#include "text_fit.h"
 #include "board/board_view.h"
 #include "lessons/l04_check_castling_mate.h"
 #include "panel/panel.h"
+#include "text_fit.h"
 #include "texts/texts.h"
 #include "user_feed.h"
 
@@ -267,18 +267,60 @@ TEST(Lesson4Texts, EveryTextFitsItsPlaceInEveryLanguage) {
     // Texts on one line (written with the line writer or a single word), and wrapped texts
     // with the panel lines they may take: lines 1-8 hold the lesson texts; the last text of
     // the mate demonstration may take line 9 too, which shows no feedback there.
-    const LangText* oneLine[] = {&kLesson4cLabel, &kLesson4cTitle, &kPieceNameWhiteRook, &kPieceNameWhiteKnight, &kPieceNameWhiteBishop, &kPieceNameWhiteQueen, &kPieceNameWhitePawn, &kPieceNameBlackRook, &kPieceNameBlackKnight, &kPieceNameBlackBishop,
-                                 &kPieceNameBlackQueen, &kPieceNameBlackKing, &kPieceNameBlackPawn, &kExerciseWhiteMoves,  &kExerciseBlackMoves,  &kRightAnswerHeading, &kRightAnswerHeadingOfOtherRunners, &kGradeFair, &kGradeExcellent,
-                                 &kGradeOutstanding, &kLesson4bShortCastling, &kLesson4bLongCastling, &kLesson4aKingInCheck};
+    const LangText* oneLine[] = {&kLesson4cLabel,
+                                 &kLesson4cTitle,
+                                 &kPieceNameWhiteRook,
+                                 &kPieceNameWhiteKnight,
+                                 &kPieceNameWhiteBishop,
+                                 &kPieceNameWhiteQueen,
+                                 &kPieceNameWhitePawn,
+                                 &kPieceNameBlackRook,
+                                 &kPieceNameBlackKnight,
+                                 &kPieceNameBlackBishop,
+                                 &kPieceNameBlackQueen,
+                                 &kPieceNameBlackKing,
+                                 &kPieceNameBlackPawn,
+                                 &kExerciseWhiteMoves,
+                                 &kExerciseBlackMoves,
+                                 &kRightAnswerHeading,
+                                 &kRightAnswerHeadingOfOtherRunners,
+                                 &kGradeFair,
+                                 &kGradeExcellent,
+                                 &kGradeOutstanding,
+                                 &kLesson4bShortCastling,
+                                 &kLesson4bLongCastling,
+                                 &kLesson4aKingInCheck};
     struct Wrapped {
         const LangText* text;
         int16_t first, last;
     } wrapped[] = {
-        {&kLesson4aLabel, 3, 4},   {&kLesson4aTitle, 5, 6},    {&kLesson4bLabel, 3, 4},   {&kLesson4bTitle, 5, 6},   {&kLesson4aYourRookGivesCheck, 1, 8},  {&kLesson4aYourBishopGivesCheck, 1, 8},
-        {&kLesson4aTheNextMoveIsForced, 1, 8},  {&kLesson4aExampleFromAGame, 1, 8},   {&kLesson4aKingInCheckMustMove, 1, 8},   {&kLesson4aShowWhereThePieceGivesCheck, 2, 8},   {&kLesson4bNotWithTheLeftRook, 1, 8},  {&kLesson4bNotWhileInCheck, 1, 8},
-        {&kLesson4bShowIfCastlingIsLegal, 1, 8},  {&kLesson4bNotIntoCheck, 1, 8},  {&kLesson4bWhereTheKingGoes, 1, 8},  {&kLesson4bAndNowWhereTheRookGoes, 1, 8},  {&kLesson4bAdviseReviewingCastling, 1, 8},  {&kLesson4cCheckTheKingMustMove, 1, 8},
-        {&kLesson4cCheckmateNoSafeSquares, 1, 8}, {&kLesson4cCheckmateKingCannotTakeTheRook, 1, 9},  {&kGiveCheckmateShowThePieceAndWhere, 2, 8},   {&kExercisesHeading, 1, 2}, {&kPossibleSolution, 2, 8}, {&kAndNowDoTheCorrectMove, 5, 8},
-        {&kShowSquaresInOneMove, 2, 8}, {&kShowSquaresInOneMoveIncludingCaptures, 2, 8}, {&kAdviseReviewingTheLesson, 2, 8},
+        {&kLesson4aLabel, 3, 4},
+        {&kLesson4aTitle, 5, 6},
+        {&kLesson4bLabel, 3, 4},
+        {&kLesson4bTitle, 5, 6},
+        {&kLesson4aYourRookGivesCheck, 1, 8},
+        {&kLesson4aYourBishopGivesCheck, 1, 8},
+        {&kLesson4aTheNextMoveIsForced, 1, 8},
+        {&kLesson4aExampleFromAGame, 1, 8},
+        {&kLesson4aKingInCheckMustMove, 1, 8},
+        {&kLesson4aShowWhereThePieceGivesCheck, 2, 8},
+        {&kLesson4bNotWithTheLeftRook, 1, 8},
+        {&kLesson4bNotWhileInCheck, 1, 8},
+        {&kLesson4bShowIfCastlingIsLegal, 1, 8},
+        {&kLesson4bNotIntoCheck, 1, 8},
+        {&kLesson4bWhereTheKingGoes, 1, 8},
+        {&kLesson4bAndNowWhereTheRookGoes, 1, 8},
+        {&kLesson4bAdviseReviewingCastling, 1, 8},
+        {&kLesson4cCheckTheKingMustMove, 1, 8},
+        {&kLesson4cCheckmateNoSafeSquares, 1, 8},
+        {&kLesson4cCheckmateKingCannotTakeTheRook, 1, 9},
+        {&kGiveCheckmateShowThePieceAndWhere, 2, 8},
+        {&kExercisesHeading, 1, 2},
+        {&kPossibleSolution, 2, 8},
+        {&kAndNowDoTheCorrectMove, 5, 8},
+        {&kShowSquaresInOneMove, 2, 8},
+        {&kShowSquaresInOneMoveIncludingCaptures, 2, 8},
+        {&kAdviseReviewingTheLesson, 2, 8},
     };
     for (size_t lang = 0; lang < 5; ++lang) {
         for (const auto* tables : {&kLesson4Texts, &kExerciseTexts})

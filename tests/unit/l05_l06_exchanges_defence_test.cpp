@@ -8,11 +8,12 @@
 #include <set>
 #include <string>
 
-#include "board_model.h"
-#include "text_fit.h"
 #include "board/board_view.h"
-#include "lessons/l05_l06_exchanges_defence.h"
+#include "board_model.h"
+#include "lessons/l05_exchanges.h"
+#include "lessons/l06_defence.h"
 #include "panel/panel.h"
+#include "text_fit.h"
 #include "texts/texts.h"
 #include "user_feed.h"
 
@@ -155,8 +156,8 @@ TEST(Lesson5b, TheHelpsMarkSquaresOfJeopardyAndTheBishopsLines) {
 std::set<int> Hanging(const Pos& p, bool white, int except) {
     std::set<int> out;
     for (int s = 0; s < 64; ++s)
-        if (s != except && p.sq[size_t(s)] != -1 && IsWhite(p.sq[size_t(s)]) == white && TypeOf(p.sq[size_t(s)]) != King &&
-            Attacked(p, s, !white) && !Attacked(p, s, white))
+        if (s != except && p.sq[size_t(s)] != -1 && IsWhite(p.sq[size_t(s)]) == white &&
+            TypeOf(p.sq[size_t(s)]) != King && Attacked(p, s, !white) && !Attacked(p, s, white))
             out.insert(s);
     return out;
 }
@@ -204,8 +205,9 @@ TEST(Lesson6a, ThePawnListedTwiceShowsOnce) {
 }
 
 TEST(Lessons5and6, SeriesStartWithTwoPointsAndTheResetsRestoreThem) {
-    for (const std::span<SeriesEntry> s : {std::span<SeriesEntry>(lesson5FirstSeries), std::span<SeriesEntry>(lesson5SecondSeries),
-                                        std::span<SeriesEntry>(lesson6FirstSeries), std::span<SeriesEntry>(lesson6SecondSeries)})
+    for (const std::span<SeriesEntry> s :
+         {std::span<SeriesEntry>(lesson5FirstSeries), std::span<SeriesEntry>(lesson5SecondSeries),
+          std::span<SeriesEntry>(lesson6FirstSeries), std::span<SeriesEntry>(lesson6SecondSeries)})
         for (const SeriesEntry& e : s) EXPECT_EQ(e.value, 2);
     lesson5FirstSeries[0].value = 0;
     lesson5SecondSeries[7].value = 1;
@@ -215,7 +217,9 @@ TEST(Lessons5and6, SeriesStartWithTwoPointsAndTheResetsRestoreThem) {
     ResetLesson5();
     for (const SeriesEntry& e : lesson5FirstSeries) EXPECT_EQ(e.value, 2);
     for (const SeriesEntry& e : lesson5SecondSeries) EXPECT_EQ(e.value, 2);
-    EXPECT_EQ(lesson5FirstTotal + lesson5FirstLost + lesson5FirstPercentage + lesson5SecondTotal + lesson5SecondLost + lesson5SecondPercentage, 0);
+    EXPECT_EQ(lesson5FirstTotal + lesson5FirstLost + lesson5FirstPercentage + lesson5SecondTotal + lesson5SecondLost +
+                  lesson5SecondPercentage,
+              0);
     lesson6FirstSeries[2].value = 0;
     lesson6SecondSeries[5].value = 0;
     lesson6FirstTotal = 4;
@@ -223,7 +227,9 @@ TEST(Lessons5and6, SeriesStartWithTwoPointsAndTheResetsRestoreThem) {
     ResetLesson6();
     for (const SeriesEntry& e : lesson6FirstSeries) EXPECT_EQ(e.value, 2);
     for (const SeriesEntry& e : lesson6SecondSeries) EXPECT_EQ(e.value, 2);
-    EXPECT_EQ(lesson6FirstTotal + lesson6FirstLost + lesson6FirstPercentage + lesson6SecondTotal + lesson6SecondLost + lesson6SecondPercentage, 0);
+    EXPECT_EQ(lesson6FirstTotal + lesson6FirstLost + lesson6FirstPercentage + lesson6SecondTotal + lesson6SecondLost +
+                  lesson6SecondPercentage,
+              0);
 }
 
 TEST(Lesson5, TheNextOpenExerciseWrapsRoundAndIsNoneInAFinishedSeries) {
@@ -249,9 +255,24 @@ TEST(Lessons5and6Texts, EveryTextFitsItsPlaceInEveryLanguage) {
         int16_t first, last;
     };
     std::vector<Wrapped> wrapped{
-        {&kLesson5Label, 3, 4},    {&kLesson5Title, 5, 8},    {&kLesson6Label, 3, 4},   {&kLesson6Title, 5, 8},    {&kLesson5AdvantageousCaptureExample, 1, 8},    {&kLesson5DisadvantageousCaptureExample, 1, 8},
-        {&kLesson5TheQueenGetsTaken, 1, 8},    {&kLesson5IsTheCaptureFavourable, 2, 8},   {&kLesson5AttackAnUndefendedPiece, 2, 8}, {&kLesson6DefendByMovingAnotherPiece, 2, 8},  {&kLesson6DefendByCapturingMovingOrDefending, 2, 8}, {&kLesson5WhichCapturesAreAdvantageous, 1, 12},
-        {&kLesson5RookMayThreatenTheBishop, 1, 12}, {&kLesson5KnightInJeopardy, 1, 12}, {&kLesson5WhitePiecesInJeopardy, 1, 12}, {&kLesson5QueenMovesVerticallyAttacksDiagonally, 1, 12}, {&kLesson5BishopAndPawnDefendEachOther, 1, 12}, {&kLesson5BlackPiecesInJeopardy, 1, 12},
+        {&kLesson5Label, 3, 4},
+        {&kLesson5Title, 5, 8},
+        {&kLesson6Label, 3, 4},
+        {&kLesson6Title, 5, 8},
+        {&kLesson5AdvantageousCaptureExample, 1, 8},
+        {&kLesson5DisadvantageousCaptureExample, 1, 8},
+        {&kLesson5TheQueenGetsTaken, 1, 8},
+        {&kLesson5IsTheCaptureFavourable, 2, 8},
+        {&kLesson5AttackAnUndefendedPiece, 2, 8},
+        {&kLesson6DefendByMovingAnotherPiece, 2, 8},
+        {&kLesson6DefendByCapturingMovingOrDefending, 2, 8},
+        {&kLesson5WhichCapturesAreAdvantageous, 1, 12},
+        {&kLesson5RookMayThreatenTheBishop, 1, 12},
+        {&kLesson5KnightInJeopardy, 1, 12},
+        {&kLesson5WhitePiecesInJeopardy, 1, 12},
+        {&kLesson5QueenMovesVerticallyAttacksDiagonally, 1, 12},
+        {&kLesson5BishopAndPawnDefendEachOther, 1, 12},
+        {&kLesson5BlackPiecesInJeopardy, 1, 12},
         {&kLesson5RookOnG7OnlyPieceOpenToAttack, 1, 12},
     };
     for (const LangText* t : kLesson5FirstExplanations) wrapped.push_back({t, 1, 12});

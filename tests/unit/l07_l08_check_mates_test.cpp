@@ -8,10 +8,11 @@
 #include <string>
 
 #include "board_model.h"
-#include "lessons/l07_l08_check_mates.h"
+#include "lessons/l07_check_to_the_king.h"
+#include "lessons/l08_checkmates.h"
 #include "panel/panel.h"
-#include "texts/texts.h"
 #include "text_fit.h"
+#include "texts/texts.h"
 #include "user_feed.h"
 
 namespace {
@@ -86,7 +87,8 @@ TEST(Lesson7, TheSecondHalfGetsOutOfCheckWithoutLosingTheMovedPiece) {
 TEST(Lesson7, TheKingOfExercisesFourAndFiveHasOneWayOutEach) {
     // In 4 the queen on c8 defends the checking bishop and h1 is free; in 5 the queen stands
     // on b8 and a bishop on h1, so the king takes the bishop.
-    const Pos four = Position(lesson7SecondSeries[3].exercise->pieces), five = Position(lesson7SecondSeries[4].exercise->pieces);
+    const Pos four = Position(lesson7SecondSeries[3].exercise->pieces),
+              five = Position(lesson7SecondSeries[4].exercise->pieces);
     const int g2 = Sq("g2");
     EXPECT_EQ(LegalTargets(four, g2), std::vector<int>{Sq("h1")});
     EXPECT_EQ(LegalTargets(five, g2), std::vector<int>{Sq("h3")});
@@ -94,7 +96,8 @@ TEST(Lesson7, TheKingOfExercisesFourAndFiveHasOneWayOutEach) {
 
 TEST(Lesson8, TheFirstAndThirdSeriesAreMatesInOne) {
     auto all = Cases(lesson8FirstSeries, kLesson8FirstTitles, "8, first series, exercise ");
-    for (const MoveCase& c : Cases(lesson8ThirdSeries, kLesson8ThirdTitles, "8, third series, exercise ")) all.push_back(c);
+    for (const MoveCase& c : Cases(lesson8ThirdSeries, kLesson8ThirdTitles, "8, third series, exercise "))
+        all.push_back(c);
     for (const MoveCase& c : all) {
         SCOPED_TRACE(c.what);
         const Move m = TheMove(c);
@@ -160,18 +163,22 @@ TEST(Lesson8, TheSecondRookOfThirdSeriesTwoDoesNotMate) {
 TEST(Lessons7And8, TheResetsRestoreEveryEntryAndScore) {
     for (SeriesEntry& e : lesson7FirstSeries) e.value = 0;
     for (SeriesEntry& e : lesson7SecondSeries) e.value = 1;
-    lesson7FirstTotal = lesson7FirstLost = lesson7FirstPercentage = lesson7SecondTotal = lesson7SecondLost = lesson7SecondPercentage = 7;
+    lesson7FirstTotal = lesson7FirstLost = lesson7FirstPercentage = lesson7SecondTotal = lesson7SecondLost =
+        lesson7SecondPercentage = 7;
     ResetLesson7();
     for (const SeriesEntry& e : lesson7FirstSeries) EXPECT_EQ(e.value, 2);
     for (const SeriesEntry& e : lesson7SecondSeries) EXPECT_EQ(e.value, 2);
-    EXPECT_EQ(lesson7FirstTotal + lesson7FirstLost + lesson7FirstPercentage + lesson7SecondTotal + lesson7SecondLost + lesson7SecondPercentage, 0);
+    EXPECT_EQ(lesson7FirstTotal + lesson7FirstLost + lesson7FirstPercentage + lesson7SecondTotal + lesson7SecondLost +
+                  lesson7SecondPercentage,
+              0);
 
     lesson8FirstSeries[9].value = 0;
     lesson8SecondSeries[5].value = 1;
     lesson8ThirdSeries[7].value = 0;
     lesson8Total = lesson8Lost = lesson8Percentage = 9;
     ResetLesson8();
-    for (const auto* s : {&lesson8FirstSeries[9], &lesson8SecondSeries[5], &lesson8ThirdSeries[7]}) EXPECT_EQ(s->value, 2);
+    for (const auto* s : {&lesson8FirstSeries[9], &lesson8SecondSeries[5], &lesson8ThirdSeries[7]})
+        EXPECT_EQ(s->value, 2);
     EXPECT_EQ(lesson8Total + lesson8Lost + lesson8Percentage, 0);
 }
 
@@ -184,10 +191,24 @@ TEST(Lessons7And8Texts, EveryTextFitsItsPlaceInEveryLanguage) {
         const LangText* text;
         int16_t first, last;
     };
-    std::vector<Wrapped> wrapped{{&kLesson7Label, 3, 4},   {&kLesson7Title, 5, 8},    {&kLesson7TitleDefenseFromCheck, 5, 8},   {&kLesson8Label, 3, 4},   {&kLesson8Title, 5, 8},
-                                 {&kLesson7CheckTheKing, 2, 8},  {&kLesson7GetOutOfCheck, 2, 8},  {&kLesson8WhereToPutTheQueen, 1, 8}, {&kLesson7LookAtACheck, 1, 8}, {&kLesson7BlackHasTwoPossibilities, 1, 8},
-                                 {&kLesson7Escape, 1, 8}, {&kLesson7OrInterfere, 1, 8},  {&kLesson7NoInterferingWithAKnight, 1, 8}, {&kLesson7CaptureTheCheckingPiece, 1, 8}, {&kLesson7TheKingTakesTheRook, 1, 8},
-                                 {&kLesson7NotAlwaysPossible, 1, 8}, {&kLesson7WhiteChecks, 1, 8},  {&kLesson7KingCannotTakeAProtectedRook, 1, 8}};
+    std::vector<Wrapped> wrapped{{&kLesson7Label, 3, 4},
+                                 {&kLesson7Title, 5, 8},
+                                 {&kLesson7TitleDefenseFromCheck, 5, 8},
+                                 {&kLesson8Label, 3, 4},
+                                 {&kLesson8Title, 5, 8},
+                                 {&kLesson7CheckTheKing, 2, 8},
+                                 {&kLesson7GetOutOfCheck, 2, 8},
+                                 {&kLesson8WhereToPutTheQueen, 1, 8},
+                                 {&kLesson7LookAtACheck, 1, 8},
+                                 {&kLesson7BlackHasTwoPossibilities, 1, 8},
+                                 {&kLesson7Escape, 1, 8},
+                                 {&kLesson7OrInterfere, 1, 8},
+                                 {&kLesson7NoInterferingWithAKnight, 1, 8},
+                                 {&kLesson7CaptureTheCheckingPiece, 1, 8},
+                                 {&kLesson7TheKingTakesTheRook, 1, 8},
+                                 {&kLesson7NotAlwaysPossible, 1, 8},
+                                 {&kLesson7WhiteChecks, 1, 8},
+                                 {&kLesson7KingCannotTakeAProtectedRook, 1, 8}};
     for (const LangText* t : kLesson7FirstHelps) wrapped.push_back({t, 3, 8});
     for (const LangText* t : kLesson7SecondHelps) wrapped.push_back({t, 3, 8});
     for (const LangText* t : kLesson8FirstHelps) wrapped.push_back({t, 3, 8});

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "board_model.h"
-#include "text_fit.h"
 #include "board/board_view.h"
-#include "lessons/l09_l10_attacks_draws.h"
+#include "board_model.h"
+#include "lessons/l09_attacks.h"
 #include "panel/panel.h"
+#include "text_fit.h"
 #include "texts/texts.h"
 #include "user_feed.h"
 
@@ -60,7 +60,8 @@ TEST(Lesson9, EveryExerciseWinsMaterialFromTheAttackersItAcceptsFirst) {
         const int cand[2] = {Sq(ex.candidates[0]), Sq(ex.candidates[1])};
         ASSERT_NE(p.sq[size_t(cand[0])], -1);
         const bool white = IsWhite(p.sq[size_t(cand[0])]);
-        EXPECT_EQ(kLesson9Titles[i], white ? &kExerciseWhiteMoves : &kExerciseBlackMoves) << "line 1 says whose move it is";
+        EXPECT_EQ(kLesson9Titles[i], white ? &kExerciseWhiteMoves : &kExerciseBlackMoves)
+            << "line 1 says whose move it is";
         EXPECT_FALSE(InCheck(p, white)) << "the side to move is not in check";
         EXPECT_FALSE(InCheck(p, !white)) << "nor the other side";
         EXPECT_EQ(Attackers(p, target, white), (std::set<int>{cand[0], cand[1]})) << "attacked twice";
@@ -113,11 +114,21 @@ TEST(Lesson9Texts, EveryTextFitsItsPlaceInEveryLanguage) {
     // The titles on lines 3 and 5 of the opening screen; whose move on line 1 of an
     // exercise, the prompt under it up to line 4, the second-capture prompt from line 5; the
     // demonstration, help and lesson 10 texts anywhere on lines 1-8.
-    std::vector<Wrapped> wrapped{{&kLesson9Label, 3, 4},   {&kLesson9Title, 5, 8},  {&kLesson10Label, 3, 4}, {&kLesson10Title, 5, 8},
-                                 {&kExerciseWhiteMoves, 1, 1},   {&kExerciseBlackMoves, 1, 1},  {&kLesson9TakeThePieceAttackedTwice, 2, 4},  {&kAndNowDoTheCorrectMove, 5, 8},
+    std::vector<Wrapped> wrapped{{&kLesson9Label, 3, 4},
+                                 {&kLesson9Title, 5, 8},
+                                 {&kLesson10Label, 3, 4},
+                                 {&kLesson10Title, 5, 8},
+                                 {&kExerciseWhiteMoves, 1, 1},
+                                 {&kExerciseBlackMoves, 1, 1},
+                                 {&kLesson9TakeThePieceAttackedTwice, 2, 4},
+                                 {&kAndNowDoTheCorrectMove, 5, 8},
                                  {&kRightAnswerHeadingOfOtherRunners, 1, 1}};
-    for (const LangText* t : {&kLesson9TwoRooksAttackTheKnight, &kLesson9KnightDefendedByTheRook, &kLesson9DoesItPayToTakeTheKnight, &kLesson9YesWeGainAPiece, &kLesson9BishopAttackedTwiceDefendedOnce, &kLesson9ItPaysToCapture, &kLesson10InThePositionOfTheBoard, &kLesson10CheckToTheKing, &kLesson10KingGetsOutOfCheck, &kLesson10WhiteKeepsChecking,
-                              &kLesson10PerpetualCheckIsADraw, &kLesson10WhiteMoves, &kLesson10StalemateIsADraw})
+    for (const LangText* t :
+         {&kLesson9TwoRooksAttackTheKnight, &kLesson9KnightDefendedByTheRook, &kLesson9DoesItPayToTakeTheKnight,
+          &kLesson9YesWeGainAPiece, &kLesson9BishopAttackedTwiceDefendedOnce, &kLesson9ItPaysToCapture,
+          &kLesson10InThePositionOfTheBoard, &kLesson10CheckToTheKing, &kLesson10KingGetsOutOfCheck,
+          &kLesson10WhiteKeepsChecking, &kLesson10PerpetualCheckIsADraw, &kLesson10WhiteMoves,
+          &kLesson10StalemateIsADraw})
         wrapped.push_back({t, 1, 8});
     for (const LangText* t : kLesson9Helps) wrapped.push_back({t, 1, 8});
     for (size_t lang = 0; lang < 5; ++lang) {

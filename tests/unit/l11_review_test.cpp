@@ -13,8 +13,8 @@
 #include "input/input.h"
 #include "lessons/l11_review.h"
 #include "panel/panel.h"
-#include "texts/texts.h"
 #include "text_fit.h"
+#include "texts/texts.h"
 #include "user_feed.h"
 
 namespace {
@@ -209,9 +209,20 @@ TEST(Lesson11Texts, EveryTextFitsItsPlaceInEveryLanguage) {
     // under it above line 9's feedback, the double attack's above the second-capture prompt
     // on line 5; the en passant and castling questions and the castling reason from line 1.
     const TextPlace places[] = {
-        {&kLesson11Label, 0, 2}, {&kLesson11Title, 0, 6},  {&kExerciseWhiteMoves, kPanelWidth, 0}, {&kExerciseBlackMoves, kPanelWidth, 0}, {&kPieceNameBlackRook, kPanelWidth, 0},
-        {&kLesson7CheckTheKing, 0, 7}, {&kGiveCheckmateShowThePieceAndWhere, 0, 7},  {&kLesson5IsTheCaptureFavourable, 0, 7},          {&kLesson6DefendByMovingAnotherPiece, 0, 7},         {&kLesson9TakeThePieceAttackedTwice, 0, 3},
-        {&kLesson3bWhereToPutTheWhitePawn, 0, 8}, {&kLesson4bShowIfCastlingIsLegal, 0, 8}, {&kLesson4bNotIntoCheck, 0, 8},        {&kRightAnswerHeadingOfOtherRunners, kPanelWidth, 0},
+        {&kLesson11Label, 0, 2},
+        {&kLesson11Title, 0, 6},
+        {&kExerciseWhiteMoves, kPanelWidth, 0},
+        {&kExerciseBlackMoves, kPanelWidth, 0},
+        {&kPieceNameBlackRook, kPanelWidth, 0},
+        {&kLesson7CheckTheKing, 0, 7},
+        {&kGiveCheckmateShowThePieceAndWhere, 0, 7},
+        {&kLesson5IsTheCaptureFavourable, 0, 7},
+        {&kLesson6DefendByMovingAnotherPiece, 0, 7},
+        {&kLesson9TakeThePieceAttackedTwice, 0, 3},
+        {&kLesson3bWhereToPutTheWhitePawn, 0, 8},
+        {&kLesson4bShowIfCastlingIsLegal, 0, 8},
+        {&kLesson4bNotIntoCheck, 0, 8},
+        {&kRightAnswerHeadingOfOtherRunners, kPanelWidth, 0},
     };
     for (int16_t lang = 0; lang < 5; ++lang) {
         for (const LangText* t : kLesson11Texts) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "board/board_view.h"
-#include "shell/intro.h"
+#include "lessons/framework/presentations.h"
 #include "platform/video.h"
 #include "user_feed.h"
 
@@ -79,7 +79,8 @@ double Presentation::fadeIn = 0, Presentation::fadeOut = 0;
 TEST_F(Presentation, TheBoardTurnsSixTimesAndAKeyStopsItOnlyAtTheEndOfATurn) {
     const double turn = Frames(16, 2);
     std::vector<Timeline::Event> shots;
-    for (int k : {2, 7, 12}) shots.push_back(Shot(uint64_t(fadeIn + Frames(k - 1, 2) + 50), "board-" + std::to_string(k) + ".png"));
+    for (int k : {2, 7, 12})
+        shots.push_back(Shot(uint64_t(fadeIn + Frames(k - 1, 2) + 50), "board-" + std::to_string(k) + ".png"));
     const double whole = Play(shots, [] { ShowChessboardOpening("The Chessboard"); });
     // The first frame comes at once, each later one 2 ticks after the one before.
     EXPECT_NEAR(whole, fadeIn + Frames(6 * 16 - 1, 2) + fadeOut, Frames(1, 1));
@@ -131,7 +132,8 @@ TEST_F(Presentation, EachPieceTurnsWithItsEmblemInTheCorners) {
     for (const char* s : sets) {
         std::vector<Timeline::Event> shots;
         for (int k : {1, 6, 11})
-            shots.push_back(Shot(uint64_t(fadeIn + Frames(k, 2) + 50), std::string("piece") + s + "-" + std::to_string(k + 1) + ".png"));
+            shots.push_back(Shot(uint64_t(fadeIn + Frames(k, 2) + 50),
+                                 std::string("piece") + s + "-" + std::to_string(k + 1) + ".png"));
         shots.push_back(Press(uint64_t(fadeIn + Frames(12, 2))));
         const std::string set = std::string(".\\spr\\") + s + ".spr";
         Play(shots, [&] { ShowPieceOpening(set.c_str(), "Presentation"); });

@@ -14,17 +14,19 @@
 #include <string>
 
 #include "board/board_view.h"
+#include "lessons/l01_chessboard.h"
 #include "lessons/l02_piece_moves.h"
 #include "lessons/l02a_placing.h"
 #include "lessons/l02h_review.h"
 #include "lessons/l03_capturing_en_passant.h"
 #include "lessons/l04_check_castling_mate.h"
-#include "lessons/l05_l06_exchanges_defence.h"
+#include "lessons/l05_exchanges.h"
+#include "lessons/l06_defence.h"
+#include "lessons/l07_check_to_the_king.h"
+#include "lessons/l08_checkmates.h"
+#include "lessons/l09_attacks.h"
 #include "lessons/l11_review.h"
-#include "lessons/l07_l08_check_mates.h"
-#include "lessons/l09_l10_attacks_draws.h"
-#include "lessons/l01_chessboard.h"
-#include "lessons/framework/progress_table.h"
+#include "lessons/progress_table.h"
 #include "shell/language_screen.h"
 #include "shell/menu.h"
 #include "shell/progress_file.h"
@@ -39,7 +41,9 @@ namespace {
 void ResetAll() {
     ResetLesson1();
     ResetLesson2a();
-    for (void (*reset)() : {ResetKingLesson, ResetRookLesson, ResetBishopLesson, ResetQueenLesson, ResetKnightLesson, ResetPawnLesson}) reset();
+    for (void (*reset)() :
+         {ResetKingLesson, ResetRookLesson, ResetBishopLesson, ResetQueenLesson, ResetKnightLesson, ResetPawnLesson})
+        reset();
     ResetLesson2h();
     ResetLesson3a();
     ResetLesson4a();

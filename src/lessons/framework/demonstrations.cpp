@@ -2,16 +2,16 @@
 // the waits that end a demonstration, and the two-series scheme that lessons 1, 2a and 2b-2g
 // follow.
 #include "board/board_view.h"
-#include "graphics/sprites.h"
+#include "font/font.h"
 #include "graphics/screen.h"
+#include "graphics/sprites.h"
 #include "input/input.h"
 #include "input/pointer.h"
 #include "lessons/framework/exercises.h"
 #include "panel/panel.h"
-#include "platform/timer.h"
 #include "platform/program_exit.h"
+#include "platform/timer.h"
 #include "texts/texts.h"
-#include "font/font.h"
 
 namespace {
 constexpr int16_t kNoneLeft = -1;
@@ -40,6 +40,31 @@ void OpenBoardScreen(const LangText& title, const LangText& subtitle, int16_t ti
         WriteWrappedTextNoRefresh(titleLine, InLanguage(title));
         WriteWrappedTextNoRefresh(int16_t(titleLine + 2), InLanguage(subtitle));
     });
+}
+
+int16_t OpenBoardScreenAndWait(const LangText& title, const LangText& subtitle) {
+    OpenBoardScreen(title, subtitle);
+    return WaitBlinkingPressAnyKey();
+}
+
+bool OpenWithDemonstration(const LangText& title, const LangText& subtitle, bool oneLineTitles, void (*present)()) {
+    if (oneLineTitles)
+        OpenBoardScreen([&] {
+            WritePanelLineNoRefresh(3, InLanguage(title));
+            WritePanelLineNoRefresh(5, InLanguage(subtitle));
+        });
+    else
+        OpenBoardScreen(title, subtitle);
+    const int16_t r = WaitBlinkingPressAnyKey();
+    if (CheckMenuRequest()) return false;
+    if (r == in::kRight) return true;
+    for (;;) {
+        if (CheckMenuRequest()) return false;
+        present();
+        ClearBoard();
+        if (CheckMenuRequest()) return false;
+        if (AskRepeatOrContinue() == in::kRight) return !CheckMenuRequest();
+    }
 }
 
 std::vector<int16_t> Squares(std::initializer_list<const char*> names) {
@@ -152,8 +177,9 @@ int16_t RunSeriesWithCallbacks(std::span<SeriesEntry> series, int16_t& total, in
     }
 }
 
-bool ShowScoreOfFinishedSeries(std::span<const SeriesEntry> series, int16_t total, int16_t percentage, void (*reset)()) {
-    if (NextOpenExerciseAlias(series, 0) != kNoneLeft) return false;
+bool ShowScoreOfFinishedSeries(std::span<const SeriesEntry> series, int16_t total, int16_t percentage,
+                               void (*reset)()) {
+    if (NextOpenExercise(series, 0) != kNoneLeft) return false;
     WriteFinalScore(total, percentage);
     reset();
     WaitBlinkingPressAnyKey();

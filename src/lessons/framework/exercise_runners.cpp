@@ -4,20 +4,21 @@
 #include <vector>
 
 #include "board/board_view.h"
+#include "board/square_picking.h"
+#include "font/font.h"
 #include "graphics/screen.h"
 #include "input/input.h"
-#include "board/square_picking.h"
 #include "lessons/framework/exercises.h"
 #include "panel/panel.h"
-#include "platform/timer.h"
 #include "platform/program_exit.h"
+#include "platform/timer.h"
 #include "texts/texts.h"
-#include "font/font.h"
 
 namespace {
 constexpr int16_t kWrong = 100;
 constexpr uint32_t kShowPause = 500;   // ms before an example or an answer is played
 constexpr uint32_t kRightPause = 1000; // ms to look at a right move of RunMoveSeries
+constexpr uint32_t kRecaptureAnswerPause = 300;  // ms before the answer's capture is played
 
 const char* InLanguage(const LangText& t) { return t[size_t(currentLanguage)]; }
 
@@ -116,7 +117,9 @@ void WriteTitleAndPrompt(const LangText& title, const LangText& prompt) {
 
 void WriteMarkHeading(const LangText& title) { WriteTitleAndPrompt(title, kShowSquaresInOneMove); }
 
-void WriteMarkHeadingWithCaptures(const LangText& title) { WriteTitleAndPrompt(title, kShowSquaresInOneMoveIncludingCaptures); }
+void WriteMarkHeadingWithCaptures(const LangText& title) {
+    WriteTitleAndPrompt(title, kShowSquaresInOneMoveIncludingCaptures);
+}
 
 void WriteGrade(int16_t percentage) {
     switch (GradeOf(percentage)) {
@@ -302,7 +305,9 @@ void WriteHeading(const Runner& run, std::span<SeriesEntry> series, int16_t i, i
             WaitRetrace();
             RefreshScreen();
             break;
-        case Kind::MoveWithHelpTexts: WriteMoveHeading(series, i, *run.titles[size_t(i)], total, lost, percentage); break;
+        case Kind::MoveWithHelpTexts:
+            WriteMoveHeading(series, i, *run.titles[size_t(i)], total, lost, percentage);
+            break;
         case Kind::Point:
             ClearBoardNoRefresh();
             WriteExerciseCounterNoRefresh(int16_t(i + 1), count);
@@ -413,7 +418,7 @@ void RunSeries(const Runner& run, std::span<SeriesEntry> series, int16_t& total,
     for (;;) {
         ClearPanelLineNoRefresh(9);
         if (CheckMenuRequest()) return;
-        i = NextOpenExerciseAlias(series, i);
+        i = NextOpenExercise(series, i);
         if (i == -1) return;
         WriteHeading(run, series, i, total, lost, percentage);
         SeriesEntry& e = series[size_t(i)];
@@ -453,8 +458,8 @@ void RunSeries(const Runner& run, std::span<SeriesEntry> series, int16_t& total,
 }
 }  // namespace
 
-void RunMarkSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage, const LangText& title,
-           SeriesEntry& help) {
+void RunMarkSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage,
+                   const LangText& title, SeriesEntry& help) {
     RunSeries({.kind = Kind::Mark, .title = &title, .help = &help}, series, total, lost, percentage);
 }
 
@@ -471,4 +476,46 @@ void RunMoveSeriesWithHelpTexts(std::span<SeriesEntry> series, int16_t& total, i
 void RunPointSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage,
             std::span<const LangText* const> helps) {
     RunSeries({.kind = Kind::Point, .helps = helps}, series, total, lost, percentage);
+}
+
+int16_t ShowRecaptureAnswer(const SeriesEntry& e) {
+    const RecaptureExercise& ex = *e.recapture;
+    SaveBoard();
+    SavePanelArea();
+    ClearPanelNoRefresh();
+    ClearBoardNoRefresh();
+    DrawExercisePieces(ex.pieces);
+    WriteWrappedTextNoRefresh(1, InLanguage(kRightAnswerHeadingOfOtherRunners));
+    Refresh();
+    TimDelay(kRecaptureAnswerPause);
+    MovePiece(NameToSquare(ex.candidates[0]), NameToSquare(ex.target));
+    const int16_t r = WaitBlinkingPressAnyKey();
+    RestoreBoard();
+    RestorePanelArea();
+    return r;
+}
+
+namespace {
+bool Leaves(int16_t r) { return r == in::kMenu || r == in::kLeft || r == in::kRight; }
+}  // namespace
+
+int16_t AskCastlingIllegal(const std::vector<int16_t>& line, void (*onYes)()) {
+    for (;;) {
+        const int16_t r = AskYesNoOrIcon();
+        if (Leaves(r)) return r;
+        if (r == in::kNo) return in::kOK;
+        if (r != in::kYes) continue;
+        if (onYes) onYes();
+        BlinkWrongAnswer();
+        SavePanelArea();
+        SaveBoard();
+        ClearPanelAndWrite(kLesson4bNotIntoCheck);
+        MoveBlackKingSideCastling();
+        MarkAll(line);
+        if (WaitBlinkingPressAnyKey() == in::kMenu || CheckMenuRequest()) return in::kMenu;
+        RestorePanelAreaNoRefresh();
+        RestoreBoardNoRefresh();
+        for (const int16_t s : line) UnmarkSquareNoRefresh(s);
+        Refresh();
+    }
 }

@@ -30,7 +30,7 @@ using SquareName = char[3];
 
 // One piece of an exercise position.
 struct ExercisePiece {
-    int16_t piece;      // piece code: white 8..13, black 2..7
+    int16_t piece;  // piece code: white 8..13, black 2..7
     SquareName square;
 };
 
@@ -90,7 +90,6 @@ int16_t IsAnswerSquare(int16_t sq, std::span<const SquareName> solutions);
 // The next exercise still worth points, searched from `start` and wrapping round (a start
 // below 0 begins at the last entry, one past the end at the first); -1 when none is left.
 int16_t NextOpenExercise(std::span<const SeriesEntry> series, int16_t start);
-int16_t NextOpenExerciseAlias(std::span<const SeriesEntry> series, int16_t start);
 // The grade of a finished review series: 0 advise reviewing (p <= 30), 1 fair (<= 60),
 // 2 excellent (<= 80), 3 outstanding.
 int16_t GradeOf(int16_t percentage);
@@ -113,9 +112,9 @@ void WriteGrade(int16_t percentage);
 // "EXERCISES" and the title in colour 1; waits for a key and returns its code.
 int16_t ShowExercisesHeading(const LangText& title);
 // One attempt at one exercise; the result codes above.
-int16_t AttemptMarkExercise(SeriesEntry& entry);  // mark every square the lit piece reaches, then OK
-int16_t AttemptMoveExercise(SeriesEntry& entry);  // make the move: the first piece to the first answer
-int16_t AttemptPointExercise(SeriesEntry& entry);  // point at the first answer square
+int16_t AttemptMarkExercise(SeriesEntry& entry);       // mark every square the lit piece reaches, then OK
+int16_t AttemptMoveExercise(SeriesEntry& entry);       // make the move: the first piece to the first answer
+int16_t AttemptPointExercise(SeriesEntry& entry);      // point at the first answer square
 int16_t AttemptRecaptureExercise(SeriesEntry& entry);  // capture, see the recapture, capture again
 // The answer of a move exercise: the board and the panel kept, `heading` written from `line`
 // on the cleared panel, the right move played; both put back after a key, whose code it
@@ -124,6 +123,15 @@ int16_t ShowRightMove(const Exercise& ex, const LangText& heading, int16_t line)
 // The worked example of a mark series with all its answers marked, until a key; returns the
 // key's code.
 int16_t ShowMarkExample(SeriesEntry& help, const LangText& title);
+// The answer of a capture exercise: on the position drawn afresh under "right", the first
+// capture made by the attacker named first; the board and the panel put back after a key,
+// whose code it returns.
+int16_t ShowRecaptureAnswer(const SeriesEntry& e);
+// The question whether Black may castle king side, where the answer is no (the position and
+// the question are on the screen). No returns 64; yes runs `onYes` (when given), shows
+// "WRONG !", the reason and the king castling into check with the squares of `line` marked,
+// and after a key asks again. 65 and 66 are returned, 110 on a menu request.
+int16_t AskCastlingIllegal(const std::vector<int16_t>& line, void (*onYes)());
 
 // The series runners: each offers the open exercises one after the other, judges, scores
 // and shows help and answers, and returns when none is left worth points or on a menu
@@ -151,6 +159,13 @@ void OpenBoardScreen(const std::function<void()>& headings, bool clearBoard = fa
 // The same with the usual headings: the title from titleLine and the subtitle two lines
 // below it, word-wrapped.
 void OpenBoardScreen(const LangText& title, const LangText& subtitle, int16_t titleLine = 3);
+// The board screen with the usual headings, then the blinking prompt; returns its code.
+int16_t OpenBoardScreenAndWait(const LangText& title, const LangText& subtitle);
+// A lesson's opening screen with its demonstration: the board screen with the title and the
+// subtitle (on lines 3 and 5 with oneLineTitles, else word-wrapped), then `present` until
+// the user goes on. The right arrow at the first prompt skips the demonstration. False when
+// the user left for the menu.
+bool OpenWithDemonstration(const LangText& title, const LangText& subtitle, bool oneLineTitles, void (*present)());
 
 // The squares of the names, in order.
 std::vector<int16_t> Squares(std::initializer_list<const char*> names);
@@ -194,7 +209,7 @@ struct SeriesCallbacks {
     int16_t (*attempt)(int16_t i, SeriesEntry& entry);  // one attempt: the result codes above
     int16_t (*help)(int16_t i, SeriesEntry& entry);     // the help's display: the code of its wait
     int16_t (*answer)(int16_t i, SeriesEntry& entry);   // the answer's display: the code of its wait
-    bool (*afterRight)(int16_t i) = nullptr;         // more after RIGHT; false: the menu asked for
+    bool (*afterRight)(int16_t i) = nullptr;            // more after RIGHT; false: the menu asked for
 };
 // The series loop the lessons share: the open exercises one after the other from the first,
 // each under its heading and tried until it is right or the user moves on with an arrow.

@@ -59,7 +59,6 @@ int16_t PreviousOpenExercise(std::span<const SeriesEntry> series, int16_t i) {
     return i;
 }
 
-int16_t NextOpenExerciseAlias(std::span<const SeriesEntry> series, int16_t start) { return NextOpenExercise(series, start); }
 
 int16_t GradeOf(int16_t percentage) {
     if (percentage <= 30) return 0;

@@ -1,5 +1,5 @@
-// Lessons 5 and 6 (advantageous exchanges, defence): their exercise series, scores and the
-// routines the two scripts share. The series and scores live for the whole run.
+// Lesson 5, advantageous exchanges: its two exercise series and their scores, which live
+// for the whole run, and the routines of its script.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -8,13 +8,11 @@
 #include "lessons/framework/exercises.h"
 #include "texts/language.h"
 
-// ---- Lesson 5 ----
-
 // 5.a: is the capture open to the framed piece (the first) favourable? The answer is yes
 // when the exercise has an answer square (the square of that capture), no when it has none.
 extern std::array<SeriesEntry, 5> lesson5FirstSeries;
-extern const std::array<const LangText*, 5> kLesson5FirstTitles;  // the framed piece's name on line 1
-extern const std::array<const LangText*, 5> kLesson5FirstExplanations;   // the explanation the answer shows
+extern const std::array<const LangText*, 5> kLesson5FirstTitles;        // the framed piece's name on line 1
+extern const std::array<const LangText*, 5> kLesson5FirstExplanations;  // the explanation the answer shows
 extern int16_t lesson5FirstTotal, lesson5FirstLost, lesson5FirstPercentage;
 
 // 5.b: move the first piece so that it attacks an undefended enemy piece without standing
@@ -50,19 +48,3 @@ int16_t ShowLesson5SecondHelp6();
 int16_t ShowLesson5SecondHelp7();
 int16_t ShowLesson5SecondHelp8();
 extern const std::array<int16_t (*)(), 8> kLesson5SecondHelps;
-
-// ---- Lesson 6 ----
-
-// 6.a: defend the threatened piece by moving another; 6.b: defend by capturing, moving or
-// guarding. The first piece moves to the first answer square.
-extern std::array<SeriesEntry, 8> lesson6FirstSeries;
-extern const std::array<const LangText*, 8> kLesson6FirstTitles, kLesson6FirstHelps;
-extern int16_t lesson6FirstTotal, lesson6FirstLost, lesson6FirstPercentage;
-extern std::array<SeriesEntry, 6> lesson6SecondSeries;
-extern const std::array<const LangText*, 6> kLesson6SecondTitles, kLesson6SecondHelps;
-extern int16_t lesson6SecondTotal, lesson6SecondLost, lesson6SecondPercentage;
-
-void ResetLesson6();
-
-// ---- Both ----
-

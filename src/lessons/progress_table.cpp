@@ -3,18 +3,20 @@
 // NumbersOf. A key, a record name or a record's length that changes makes old files load as
 // damaged, so change them only together with the file's version (progress_file.cpp).
 // Lessons 3b, 4b and 10 keep nothing between visits; lesson 13's game is CHESS.SAV's.
-#include "lessons/framework/progress_table.h"
+#include "lessons/progress_table.h"
 
+#include "lessons/l01_chessboard.h"
 #include "lessons/l02_piece_moves.h"
 #include "lessons/l02a_placing.h"
 #include "lessons/l02h_review.h"
 #include "lessons/l03_capturing_en_passant.h"
 #include "lessons/l04_check_castling_mate.h"
-#include "lessons/l05_l06_exchanges_defence.h"
-#include "lessons/l07_l08_check_mates.h"
-#include "lessons/l09_l10_attacks_draws.h"
+#include "lessons/l05_exchanges.h"
+#include "lessons/l06_defence.h"
+#include "lessons/l07_check_to_the_king.h"
+#include "lessons/l08_checkmates.h"
+#include "lessons/l09_attacks.h"
 #include "lessons/l11_review.h"
-#include "lessons/l01_chessboard.h"
 
 ProgressRecord SeriesOf(std::string_view name, std::span<SeriesEntry> series) { return {name, series, {}}; }
 
@@ -69,10 +71,13 @@ std::vector<ProgressRecord> Join(Parts&&... parts) {
 const std::vector<ProgressLesson>& ProgressTable() {
     static const std::vector<ProgressLesson> table{
         {"l1",
-         {NumbersOf("s1", Lesson1Points(lesson1FirstSeries), 0, 2), NumbersOf("s2", Lesson1Points(lesson1SecondSeries), 0, 2),
-          ScoreOf("c1", lesson1FirstTotal, lesson1FirstLost, lesson1FirstPercentage), ScoreOf("c2", lesson1SecondTotal, lesson1SecondLost, lesson1SecondPercentage),
+         {NumbersOf("s1", Lesson1Points(lesson1FirstSeries), 0, 2),
+          NumbersOf("s2", Lesson1Points(lesson1SecondSeries), 0, 2),
+          ScoreOf("c1", lesson1FirstTotal, lesson1FirstLost, lesson1FirstPercentage),
+          ScoreOf("c2", lesson1SecondTotal, lesson1SecondLost, lesson1SecondPercentage),
           NumbersOf("ex", {&lesson1CurrentExercise}, -1, kLesson1SeriesLength - 1)}},
-        {"l2a", Join(PlacementRecords("s1", "p1", "q1", lesson2aFirstSeries), PlacementRecords("s2", "p2", "q2", lesson2aSecondSeries),
+        {"l2a", Join(PlacementRecords("s1", "p1", "q1", lesson2aFirstSeries),
+                     PlacementRecords("s2", "p2", "q2", lesson2aSecondSeries),
                      std::vector{ScoreOf("c1", lesson2aFirstTotal, lesson2aFirstLost, lesson2aFirstPercentage),
                                  ScoreOf("c2", lesson2aSecondTotal, lesson2aSecondLost, lesson2aSecondPercentage)})},
         {"l2king", PieceRecords(kKingLesson)},
@@ -86,16 +91,19 @@ const std::vector<ProgressLesson>& ProgressTable() {
         {"l4a", {SeriesOf("s", lesson4aSeries), ScoreOf("c", lesson4aTotal, lesson4aLost, lesson4aPercentage)}},
         {"l4c", {SeriesOf("s", lesson4cSeries), ScoreOf("c", lesson4cTotal, lesson4cLost, lesson4cPercentage)}},
         {"l7",
-         {SeriesOf("s1", lesson7FirstSeries), SeriesOf("s2", lesson7SecondSeries), ScoreOf("c1", lesson7FirstTotal, lesson7FirstLost, lesson7FirstPercentage),
+         {SeriesOf("s1", lesson7FirstSeries), SeriesOf("s2", lesson7SecondSeries),
+          ScoreOf("c1", lesson7FirstTotal, lesson7FirstLost, lesson7FirstPercentage),
           ScoreOf("c2", lesson7SecondTotal, lesson7SecondLost, lesson7SecondPercentage)}},
         {"l8",
          {SeriesOf("s1", lesson8FirstSeries), SeriesOf("s2", lesson8SecondSeries), SeriesOf("s3", lesson8ThirdSeries),
           ScoreOf("c", lesson8Total, lesson8Lost, lesson8Percentage)}},
         {"l5",
-         {SeriesOf("s1", lesson5FirstSeries), SeriesOf("s2", lesson5SecondSeries), ScoreOf("c1", lesson5FirstTotal, lesson5FirstLost, lesson5FirstPercentage),
+         {SeriesOf("s1", lesson5FirstSeries), SeriesOf("s2", lesson5SecondSeries),
+          ScoreOf("c1", lesson5FirstTotal, lesson5FirstLost, lesson5FirstPercentage),
           ScoreOf("c2", lesson5SecondTotal, lesson5SecondLost, lesson5SecondPercentage)}},
         {"l6",
-         {SeriesOf("s1", lesson6FirstSeries), SeriesOf("s2", lesson6SecondSeries), ScoreOf("c1", lesson6FirstTotal, lesson6FirstLost, lesson6FirstPercentage),
+         {SeriesOf("s1", lesson6FirstSeries), SeriesOf("s2", lesson6SecondSeries),
+          ScoreOf("c1", lesson6FirstTotal, lesson6FirstLost, lesson6FirstPercentage),
           ScoreOf("c2", lesson6SecondTotal, lesson6SecondLost, lesson6SecondPercentage)}},
         {"l9", {SeriesOf("s", lesson9Series), ScoreOf("c", lesson9Total, lesson9Lost, lesson9Percentage)}},
         {"l11", {SeriesOf("s", lesson11Series), ScoreOf("c", lesson11Total, lesson11Lost, lesson11Percentage)}},

@@ -1,5 +1,5 @@
 // What of the lessons' state outlives a run: one entry a lesson in one table
-// (progress_table.cpp), under a key that never changes, listing the lesson's records.
+// (lessons/progress_table.cpp), under a key that never changes, listing the lesson's records.
 //
 // A record is one line of the progress file and one of two plain kinds:
 //  - a series: each entry's points still to win and, for mark exercises, the answer squares
@@ -24,7 +24,7 @@ struct ProgressNumber {
 
 struct ProgressRecord {
     std::string_view name;                // the record's word in the file, unique in its lesson
-    std::span<SeriesEntry> series;           // a series; empty for numbers
+    std::span<SeriesEntry> series;        // a series; empty for numbers
     std::vector<ProgressNumber> numbers;  // numbers, in file order
 };
 

@@ -1,5 +1,5 @@
-// Lessons 9 and 10: the exchange on a square attacked twice and defended once, then the
-// stalemate and the perpetual check. Lesson 9's series and score live for the whole run.
+// Lesson 9, attacks: the exchange on a square attacked twice and defended once. Its series
+// and score live for the whole run.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -16,17 +16,9 @@ extern const std::array<const LangText*, 8> kLesson9Helps;
 extern int16_t lesson9Total, lesson9Lost, lesson9Percentage;
 void ResetLesson9();
 
-// The opening screen of lessons 9 and 10: the board set loaded, the two titles in colour 1
-// and the palette faded in; returns the code of the wait that follows.
-int16_t OpenBoardScreenAndWait(const LangText& title, const LangText& subtitle);
 // The next exercise still worth points from `start`, wrapping round; -1 when none is left.
 int16_t NextOpenLesson9Exercise(std::span<const SeriesEntry> series, int16_t start);
-// The answer of a capture exercise: on the position drawn afresh under "right", the first
-// capture made by the attacker named first; the board and the panel put back after a key,
-// whose code it returns.
-int16_t ShowRecaptureAnswer(const SeriesEntry& e);
 // The exercise loop: -1 when no exercise is left, else the code of the menu request.
 int16_t RunRecaptureSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage,
                std::span<const LangText* const> helps, std::span<const LangText* const> titles);
 void PresentLesson9();
-void PresentLesson10();

@@ -1,0 +1,21 @@
+// Lesson 7, check to the king and defence from check: its two exercise series and their
+// scores, which live for the whole run.
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "lessons/framework/exercises.h"
+#include "texts/language.h"
+
+// First half: give check without losing material. Second half: get out of check.
+// In every move exercise the first piece moves to the first answer square.
+extern std::array<SeriesEntry, 5> lesson7FirstSeries;
+extern std::array<SeriesEntry, 10> lesson7SecondSeries;
+extern const std::array<const LangText*, 5> kLesson7FirstTitles, kLesson7FirstHelps;  // whose move it is, the help text
+extern const std::array<const LangText*, 10> kLesson7SecondTitles, kLesson7SecondHelps;
+extern int16_t lesson7FirstTotal, lesson7FirstLost, lesson7FirstPercentage;
+extern int16_t lesson7SecondTotal, lesson7SecondLost, lesson7SecondPercentage;
+// The three ways out of check, shown on the board.
+void PresentLesson7();
+// All fifteen entries back to 2 points, both scores 0.
+void ResetLesson7();

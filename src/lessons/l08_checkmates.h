@@ -1,0 +1,20 @@
+// Lesson 8, checkmates: its three exercise series and their one score, which live for the
+// whole run.
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "lessons/framework/exercises.h"
+#include "texts/language.h"
+
+// Mates in one, the white queen's mating square, more mates in one; one score for all three
+// series.
+extern std::array<SeriesEntry, 10> lesson8FirstSeries;
+extern std::array<SeriesEntry, 6> lesson8SecondSeries;
+extern std::array<SeriesEntry, 8> lesson8ThirdSeries;
+extern const std::array<const LangText*, 10> kLesson8FirstTitles, kLesson8FirstHelps;
+extern const std::array<const LangText*, 6> kLesson8SecondHelps;
+extern const std::array<const LangText*, 8> kLesson8ThirdTitles, kLesson8ThirdHelps;
+extern int16_t lesson8Total, lesson8Lost, lesson8Percentage;
+// All twenty-four entries back to 2 points, the score 0.
+void ResetLesson8();
