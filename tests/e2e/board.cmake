@@ -1,7 +1,7 @@
 # A board on its own for the headless scripts in e2e/board/: the board view and square
 # picking before any lesson uses them. It reads the same scripts as the program.
-add_executable(board_demo ${CMAKE_CURRENT_SOURCE_DIR}/e2e/board_demo.cpp ${CMAKE_SOURCE_DIR}/src/app/headless_script.cpp)
-target_link_libraries(board_demo PRIVATE pawn_game)
+add_executable(board_demo ${CMAKE_CURRENT_SOURCE_DIR}/e2e/board_demo.cpp)
+target_link_libraries(board_demo PRIVATE pawn_app)
 if(TARGET art)
   add_dependencies(board_demo art)
 endif()

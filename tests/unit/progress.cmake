@@ -1,5 +1,5 @@
 # The progress file kept between runs, and the language screen's offer.
-pawn_unit(progress_test SOURCES unit/progress_test.cpp LIBS pawn_game)
+pawn_unit(progress_test SOURCES unit/progress_test.cpp LIBS pawn_shell)
 target_compile_definitions(progress_test PRIVATE PAWN_DATA_DIR="${PAWN_DATA_DIR}")
 if(TARGET art)
   add_dependencies(progress_test art)
@@ -8,4 +8,4 @@ endif()
 # The progress reader under any bytes (see fuzz.cmake for pawn_fuzz), seeded with files of a
 # run some way through.
 file(GLOB progress_seeds CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/fuzz/corpus/progress/*)
-pawn_fuzz(progress LIBS pawn_game SEEDS ${progress_seeds})
+pawn_fuzz(progress LIBS pawn_shell SEEDS ${progress_seeds})
