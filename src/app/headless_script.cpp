@@ -13,8 +13,8 @@
 #include "board/board_view.h"
 #include "graphics/text_log.h"
 #include "platform/headless.h"
-#include "platform/keyboard.h"
 #include "platform/key_names.h"
+#include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/platform.h"
 #include "platform/safe_file.h"
@@ -346,7 +346,8 @@ bool ScriptLoad(const std::string& path, const std::string& shotsDir) {
             return false;
         };
         if (c.verb == "mouse") {
-            if (c.args.size() != 1 || (c.args[0] != "absent" && c.args[0] != "present")) return bad("mouse absent|present");
+            if (c.args.size() != 1 || (c.args[0] != "absent" && c.args[0] != "present"))
+                return bad("mouse absent|present");
             mouseHeader = c.args[0] == "present";
             continue;
         }

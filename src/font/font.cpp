@@ -1,10 +1,10 @@
 #include <algorithm>
 
+#include "font/font.h"
 #include "graphics/screen.h"
 #include "graphics/text_log.h"
 #include "platform/data_files.h"
 #include "platform/safe_file.h"
-#include "font/font.h"
 
 std::array<FontSlot, 4> fontSlots;
 uint8_t* textTarget = nullptr;
@@ -16,14 +16,14 @@ int GlyphOf(uint8_t ch) {
     if (ch >= 'A' && ch <= 'Z') return 10 + ch - 'A';
     if (ch >= 'a' && ch <= 'z') return 36 + ch - 'a';
     switch (ch) {
-        case '?': return 62;   // INTERROGA
-        case '/': return 63;   // BARRA
-        case '.': return 64;   // PUNTO
-        case '\'': return 65;  // APICE
-        case ',': return 66;   // VIRG
-        case '!': return 67;   // ESCLAMA
-        case 248: return 68;   // OPICCOLO, the small raised o
-        default: return -1;    // SPAZIO
+        case '?': return 62;
+        case '/': return 63;
+        case '.': return 64;
+        case '\'': return 65;
+        case ',': return 66;
+        case '!': return 67;
+        case 248: return 68;  // the small raised o
+        default: return -1;   // a blank cell
     }
 }
 
@@ -60,13 +60,14 @@ int16_t LoadFont(int16_t slot, const std::string& name, bool proportional) {
     }
     for (int r = 0; r < 8; ++r)
         for (int g = 0; g < n; ++g)
-            for (int c = 0; c < 8; ++c) pixels[size_t(r) * kMaxGlyphs * 8 + g * 8 + c] = raw[size_t(r) * n * 8 + g * 8 + c];
+            for (int c = 0; c < 8; ++c)
+                pixels[size_t(r) * kMaxGlyphs * 8 + g * 8 + c] = raw[size_t(r) * n * 8 + g * 8 + c];
     FontSlot& s = fontSlots[size_t(slot)];
     s.glyphRows = head[0];
     s.cellWidth = head[1];
     s.glyphCount = uint8_t(n);
     s.isProportional = proportional ? 1 : 0;
-    s.font8 = std::move(pixels);
+    s.glyphPixels = std::move(pixels);
     s.glyphWidths = std::move(widths);
     s.cellSize = 8;
     return 0;
@@ -83,7 +84,7 @@ int16_t InitFont() {
 
 void FreeFonts() {
     for (FontSlot& s : fontSlots) {
-        s.font8.clear();
+        s.glyphPixels.clear();
         s.glyphWidths.clear();
         s.cellSize = 0;
     }
@@ -136,7 +137,7 @@ int16_t DrawTextNoRefresh(uint8_t slot, int16_t x, int16_t y, const std::string&
             int g;
             const int w = CharWidth(s, ch, g);
             for (int c = 0; c < w; ++c) {
-                const uint8_t v = g < 0 ? 0 : s.font8[size_t(r) * kMaxGlyphs * 8 + size_t(g) * 8 + size_t(c)];
+                const uint8_t v = g < 0 ? 0 : s.glyphPixels[size_t(r) * kMaxGlyphs * 8 + size_t(g) * 8 + size_t(c)];
                 textTarget[off++] = v ? uint8_t(s.textColour + v) : s.backColour;
             }
             width += w;

@@ -13,13 +13,13 @@
 constexpr int kMaxGlyphs = 69;
 
 struct FontSlot {
-    std::vector<uint8_t> font8;  // 69 * 64 glyph pixels, by rows across glyphs
+    std::vector<uint8_t> glyphPixels;  // 69 * 64 glyph pixels, by rows across glyphs
     std::vector<uint8_t> glyphWidths;  // 69 widths
     uint8_t glyphRows = 0;
     uint8_t cellWidth = 0;
     uint8_t glyphCount = 0;
     uint8_t isProportional = 0;
-    uint8_t cellSize = 0;     // 8 while the slot holds a font
+    uint8_t cellSize = 0;  // 8 while the slot holds a font
     uint8_t textColour = 0;
     uint8_t backColour = 255;
 };

@@ -26,6 +26,7 @@ void RestoreRect(const RectSave& rec) {
     if (rec.x2 < rec.x1 || rec.y2 < rec.y1) return;
     size_t k = 0;
     for (int y = rec.y1; y <= rec.y2; ++y)
-        for (int x = rec.x1; x <= rec.x2 && k < rec.pixels.size(); ++x) screenBuffer[uint16_t(y * 320 + x)] = rec.pixels[k++];
+        for (int x = rec.x1; x <= rec.x2 && k < rec.pixels.size(); ++x)
+            screenBuffer[uint16_t(y * 320 + x)] = rec.pixels[k++];
     TxtLogPutBack(rec.x1, rec.y1, rec.x2, rec.y2, rec.texts);
 }

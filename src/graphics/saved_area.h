@@ -1,5 +1,5 @@
-// Window save records: a rectangle of the screen buffer kept and put back, with the texts
-// that stood in it.
+// Saved areas: a rectangle of the screen buffer kept and put back, with the texts that stood
+// in it.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -13,7 +13,7 @@ struct RectSave {
     std::vector<TextEntry> texts;
 };
 
-// Size of a window save record for the rectangle, counted in 16 bits (64,008 at most).
+// Size of the record of a saved rectangle, counted in 16 bits (64,008 at most).
 uint16_t RectSaveSize(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
 void SaveRect(int16_t x1, int16_t y1, int16_t x2, int16_t y2, RectSave& rec);
 void RestoreRect(const RectSave& rec);

@@ -13,7 +13,7 @@ constexpr uint32_t kBufferBytes = 65536;
 constexpr uint16_t kPaletteStage = 64000;
 
 extern std::vector<uint8_t> screenBufferBlock;  // the buffer's block while it exists
-extern uint8_t* screenBuffer;             // the buffer; null while there is none
+extern uint8_t* screenBuffer;                   // the buffer; null while there is none
 
 // Creates the buffer if there is none (−1 when memory is short), fills the picture with 255,
 // switches to graphics; 0 on success. The screen is not refreshed.

@@ -10,14 +10,14 @@
 
 #include "graphics/sprites.h"
 
-extern int16_t mouseButtons;  // −1 without a mouse, else the number of buttons
-extern int16_t pointerSprite;           // pointer sprite in the loaded set, −1 for none
-extern int16_t pointerDrawn;          // 1 while the pointer is drawn in the buffer, −1 while not
-extern int16_t pointerX, pointerY;      // the pointer's corner, the last position read
-extern int16_t pointerMinX, pointerMaxX;      // range allowed for pointerX
-extern int16_t pointerMinY, pointerMaxY;      // range allowed for pointerY
-extern SpriteSave underPointer;      // what the pointer covers
-extern uint8_t buttonReleased;       // 1 when the next press may be reported
+extern int16_t mouseButtons;              // −1 without a mouse, else the number of buttons
+extern int16_t pointerSprite;             // pointer sprite in the loaded set, −1 for none
+extern int16_t pointerDrawn;              // 1 while the pointer is drawn in the buffer, −1 while not
+extern int16_t pointerX, pointerY;        // the pointer's corner, the last position read
+extern int16_t pointerMinX, pointerMaxX;  // range allowed for pointerX
+extern int16_t pointerMinY, pointerMaxY;  // range allowed for pointerY
+extern SpriteSave underPointer;           // what the pointer covers
+extern uint8_t buttonReleased;            // 1 when the next press may be reported
 // 1 when the last poll found the pointer elsewhere than the poll before. Screens that the
 // keys drive too let the pointer take over only then (or on a click): a pointer that rests
 // in the window, or outside it, must not undo every key.

@@ -7,8 +7,9 @@ const LangText kPossibleSolution{"soluzione possibile", "possible solution", "so
                      "posible solucion"};
 const LangText kRightAnswerHeading{"giusto", "right", "juste", "richtig", "correcto"};
 const LangText kRightAnswerHeadingOfOtherRunners{"giusto", "right", "juste", "richtig", "correcto"};
-const LangText kAndNowDoTheCorrectMove{"e ora fai la mossa giusta", "and now do the correct move", "et maintenant joue le bon coup",
-                    "und jetzt mach den richtigen Zug", "y ahora haz la jugada correcta"};
+const LangText kAndNowDoTheCorrectMove{"e ora fai la mossa giusta", "and now do the correct move",
+                                       "et maintenant joue le bon coup", "und jetzt mach den richtigen Zug",
+                                       "y ahora haz la jugada correcta"};
 const LangText kShowSquaresInOneMove{
     "Indica in quali case puoi andare con una mossa",
     "Show to which squares you can go in one move",
@@ -27,19 +28,23 @@ const LangText kShowSquaresInOneMoveIncludingCaptures{
 // German puts the colour first as everywhere; only "Schwarzer Springer" is one pixel wider than a panel
 // line, so that one piece says its colour after the name.
 const LangText kPieceNameWhiteRook{"Torre Bianca", "White Rook", "Tour Blanche", "Weisser Turm", "Torre Blanca"};
-const LangText kPieceNameWhiteKnight{"Cavallo Bianco", "White Knight", "Cavalier Blanc", "Weisser Springer", "Caballo Blanco"};
+const LangText kPieceNameWhiteKnight{"Cavallo Bianco", "White Knight", "Cavalier Blanc", "Weisser Springer",
+                                     "Caballo Blanco"};
 const LangText kPieceNameWhiteBishop{"Alfiere Bianco", "White Bishop", "Fou Blanc", "Weisser Laeufer", "Alfil Blanco"};
 const LangText kPieceNameWhiteQueen{"Donna Bianca", "White Queen", "Dame Blanche", "Weisse Dame", "Dama Blanca"};
 const LangText kPieceNameWhitePawn{"Pedone Bianco", "White Pawn", "Pion Blanc", "Weisser Bauer", "Peon Blanco"};
 const LangText kPieceNameBlackRook{"Torre Nera", "Black Rook", "Tour Noire", "Schwarzer Turm", "Torre Negra"};
-const LangText kPieceNameBlackKnight{"Cavallo Nero", "Black Knight", "Cavalier Noir", "Springer schwarz", "Caballo Negro"};
+const LangText kPieceNameBlackKnight{"Cavallo Nero", "Black Knight", "Cavalier Noir", "Springer schwarz",
+                                     "Caballo Negro"};
 const LangText kPieceNameBlackBishop{"Alfiere Nero", "Black Bishop", "Fou Noir", "Schwarzer Laeufer", "Alfil Negro"};
 const LangText kPieceNameBlackQueen{"Donna Nera", "Black Queen", "Dame Noire", "Schwarze Dame", "Dama Negra"};
 const LangText kPieceNameBlackKing{"Re Nero", "Black King", "Roi Noir", "Schwarzer Koenig", "Rey Negro"};
 const LangText kPieceNameBlackPawn{"Pedone Nero", "Black Pawn", "Pion Noir", "Schwarzer Bauer", "Peon Negro"};
 
-const LangText kExerciseWhiteMoves{"Muove il Bianco", "White moves", "Les Blancs jouent", "Weiss zieht", "Juegan las blancas"};
-const LangText kExerciseBlackMoves{"Muove il Nero", "Black moves", "Les Noirs jouent", "Schwarz zieht", "Juegan las negras"};
+const LangText kExerciseWhiteMoves{"Muove il Bianco", "White moves", "Les Blancs jouent", "Weiss zieht",
+                                   "Juegan las blancas"};
+const LangText kExerciseBlackMoves{"Muove il Nero", "Black moves", "Les Noirs jouent", "Schwarz zieht",
+                                   "Juegan las negras"};
 
 const LangText kGiveCheckmateShowThePieceAndWhere{
     "Dai scacco matto. Indica il pezzo da muovere e dove muoverlo",
@@ -57,7 +62,29 @@ const LangText kGradeExcellent{"OTTIMO", "EXCELLENT", "EXCELLENT", "AUSGEZEICHNE
 const LangText kGradeOutstanding{"ECCEZIONALE!", "OUTSTANDING!", "REMARQUABLE!", "HERVORRAGEND!", "EXTRAORDINARIO!"};
 
 const std::array<const LangText*, 25> kExerciseTexts{
-    &kExercisesHeading, &kPossibleSolution, &kRightAnswerHeading, &kRightAnswerHeadingOfOtherRunners, &kAndNowDoTheCorrectMove,  &kShowSquaresInOneMove, &kShowSquaresInOneMoveIncludingCaptures,  &kPieceNameWhiteRook,   &kPieceNameWhiteKnight,   &kPieceNameWhiteBishop,
-    &kPieceNameWhiteQueen,      &kPieceNameWhitePawn, &kPieceNameBlackRook,   &kPieceNameBlackKnight,    &kPieceNameBlackBishop, &kPieceNameBlackQueen, &kPieceNameBlackKing,   &kPieceNameBlackPawn,   &kExerciseWhiteMoves,     &kExerciseBlackMoves,
-    &kGiveCheckmateShowThePieceAndWhere,       &kAdviseReviewingTheLesson, &kGradeFair, &kGradeExcellent,  &kGradeOutstanding,
+    &kExercisesHeading,
+    &kPossibleSolution,
+    &kRightAnswerHeading,
+    &kRightAnswerHeadingOfOtherRunners,
+    &kAndNowDoTheCorrectMove,
+    &kShowSquaresInOneMove,
+    &kShowSquaresInOneMoveIncludingCaptures,
+    &kPieceNameWhiteRook,
+    &kPieceNameWhiteKnight,
+    &kPieceNameWhiteBishop,
+    &kPieceNameWhiteQueen,
+    &kPieceNameWhitePawn,
+    &kPieceNameBlackRook,
+    &kPieceNameBlackKnight,
+    &kPieceNameBlackBishop,
+    &kPieceNameBlackQueen,
+    &kPieceNameBlackKing,
+    &kPieceNameBlackPawn,
+    &kExerciseWhiteMoves,
+    &kExerciseBlackMoves,
+    &kGiveCheckmateShowThePieceAndWhere,
+    &kAdviseReviewingTheLesson,
+    &kGradeFair,
+    &kGradeExcellent,
+    &kGradeOutstanding,
 };

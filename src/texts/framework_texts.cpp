@@ -2,7 +2,8 @@
 // the choices between the parts of a lesson, and the pop-ups.
 #include "texts/texts.h"
 
-const LangText kPressAnyKey{"premi un tasto", "press any key", "tape une touche", "Druecke eine Taste", "pulsa una tecla"};
+const LangText kPressAnyKey{"premi un tasto", "press any key", "tape une touche", "Druecke eine Taste",
+                            "pulsa una tecla"};
 const LangText kExercisePointsLabel{"Punti eserc.", "Exer. points", "Points exerc.", "Aufg. Punkte", "Puntos ejerc."};
 const LangText kTotalLabel{"Tot.", "Tot.", "Tot.", "Ges.", "Tot."};
 const LangText kPercentageLabel{"Perc.", "Perc.", "Pourc.", "Proz.", "Porc."};
@@ -43,11 +44,31 @@ const LangText kPressOkForSecondSetAnyKeyForMenu{
 
 const LangText kQuit{"Esci", "Quit", "Quitter", "Beenden", "Salir"};
 const LangText kAreYouSure{"Sei sicuro?", "Are you sure?", "Tu confirmes?", "Bist du sicher?", "Estas seguro?"};
-const LangText kChooseAPiece{"scegli un pezzo", "choose a piece", "choisis une piece", "waehle eine Figur", "elige una pieza"};
+const LangText kChooseAPiece{"scegli un pezzo", "choose a piece", "choisis une piece", "waehle eine Figur",
+                             "elige una pieza"};
 const LangText kYesLabel{"Si'", "Yes", "Oui", "Ja", "Si"};
 const LangText kNoLabel{"No", "No", "Non", "Nein", "No"};
 
 const std::array<const LangText*, 21> kFrameworkTexts{
-    &kPressAnyKey, &kExercisePointsLabel, &kTotalLabel, &kPercentageLabel, &kExerciseLabel, &kExerciseOf, &kRightAnswer, &kWrongAnswer, &kTryAgain, &kAdviseRedoingSecondSetOfExercises, &kAdviseRepeatingLessonAndExercises,
-    &kToContinue, &kRightArrow, &kToRepeat, &kLeftArrow, &kPressOkForSecondSetAnyKeyForMenu, &kQuit, &kAreYouSure, &kChooseAPiece, &kYesLabel, &kNoLabel,
+    &kPressAnyKey,
+    &kExercisePointsLabel,
+    &kTotalLabel,
+    &kPercentageLabel,
+    &kExerciseLabel,
+    &kExerciseOf,
+    &kRightAnswer,
+    &kWrongAnswer,
+    &kTryAgain,
+    &kAdviseRedoingSecondSetOfExercises,
+    &kAdviseRepeatingLessonAndExercises,
+    &kToContinue,
+    &kRightArrow,
+    &kToRepeat,
+    &kLeftArrow,
+    &kPressOkForSecondSetAnyKeyForMenu,
+    &kQuit,
+    &kAreYouSure,
+    &kChooseAPiece,
+    &kYesLabel,
+    &kNoLabel,
 };

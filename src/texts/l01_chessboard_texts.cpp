@@ -70,7 +70,20 @@ const LangText kLesson1FirstFindTheLetter{
     "Suche zuerst den Buchstaben",
     "Primero busca la letra",
 };
-const LangText kLesson1ThenTheNumber{"poi il numero", "then the number", "puis le chiffre", "dann die Zahl", "luego el numero"};
+const LangText kLesson1ThenTheNumber{"poi il numero", "then the number", "puis le chiffre", "dann die Zahl",
+                                     "luego el numero"};
 
-const std::array<const LangText*, 14> kLesson1Texts{&kLesson1Label, &kLesson1Title, &kLesson1ChessIsABattleBetweenTwoPlayers, &kLesson1BoardOf64Squares, &kLesson1EachSquareHasLetterAndNumber, &kLesson1LettersVerticalNumbersHorizontal, &kLesson1VerticalLabel,
-                                              &kLesson1HorizontalLabel,  &kLesson1SquareNamedByCoordinates, &kLesson1TheseAreTheSquaresNames, &kLesson1WriteTheNameOfTheSquare, &kLesson1FirstFindTheLetter, &kLesson1ThenTheNumber, &kExercisesHeading};
+const std::array<const LangText*, 14> kLesson1Texts{&kLesson1Label,
+                                                    &kLesson1Title,
+                                                    &kLesson1ChessIsABattleBetweenTwoPlayers,
+                                                    &kLesson1BoardOf64Squares,
+                                                    &kLesson1EachSquareHasLetterAndNumber,
+                                                    &kLesson1LettersVerticalNumbersHorizontal,
+                                                    &kLesson1VerticalLabel,
+                                                    &kLesson1HorizontalLabel,
+                                                    &kLesson1SquareNamedByCoordinates,
+                                                    &kLesson1TheseAreTheSquaresNames,
+                                                    &kLesson1WriteTheNameOfTheSquare,
+                                                    &kLesson1FirstFindTheLetter,
+                                                    &kLesson1ThenTheNumber,
+                                                    &kExercisesHeading};

@@ -14,8 +14,8 @@ const LangText kLesson2dLabel{"LEZIONE 2.d", "LESSON 2.d", "LECON 2.d", "LEKTION
 const LangText kLesson2eLabel{"LEZIONE 2.e", "LESSON 2.e", "LECON 2.e", "LEKTION 2.e", "LECCION 2.e"};
 const LangText kLesson2fLabel{"LEZIONE 2.f", "LESSON 2.f", "LECON 2.f", "LEKTION 2.f", "LECCION 2.f"};
 const LangText kLesson2gLabel{"LEZIONE 2.g", "LESSON 2.g", "LECON 2.g", "LEKTION 2.g", "LECCION 2.g"};
-const LangText kLesson2bTitle{"SUA MAESTA' IL RE", "HIS MAJESTY THE KING", "SA MAJESTE LE ROI", "SEINE MAJESTAET DER KOENIG",
-                      "SU MAJESTAD EL REY"};
+const LangText kLesson2bTitle{"SUA MAESTA' IL RE", "HIS MAJESTY THE KING", "SA MAJESTE LE ROI",
+                              "SEINE MAJESTAET DER KOENIG", "SU MAJESTAD EL REY"};
 
 // ---- Demonstrations ----
 const LangText kLesson2bMovementOfTheKing{"Il movimento del Re", "Movement of the King", "Le deplacement du Roi",
@@ -27,8 +27,9 @@ const LangText kLesson2bOneSquareInAnyDirection{
     "ein Feld in jede Richtung",
     "una casilla en cualquier direccion",
 };
-const LangText kLesson2cMovementOfTheRook{"Il movimento della Torre", "Movement of the Rook", "Le deplacement de la Tour",
-                       "Wie der Turm zieht", "El movimiento de la Torre"};
+const LangText kLesson2cMovementOfTheRook{"Il movimento della Torre", "Movement of the Rook",
+                                          "Le deplacement de la Tour", "Wie der Turm zieht",
+                                          "El movimiento de la Torre"};
 const LangText kLesson2cAnySpacesVerticallyOrHorizontally{
     "Si muove di quante case vuoi in verticale o in orizzontale",
     "Moves of any no. of spaces in a vert. or horiz. direction",
@@ -36,8 +37,9 @@ const LangText kLesson2cAnySpacesVerticallyOrHorizontally{
     "Zieht beliebig viele Felder senkrecht oder waagerecht",
     "Se mueve las casillas que quieras en vertical u horizontal",
 };
-const LangText kLesson2dMovementOfTheBishop{"Il movimento dell'Alfiere", "Movement of the Bishop", "Le deplacement du Fou",
-                       "Wie der Laeufer zieht", "El movimiento del Alfil"};
+const LangText kLesson2dMovementOfTheBishop{"Il movimento dell'Alfiere", "Movement of the Bishop",
+                                            "Le deplacement du Fou", "Wie der Laeufer zieht",
+                                            "El movimiento del Alfil"};
 const LangText kLesson2dAnySpacesDiagonally{
     "Si muove di quante case vuoi in diagonale",
     "Moves of any no. of spaces in a diagonal dir.",
@@ -45,8 +47,9 @@ const LangText kLesson2dAnySpacesDiagonally{
     "Zieht beliebig viele Felder schraeg",
     "Se mueve las casillas que quieras en diagonal",
 };
-const LangText kLesson2eMovementOfTheQueen{"Il movimento della Donna", "Movement of the Queen", "Le deplacement de la Dame",
-                       "Wie die Dame zieht", "El movimiento de la Dama"};
+const LangText kLesson2eMovementOfTheQueen{"Il movimento della Donna", "Movement of the Queen",
+                                           "Le deplacement de la Dame", "Wie die Dame zieht",
+                                           "El movimiento de la Dama"};
 const LangText kLesson2eAnySpacesInAnyDirection{
     "Si muove di quante case vuoi in qualsiasi direzione",
     "Moves of any no. of spaces in any direction",
@@ -54,8 +57,9 @@ const LangText kLesson2eAnySpacesInAnyDirection{
     "Zieht beliebig viele Felder in jede Richtung",
     "Se mueve las casillas que quieras en cualquier direccion",
 };
-const LangText kLesson2fMovementOfTheKnight{"Il movimento del Cavallo", "Movement of the Knight", "Le deplacement du Cavalier",
-                        "Wie der Springer zieht", "El movimiento del Caballo"};
+const LangText kLesson2fMovementOfTheKnight{"Il movimento del Cavallo", "Movement of the Knight",
+                                            "Le deplacement du Cavalier", "Wie der Springer zieht",
+                                            "El movimiento del Caballo"};
 const LangText kLesson2fMovesInAnL{
     "Si muove a L, due case in verticale o in orizzontale e una a destra o a sinistra",
     "Moves in an 'L', 2 horiz. or vert. spaces and 1 space to the right or left",
@@ -83,7 +87,32 @@ const LangText kLesson2gCapturing{"CATTURA", "CAPTURING", "PRISE", "SCHLAGEN", "
 const LangText kLesson2gPromotion{"PROMOZIONE", "PROMOTION", "PROMOTION", "UMWANDLUNG", "PROMOCION"};
 
 const std::array<const LangText*, 28> kLessons2bTo2gTexts{
-    &kLesson2bKingName,  &kLesson2cTitle, &kLesson2dTitle,  &kLesson2eTitle,  &kLesson2fTitle, &kLesson2gTitle,  &kLesson2bLabel, &kLesson2cLabel,  &kLesson2dLabel,  &kLesson2eLabel,
-    &kLesson2fLabel, &kLesson2gLabel, &kLesson2bTitle,   &kLesson2bMovementOfTheKing,   &kLesson2bOneSquareInAnyDirection,   &kLesson2cMovementOfTheRook,  &kLesson2cAnySpacesVerticallyOrHorizontally,    &kLesson2dMovementOfTheBishop,  &kLesson2dAnySpacesDiagonally,  &kLesson2eMovementOfTheQueen,
-    &kLesson2eAnySpacesInAnyDirection, &kLesson2fMovementOfTheKnight, &kLesson2fMovesInAnL, &kLesson2gMovementOfThePawn,  &kLesson2gOneSquareForwardNeverBack,  &kLesson2gOneOrTwoSpacesOnItsFirstMove,  &kLesson2gCapturing,    &kLesson2gPromotion,
+    &kLesson2bKingName,
+    &kLesson2cTitle,
+    &kLesson2dTitle,
+    &kLesson2eTitle,
+    &kLesson2fTitle,
+    &kLesson2gTitle,
+    &kLesson2bLabel,
+    &kLesson2cLabel,
+    &kLesson2dLabel,
+    &kLesson2eLabel,
+    &kLesson2fLabel,
+    &kLesson2gLabel,
+    &kLesson2bTitle,
+    &kLesson2bMovementOfTheKing,
+    &kLesson2bOneSquareInAnyDirection,
+    &kLesson2cMovementOfTheRook,
+    &kLesson2cAnySpacesVerticallyOrHorizontally,
+    &kLesson2dMovementOfTheBishop,
+    &kLesson2dAnySpacesDiagonally,
+    &kLesson2eMovementOfTheQueen,
+    &kLesson2eAnySpacesInAnyDirection,
+    &kLesson2fMovementOfTheKnight,
+    &kLesson2fMovesInAnL,
+    &kLesson2gMovementOfThePawn,
+    &kLesson2gOneSquareForwardNeverBack,
+    &kLesson2gOneOrTwoSpacesOnItsFirstMove,
+    &kLesson2gCapturing,
+    &kLesson2gPromotion,
 };

@@ -19,5 +19,7 @@ const LangText kLesson2hKnight{"Cavallo", "Knight", "Cavalier", "Springer", "Cab
 const LangText kLesson2hTheRook{"La Torre", "The Rook", "La Tour", "Der Turm", "La Torre"};
 const LangText kLesson2hBishop{"Alfiere", "Bishop", "Fou", "Laeufer", "Alfil"};
 
-const std::array<const LangText*, 9> kLesson2hTexts{&kLesson2hLabel, &kLesson2hTitle, &kLesson2hKing, &kLesson2hQueen, &kLesson2hPawn,
-                                               &kLesson2hKnight,   &kLesson2hTheRook, &kLesson2hBishop, &kLesson2hShowSquaresIncludingCaptures};
+const std::array<const LangText*, 9> kLesson2hTexts{
+    &kLesson2hLabel,   &kLesson2hTitle,  &kLesson2hKing,
+    &kLesson2hQueen,   &kLesson2hPawn,   &kLesson2hKnight,
+    &kLesson2hTheRook, &kLesson2hBishop, &kLesson2hShowSquaresIncludingCaptures};

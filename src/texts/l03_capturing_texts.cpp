@@ -73,6 +73,18 @@ const LangText kLesson3bCaptureEnPassantAtOnce{
 };
 
 const std::array<const LangText*, 14> kLesson3Texts{
-    &kLesson3aLabel,  &kLesson3aTitle,  &kLesson3aWhichPiecesMayBeCaptured,  &kLesson3bLabel, &kLesson3bTitle, &kLesson3bTitleEnPassant, &kLesson3bPawnMayMoveTwoSpaces,
-    &kLesson3bBlackMayCaptureAsIfOneSpace, &kLesson3bExampleFromARealGame, &kLesson3bWhiteCanCaptureEnPassant, &kLesson3bWhereToPutTheWhitePawn, &kLesson3bWhereToPutTheBlackPawn, &kLesson3bGood, &kLesson3bCaptureEnPassantAtOnce,
+    &kLesson3aLabel,
+    &kLesson3aTitle,
+    &kLesson3aWhichPiecesMayBeCaptured,
+    &kLesson3bLabel,
+    &kLesson3bTitle,
+    &kLesson3bTitleEnPassant,
+    &kLesson3bPawnMayMoveTwoSpaces,
+    &kLesson3bBlackMayCaptureAsIfOneSpace,
+    &kLesson3bExampleFromARealGame,
+    &kLesson3bWhiteCanCaptureEnPassant,
+    &kLesson3bWhereToPutTheWhitePawn,
+    &kLesson3bWhereToPutTheBlackPawn,
+    &kLesson3bGood,
+    &kLesson3bCaptureEnPassantAtOnce,
 };

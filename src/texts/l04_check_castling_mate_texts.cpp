@@ -32,7 +32,8 @@ const LangText kLesson4aExampleFromAGame{
     "Sehen wir uns ein Beispiel aus einer Partie an",
     "Veamos el siguiente ejemplo tomado de una partida",
 };
-const LangText kLesson4aKingInCheck{"Re sotto scacco", "King in Check", "Roi en echec", "Koenig im Schach", "Rey en jaque"};
+const LangText kLesson4aKingInCheck{"Re sotto scacco", "King in Check", "Roi en echec", "Koenig im Schach",
+                                    "Rey en jaque"};
 const LangText kLesson4aKingInCheckMustMove{
     "Il Re e' sotto scacco e deve muoversi",
     "The King is in check and must move",
@@ -51,7 +52,8 @@ const LangText kLesson4aShowWhereThePieceGivesCheck{
 // ---- 4.b: castling ----
 const LangText kLesson4bLabel{"LEZIONE 4.b", "LESSON 4.b", "LECON 4.b", "LEKTION 4.b", "LECCION 4.b"};
 const LangText kLesson4bTitle{"ARROCCO", "CASTLING", "LE ROQUE", "DIE ROCHADE", "ENROQUE"};
-const LangText kLesson4bShortCastling{"Arrocco corto", "Short castling", "Petit roque", "Kurze Rochade", "Enroque corto"};
+const LangText kLesson4bShortCastling{"Arrocco corto", "Short castling", "Petit roque", "Kurze Rochade",
+                                      "Enroque corto"};
 const LangText kLesson4bLongCastling{"Arrocco lungo", "Long castling", "Grand roque", "Lange Rochade", "Enroque largo"};
 const LangText kLesson4bNotWithTheLeftRook{
     "Non puoi arroccare con la Torre di sinistra, puoi farlo con quella di destra.",
@@ -134,7 +136,29 @@ const LangText kLesson4cCheckmateKingCannotTakeTheRook{
 };
 
 const std::array<const LangText*, 25> kLesson4Texts{
-    &kLesson4aLabel,   &kLesson4aTitle,   &kLesson4aYourRookGivesCheck, &kLesson4aYourBishopGivesCheck, &kLesson4aTheNextMoveIsForced,  &kLesson4aExampleFromAGame,  &kLesson4aKingInCheck,  &kLesson4aKingInCheckMustMove,  &kLesson4aShowWhereThePieceGivesCheck,  &kLesson4bLabel,
-    &kLesson4bTitle,  &kLesson4bShortCastling, &kLesson4bLongCastling, &kLesson4bNotWithTheLeftRook, &kLesson4bNotWhileInCheck, &kLesson4bShowIfCastlingIsLegal, &kLesson4bNotIntoCheck, &kLesson4bWhereTheKingGoes, &kLesson4bAndNowWhereTheRookGoes, &kLesson4bAdviseReviewingCastling,
-    &kLesson4cLabel,  &kLesson4cTitle,  &kLesson4cCheckTheKingMustMove, &kLesson4cCheckmateNoSafeSquares, &kLesson4cCheckmateKingCannotTakeTheRook,
+    &kLesson4aLabel,
+    &kLesson4aTitle,
+    &kLesson4aYourRookGivesCheck,
+    &kLesson4aYourBishopGivesCheck,
+    &kLesson4aTheNextMoveIsForced,
+    &kLesson4aExampleFromAGame,
+    &kLesson4aKingInCheck,
+    &kLesson4aKingInCheckMustMove,
+    &kLesson4aShowWhereThePieceGivesCheck,
+    &kLesson4bLabel,
+    &kLesson4bTitle,
+    &kLesson4bShortCastling,
+    &kLesson4bLongCastling,
+    &kLesson4bNotWithTheLeftRook,
+    &kLesson4bNotWhileInCheck,
+    &kLesson4bShowIfCastlingIsLegal,
+    &kLesson4bNotIntoCheck,
+    &kLesson4bWhereTheKingGoes,
+    &kLesson4bAndNowWhereTheRookGoes,
+    &kLesson4bAdviseReviewingCastling,
+    &kLesson4cLabel,
+    &kLesson4cTitle,
+    &kLesson4cCheckTheKingMustMove,
+    &kLesson4cCheckmateNoSafeSquares,
+    &kLesson4cCheckmateKingCannotTakeTheRook,
 };

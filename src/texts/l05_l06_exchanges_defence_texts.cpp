@@ -3,8 +3,8 @@
 
 // ---- Lesson 5: the titles and the demonstration ----
 const LangText kLesson5Label{"LEZIONE 5", "LESSON 5", "LECON 5", "LEKTION 5", "LECCION 5"};
-const LangText kLesson5Title{"SCAMBI VANTAGGIOSI", "ADVANTAGEOUS EXCHANGES", "ECHANGES AVANTAGEUX", "VORTEILHAFTER TAUSCH",
-                   "CAMBIOS VENTAJOSOS"};
+const LangText kLesson5Title{"SCAMBI VANTAGGIOSI", "ADVANTAGEOUS EXCHANGES", "ECHANGES AVANTAGEUX",
+                             "VORTEILHAFTER TAUSCH", "CAMBIOS VENTAJOSOS"};
 const LangText kLesson5AdvantageousCaptureExample{
     "Esempio di presa vantaggiosa",
     "Example of an adv. capture",
@@ -149,10 +149,12 @@ const LangText kLesson6DefendByCapturingMovingOrDefending{
 };
 
 // Helps of the first series: which piece is threatened, and what may defend it.
-const LangText kLesson6HelpKnightOpenToAttack{"Cavallo esposto all'attacco", "Knight open to attack", "Cavalier expose a l'attaque",
-                     "Der Springer ist bedroht", "Caballo expuesto al ataque"};
-const LangText kLesson6HelpBishopOpenToAttack{"Alfiere esposto all'attacco", "Bishop open to attack", "Fou expose a l'attaque",
-                     "Der Laeufer ist bedroht", "Alfil expuesto al ataque"};
+const LangText kLesson6HelpKnightOpenToAttack{"Cavallo esposto all'attacco", "Knight open to attack",
+                                              "Cavalier expose a l'attaque", "Der Springer ist bedroht",
+                                              "Caballo expuesto al ataque"};
+const LangText kLesson6HelpBishopOpenToAttack{"Alfiere esposto all'attacco", "Bishop open to attack",
+                                              "Fou expose a l'attaque", "Der Laeufer ist bedroht",
+                                              "Alfil expuesto al ataque"};
 const LangText kLesson6HelpBishopWithTheKing{
     "Alfiere esposto all'attacco. Con il Re...",
     "Bishop open to attack. With the King...",
@@ -241,8 +243,42 @@ const LangText kLesson6HelpQueenCannotMoveAway{
 };
 
 const std::array<const LangText*, 38> kLessons5And6Texts{
-    &kLesson5Label,    &kLesson5Title,    &kLesson5AdvantageousCaptureExample,   &kLesson5DisadvantageousCaptureExample,   &kLesson5TheQueenGetsTaken,   &kLesson5IsTheCaptureFavourable,   &kLesson5WhichCapturesAreAdvantageous, &kLesson5Yes,   &kLesson5YesKnight3Queen10,   &kLesson5NoTheQueenIsTakenNextMove,
-    &kLesson5NoTheKnightTakesTheRook,   &kLesson5YesPawn1Queen10,   &kLesson5AttackAnUndefendedPiece, &kLesson5RookMayThreatenTheBishop, &kLesson5KnightInJeopardy, &kLesson5WhitePiecesInJeopardy,  &kLesson5QueenMovesVerticallyAttacksDiagonally,  &kLesson5BishopAndPawnDefendEachOther,  &kLesson5BlackPiecesInJeopardy,  &kLesson5RookOnG7OnlyPieceOpenToAttack,
-    &kLesson6Label,    &kLesson6Title,    &kLesson6DefendByMovingAnotherPiece, &kLesson6DefendByCapturingMovingOrDefending, &kLesson6HelpKnightOpenToAttack, &kLesson6HelpBishopOpenToAttack, &kLesson6HelpBishopWithTheKing,  &kLesson6HelpRookWithTheBishop,  &kLesson6HelpPawnB6OnlyTheKnight,  &kLesson6HelpRookOnlyThePawn,
-    &kLesson6HelpKnightOnlyTheQueen,  &kLesson6HelpRookOnlyTheKnight,  &kLesson6HelpIfTheRookMoves, &kLesson6HelpPawnDefendedByAPawn, &kLesson6HelpBishopMustCapture, &kLesson6HelpBishopDefendedOneFreeSquare, &kLesson6HelpKnightC1WillBeTaken, &kLesson6HelpQueenCannotMoveAway,
+    &kLesson5Label,
+    &kLesson5Title,
+    &kLesson5AdvantageousCaptureExample,
+    &kLesson5DisadvantageousCaptureExample,
+    &kLesson5TheQueenGetsTaken,
+    &kLesson5IsTheCaptureFavourable,
+    &kLesson5WhichCapturesAreAdvantageous,
+    &kLesson5Yes,
+    &kLesson5YesKnight3Queen10,
+    &kLesson5NoTheQueenIsTakenNextMove,
+    &kLesson5NoTheKnightTakesTheRook,
+    &kLesson5YesPawn1Queen10,
+    &kLesson5AttackAnUndefendedPiece,
+    &kLesson5RookMayThreatenTheBishop,
+    &kLesson5KnightInJeopardy,
+    &kLesson5WhitePiecesInJeopardy,
+    &kLesson5QueenMovesVerticallyAttacksDiagonally,
+    &kLesson5BishopAndPawnDefendEachOther,
+    &kLesson5BlackPiecesInJeopardy,
+    &kLesson5RookOnG7OnlyPieceOpenToAttack,
+    &kLesson6Label,
+    &kLesson6Title,
+    &kLesson6DefendByMovingAnotherPiece,
+    &kLesson6DefendByCapturingMovingOrDefending,
+    &kLesson6HelpKnightOpenToAttack,
+    &kLesson6HelpBishopOpenToAttack,
+    &kLesson6HelpBishopWithTheKing,
+    &kLesson6HelpRookWithTheBishop,
+    &kLesson6HelpPawnB6OnlyTheKnight,
+    &kLesson6HelpRookOnlyThePawn,
+    &kLesson6HelpKnightOnlyTheQueen,
+    &kLesson6HelpRookOnlyTheKnight,
+    &kLesson6HelpIfTheRookMoves,
+    &kLesson6HelpPawnDefendedByAPawn,
+    &kLesson6HelpBishopMustCapture,
+    &kLesson6HelpBishopDefendedOneFreeSquare,
+    &kLesson6HelpKnightC1WillBeTaken,
+    &kLesson6HelpQueenCannotMoveAway,
 };

@@ -4,8 +4,8 @@
 // ---- Lesson 7: titles, prompts and the demonstration ----
 const LangText kLesson7Label{"LEZIONE 7", "LESSON 7", "LECON 7", "LEKTION 7", "LECCION 7"};
 const LangText kLesson7Title{"SCACCO AL RE", "CHECK TO THE KING", "ECHEC AU ROI", "SCHACH DEM KOENIG", "JAQUE AL REY"};
-const LangText kLesson7TitleDefenseFromCheck{"DIFESA DALLO SCACCO", "DEFENSE FROM CHECK", "DEFENSE CONTRE L'ECHEC", "ABWEHR EINES SCHACHS",
-                   "DEFENSA DEL JAQUE"};
+const LangText kLesson7TitleDefenseFromCheck{"DIFESA DALLO SCACCO", "DEFENSE FROM CHECK", "DEFENSE CONTRE L'ECHEC",
+                                             "ABWEHR EINES SCHACHS", "DEFENSA DEL JAQUE"};
 const LangText kLesson7CheckTheKing{
     "Da' scacco al Re. Attento a non perdere pezzi",
     "Check the King. Be careful not to lose pieces",
@@ -70,8 +70,8 @@ const LangText kLesson7NotAlwaysPossible{
     "Das geht nicht immer, eine Figur, die von einer anderen gedeckt wird, kann man nicht schlagen.",
     "No siempre es posible, una pieza defendida por otra no se puede capturar.",
 };
-const LangText kLesson7WhiteChecks{"Il Bianco da' scacco", "White checks", "Les Blancs font echec", "Weiss bietet Schach",
-                     "Las blancas dan jaque"};
+const LangText kLesson7WhiteChecks{"Il Bianco da' scacco", "White checks", "Les Blancs font echec",
+                                   "Weiss bietet Schach", "Las blancas dan jaque"};
 const LangText kLesson7KingCannotTakeAProtectedRook{
     "Il Re non puo' catturare la Torre perche' e' protetta dalla Donna, puo' solo spostarsi",
     "The King cannot take the Rook because the Queen's protecting it, he it can only move",
@@ -210,21 +210,23 @@ const LangText kLesson8HelpKingOnlyToG8{
     "Der schwarze Koenig kann nur nach G8 ziehen",
     "El Rey negro solo puede ir a G8",
 };
-const LangText kLesson8HelpQueenProtectedByTheKnight{"Donna protetta dal Cavallo....", "Queen protected by the Knight....",
-                     "Dame protegee par le Cavalier....", "Dame gedeckt vom Springer....",
-                     "Dama protegida por el Caballo...."};
+const LangText kLesson8HelpQueenProtectedByTheKnight{
+    "Donna protetta dal Cavallo....", "Queen protected by the Knight....", "Dame protegee par le Cavalier....",
+    "Dame gedeckt vom Springer....", "Dama protegida por el Caballo...."};
 const LangText kLesson8HelpQueenProtectedByTheBishop{"Donna protetta dall'Alfiere in diagonale.....",
                      "Queen protected by the Bishop in a diag. dir.....",
                      "Dame protegee par le Fou en diagonale.....", "Dame diagonal gedeckt vom Laeufer.....",
                      "Dama protegida por el Alfil en diagonal....."};
-const LangText kLesson8HelpRookProtectedByTheKnight{"Torre protetta dal Cavallo....", "Rook protected by the Knight....",
-                     "Tour protegee par le Cavalier....", "Turm gedeckt vom Springer....",
-                     "Torre protegida por el Caballo...."};
-const LangText kLesson8HelpQueenProtectedByTheKing{"Donna protetta dal Re....", "Queen protected by the King....", "Dame protegee par le Roi....",
-                     "Dame gedeckt vom Koenig....", "Dama protegida por el Rey...."};
-const LangText kLesson8HelpPawnProtectedByAPawn{"Pedone protetto da un altro Pedone....", "Pawn protected by another Pawn....",
-                     "Pion protege par un autre Pion....", "Bauer gedeckt von einem anderen Bauern....",
-                     "Peon protegido por otro Peon...."};
+const LangText kLesson8HelpRookProtectedByTheKnight{
+    "Torre protetta dal Cavallo....", "Rook protected by the Knight....", "Tour protegee par le Cavalier....",
+    "Turm gedeckt vom Springer....", "Torre protegida por el Caballo...."};
+const LangText kLesson8HelpQueenProtectedByTheKing{"Donna protetta dal Re....", "Queen protected by the King....",
+                                                   "Dame protegee par le Roi....", "Dame gedeckt vom Koenig....",
+                                                   "Dama protegida por el Rey...."};
+const LangText kLesson8HelpPawnProtectedByAPawn{
+    "Pedone protetto da un altro Pedone....", "Pawn protected by another Pawn....",
+    "Pion protege par un autre Pion....", "Bauer gedeckt von einem anderen Bauern....",
+    "Peon protegido por otro Peon...."};
 const LangText kLesson8HelpCheckmateWhileCapturing{
     "Puoi dare scacco matto anche catturando",
     "You can checkmate even while capturing",
@@ -236,14 +238,17 @@ const LangText kLesson8HelpCheckmateWhileCapturing{
 // ---- Lesson 8: help texts of the queen placements ----
 // Each names every square the king could reach without the queen: on H4 it has G5 as well,
 // on D8 E7 as well.
-const LangText kLesson8QueenHelpKingOnlyToG5H3H5{"Il Re puo' andare solo in G5, H3 e H5", "King may move only to G5, H3 and H5",
-                      "Le Roi peut aller seulement en G5, H3 et H5", "Der Koenig kann nur nach G5, H3 und H5 ziehen",
-                      "El Rey solo puede ir a G5, H3 y H5"};
-const LangText kLesson8QueenHelpKingOnlyToC8E7E8{"Il Re puo' andare solo in C8, E7 e E8", "King may move only to C8, E7 and E8",
-                      "Le Roi peut aller seulement en C8, E7 et E8", "Der Koenig kann nur nach C8, E7 und E8 ziehen",
-                      "El Rey solo puede ir a C8, E7 y E8"};
-const LangText kLesson8QueenHelpKingOnlyToG8{"Il Re puo' andare solo in G8", "King may move only to G8", "Le Roi peut aller seulement en G8",
-                      "Der Koenig kann nur nach G8 ziehen", "El Rey solo puede ir a G8"};
+const LangText kLesson8QueenHelpKingOnlyToG5H3H5{
+    "Il Re puo' andare solo in G5, H3 e H5", "King may move only to G5, H3 and H5",
+    "Le Roi peut aller seulement en G5, H3 et H5", "Der Koenig kann nur nach G5, H3 und H5 ziehen",
+    "El Rey solo puede ir a G5, H3 y H5"};
+const LangText kLesson8QueenHelpKingOnlyToC8E7E8{
+    "Il Re puo' andare solo in C8, E7 e E8", "King may move only to C8, E7 and E8",
+    "Le Roi peut aller seulement en C8, E7 et E8", "Der Koenig kann nur nach C8, E7 und E8 ziehen",
+    "El Rey solo puede ir a C8, E7 y E8"};
+const LangText kLesson8QueenHelpKingOnlyToG8{"Il Re puo' andare solo in G8", "King may move only to G8",
+                                             "Le Roi peut aller seulement en G8", "Der Koenig kann nur nach G8 ziehen",
+                                             "El Rey solo puede ir a G8"};
 const LangText kLesson8QueenHelpKingOnlyToA7C8{"Il Re puo' andare solo in A7 e C8", "King may move only to A7 and C8",
                       "Le Roi peut aller seulement en A7 et C8", "Der Koenig kann nur nach A7 und C8 ziehen",
                       "El Rey solo puede ir a A7 y C8"};
@@ -272,9 +277,9 @@ const LangText kLesson8HelpKingTrappedNotChecked{
     "Der Koenig ist eingesperrt, steht aber nicht im Schach",
     "El Rey esta atrapado, pero no en jaque",
 };
-const LangText kLesson8HelpBishopProtectedByTheKnight{"Alfiere protetto dal Cavallo ...", "Bishop protected by the Knight ...",
-                       "Fou protege par le Cavalier ...", "Laeufer gedeckt vom Springer ...",
-                       "Alfil protegido por el Caballo ..."};
+const LangText kLesson8HelpBishopProtectedByTheKnight{
+    "Alfiere protetto dal Cavallo ...", "Bishop protected by the Knight ...", "Fou protege par le Cavalier ...",
+    "Laeufer gedeckt vom Springer ...", "Alfil protegido por el Caballo ..."};
 const LangText kLesson8HelpEvenThePawnCanCheckmate{
     "Anche il Pedone puo' dare scacco matto al Re",
     "Even the Pawn can checkmate the King",
@@ -284,9 +289,56 @@ const LangText kLesson8HelpEvenThePawnCanCheckmate{
 };
 
 const std::array<const LangText*, 52> kLessons7And8Texts{
-    &kLesson7Label,    &kLesson7Title,    &kLesson7TitleDefenseFromCheck,    &kLesson7CheckTheKing,   &kLesson7GetOutOfCheck,  &kLesson7LookAtACheck,  &kLesson7BlackHasTwoPossibilities,   &kLesson7Escape,   &kLesson7OrInterfere,   &kLesson7NoInterferingWithAKnight,   &kLesson7CaptureTheCheckingPiece,   &kLesson7TheKingTakesTheRook,
-    &kLesson7NotAlwaysPossible,  &kLesson7WhiteChecks,  &kLesson7KingCannotTakeAProtectedRook,  &kLesson7HelpCheckDiagonally,  &kLesson7HelpCheckVertically,  &kLesson7HelpCheckWithAJump,  &kLesson7HelpAllPiecesCanCheck,   &kLesson7HelpKnightWouldBeLost,  &kLesson7HelpBringInAPiece,  &kLesson7HelpAgainstAKnightMoveTheKing,  &kLesson7HelpBishopProtectedByTheQueen,  &kLesson7HelpCheckingBishopUnderAttack,
-    &kLesson7HelpKnightWillBeTaken, &kLesson7HelpKingHeldCaptive, &kLesson7HelpInterfereWithoutLosingPieces, &kLesson7HelpRookD3UnderAttack, &kLesson7HelpBishopKeepsKingFromQueen, &kLesson8Label,    &kLesson8Title,     &kLesson8WhereToPutTheQueen,   &kLesson8HelpKingOnlyToF8AndH8,   &kLesson8HelpQueenProtectedByTheRook,   &kLesson8HelpKingOnlyToG8,   &kLesson8HelpQueenProtectedByTheKnight,
-    &kLesson8HelpQueenProtectedByTheBishop,  &kLesson8HelpRookProtectedByTheKnight,  &kLesson8HelpQueenProtectedByTheKing,  &kLesson8HelpPawnProtectedByAPawn,  &kLesson8HelpCheckmateWhileCapturing,  &kLesson8QueenHelpKingOnlyToG5H3H5, &kLesson8QueenHelpKingOnlyToC8E7E8,  &kLesson8QueenHelpKingOnlyToG8,  &kLesson8QueenHelpKingOnlyToA7C8,  &kLesson8QueenHelpKingOnlyToA7B8,  &kLesson8QueenHelpKingOnlyToC5D6,  &kLesson8HelpQueenProtectedByThePawn,
-    &kLesson8HelpBishopBlocksTheEscape, &kLesson8HelpKingTrappedNotChecked, &kLesson8HelpBishopProtectedByTheKnight, &kLesson8HelpEvenThePawnCanCheckmate,
+    &kLesson7Label,
+    &kLesson7Title,
+    &kLesson7TitleDefenseFromCheck,
+    &kLesson7CheckTheKing,
+    &kLesson7GetOutOfCheck,
+    &kLesson7LookAtACheck,
+    &kLesson7BlackHasTwoPossibilities,
+    &kLesson7Escape,
+    &kLesson7OrInterfere,
+    &kLesson7NoInterferingWithAKnight,
+    &kLesson7CaptureTheCheckingPiece,
+    &kLesson7TheKingTakesTheRook,
+    &kLesson7NotAlwaysPossible,
+    &kLesson7WhiteChecks,
+    &kLesson7KingCannotTakeAProtectedRook,
+    &kLesson7HelpCheckDiagonally,
+    &kLesson7HelpCheckVertically,
+    &kLesson7HelpCheckWithAJump,
+    &kLesson7HelpAllPiecesCanCheck,
+    &kLesson7HelpKnightWouldBeLost,
+    &kLesson7HelpBringInAPiece,
+    &kLesson7HelpAgainstAKnightMoveTheKing,
+    &kLesson7HelpBishopProtectedByTheQueen,
+    &kLesson7HelpCheckingBishopUnderAttack,
+    &kLesson7HelpKnightWillBeTaken,
+    &kLesson7HelpKingHeldCaptive,
+    &kLesson7HelpInterfereWithoutLosingPieces,
+    &kLesson7HelpRookD3UnderAttack,
+    &kLesson7HelpBishopKeepsKingFromQueen,
+    &kLesson8Label,
+    &kLesson8Title,
+    &kLesson8WhereToPutTheQueen,
+    &kLesson8HelpKingOnlyToF8AndH8,
+    &kLesson8HelpQueenProtectedByTheRook,
+    &kLesson8HelpKingOnlyToG8,
+    &kLesson8HelpQueenProtectedByTheKnight,
+    &kLesson8HelpQueenProtectedByTheBishop,
+    &kLesson8HelpRookProtectedByTheKnight,
+    &kLesson8HelpQueenProtectedByTheKing,
+    &kLesson8HelpPawnProtectedByAPawn,
+    &kLesson8HelpCheckmateWhileCapturing,
+    &kLesson8QueenHelpKingOnlyToG5H3H5,
+    &kLesson8QueenHelpKingOnlyToC8E7E8,
+    &kLesson8QueenHelpKingOnlyToG8,
+    &kLesson8QueenHelpKingOnlyToA7C8,
+    &kLesson8QueenHelpKingOnlyToA7B8,
+    &kLesson8QueenHelpKingOnlyToC5D6,
+    &kLesson8HelpQueenProtectedByThePawn,
+    &kLesson8HelpBishopBlocksTheEscape,
+    &kLesson8HelpKingTrappedNotChecked,
+    &kLesson8HelpBishopProtectedByTheKnight,
+    &kLesson8HelpEvenThePawnCanCheckmate,
 };

@@ -128,7 +128,8 @@ const LangText kLesson10InThePositionOfTheBoard{
     "In der Stellung auf dem Brett",
     "En la posicion del tablero",
 };
-const LangText kLesson10CheckToTheKing{"Scacco al Re", "Check to the King", "Echec au Roi", "Schach dem Koenig", "Jaque al Rey"};
+const LangText kLesson10CheckToTheKing{"Scacco al Re", "Check to the King", "Echec au Roi", "Schach dem Koenig",
+                                       "Jaque al Rey"};
 const LangText kLesson10KingGetsOutOfCheck{
     "Il Re esce dallo scacco",
     "King gets out of check",
@@ -150,7 +151,8 @@ const LangText kLesson10PerpetualCheckIsADraw{
     "Ein Dauerschach ist entstanden, Schwarz kann nicht entkommen, die Partie ist remis",
     "Es un jaque perpetuo, las negras no pueden escapar, la partida es tablas",
 };
-const LangText kLesson10WhiteMoves{"Muove il Bianco", "White moves", "Les Blancs jouent", "Weiss zieht", "Juegan las blancas"};
+const LangText kLesson10WhiteMoves{"Muove il Bianco", "White moves", "Les Blancs jouent", "Weiss zieht",
+                                   "Juegan las blancas"};
 const LangText kLesson10StalemateIsADraw{
     "E' stallo, il Re nero non puo' muoversi ma non e' sotto scacco. La partita e' patta",
     "It's a stalemate, the black King can't move, but it's not under check. A draw is called",
@@ -160,6 +162,30 @@ const LangText kLesson10StalemateIsADraw{
 };
 
 const std::array<const LangText*, 26> kLessons9And10Texts{
-    &kLesson9Label,    &kLesson9Title,    &kLesson9TwoRooksAttackTheKnight,   &kLesson9KnightDefendedByTheRook,   &kLesson9DoesItPayToTakeTheKnight,   &kLesson9YesWeGainAPiece,  &kLesson9BishopAttackedTwiceDefendedOnce,  &kLesson9ItPaysToCapture,  &kLesson9TakeThePieceAttackedTwice,   &kLesson9HelpBishopD6UnderAttack,  &kLesson9HelpKnightC7UnderAttack, &kLesson9HelpKnightF4UnderAttack, &kLesson9HelpPawnD4UnderAttack,
-    &kLesson9HelpPawnD5UnderAttack,  &kLesson9HelpKnightF6UnderAttack,  &kLesson9HelpPawnD4UnderAttackAgain,  &kLesson9HelpRookE3UnderAttack,  &kLesson10Label,  &kLesson10Title, &kLesson10InThePositionOfTheBoard, &kLesson10CheckToTheKing, &kLesson10KingGetsOutOfCheck, &kLesson10WhiteKeepsChecking, &kLesson10PerpetualCheckIsADraw, &kLesson10WhiteMoves, &kLesson10StalemateIsADraw,
+    &kLesson9Label,
+    &kLesson9Title,
+    &kLesson9TwoRooksAttackTheKnight,
+    &kLesson9KnightDefendedByTheRook,
+    &kLesson9DoesItPayToTakeTheKnight,
+    &kLesson9YesWeGainAPiece,
+    &kLesson9BishopAttackedTwiceDefendedOnce,
+    &kLesson9ItPaysToCapture,
+    &kLesson9TakeThePieceAttackedTwice,
+    &kLesson9HelpBishopD6UnderAttack,
+    &kLesson9HelpKnightC7UnderAttack,
+    &kLesson9HelpKnightF4UnderAttack,
+    &kLesson9HelpPawnD4UnderAttack,
+    &kLesson9HelpPawnD5UnderAttack,
+    &kLesson9HelpKnightF6UnderAttack,
+    &kLesson9HelpPawnD4UnderAttackAgain,
+    &kLesson9HelpRookE3UnderAttack,
+    &kLesson10Label,
+    &kLesson10Title,
+    &kLesson10InThePositionOfTheBoard,
+    &kLesson10CheckToTheKing,
+    &kLesson10KingGetsOutOfCheck,
+    &kLesson10WhiteKeepsChecking,
+    &kLesson10PerpetualCheckIsADraw,
+    &kLesson10WhiteMoves,
+    &kLesson10StalemateIsADraw,
 };

@@ -1,6 +1,6 @@
 // The five-language text tables, by the area that shows them. Each table is a LangText:
 // Italian, English, French, German, Spanish; the comment gives the English wording.
-// Definitions live in testi_<area>.cpp, one file an area.
+// Definitions live in <area>_texts.cpp, one file an area (a lesson's in l<number>_<topic>_texts.cpp).
 #pragma once
 #include <array>
 #include <span>
@@ -9,32 +9,36 @@
 #include "texts/language.h"
 
 // ---- Framework: the panel, scores, pop-ups (framework_texts.cpp) ----
-extern const LangText kPressAnyKey;     // "press any key"
-extern const LangText kExercisePointsLabel;     // "Exer. points"
-extern const LangText kTotalLabel;     // "Tot."
-extern const LangText kPercentageLabel;     // "Perc."
-extern const LangText kExerciseLabel;     // "Exer."
-extern const LangText kExerciseOf;    // "of"
-extern const LangText kRightAnswer;     // "RIGHT !"
-extern const LangText kWrongAnswer;     // "WRONG !"
-extern const LangText kTryAgain;     // "Try again"
-extern const LangText kAdviseRedoingSecondSetOfExercises;     // advice to redo the second set of exercises
-extern const LangText kAdviseRepeatingLessonAndExercises;     // advice to repeat the lesson
-extern const LangText kToContinue;     // "to continue"
-extern const LangText kRightArrow;     // "Right Arrow"
-extern const LangText kToRepeat;     // "to repeat"
-extern const LangText kLeftArrow;     // "Left Arrow"
-extern const LangText kPressOkForSecondSetAnyKeyForMenu;     // "press OK to do the second set of exercises; ..."
-extern const LangText kQuit;  // "Quit"
-extern const LangText kAreYouSure;  // "Are you sure?"
-extern const LangText kChooseAPiece;    // "choose a piece" (the promotion chooser)
-extern const LangText kYesLabel;        // "Yes"; its first letter answers yes
-extern const LangText kNoLabel;        // "No"
+extern const LangText kPressAnyKey;                        // "press any key"
+extern const LangText kExercisePointsLabel;                // "Exer. points"
+extern const LangText kTotalLabel;                         // "Tot."
+extern const LangText kPercentageLabel;                    // "Perc."
+extern const LangText kExerciseLabel;                      // "Exer."
+extern const LangText kExerciseOf;                         // "of"
+extern const LangText kRightAnswer;                        // "RIGHT !"
+extern const LangText kWrongAnswer;                        // "WRONG !"
+extern const LangText kTryAgain;                           // "Try again"
+extern const LangText kAdviseRedoingSecondSetOfExercises;  // advice to redo the second set of exercises
+extern const LangText kAdviseRepeatingLessonAndExercises;  // advice to repeat the lesson
+extern const LangText kToContinue;                         // "to continue"
+extern const LangText kRightArrow;                         // "Right Arrow"
+extern const LangText kToRepeat;                           // "to repeat"
+extern const LangText kLeftArrow;                          // "Left Arrow"
+extern const LangText kPressOkForSecondSetAnyKeyForMenu;   // "press OK to do the second set of exercises; ..."
+extern const LangText kQuit;                               // "Quit"
+extern const LangText kAreYouSure;                         // "Are you sure?"
+extern const LangText kChooseAPiece;                       // "choose a piece" (the promotion chooser)
+extern const LangText kYesLabel;                           // "Yes"; its first letter answers yes
+extern const LangText kNoLabel;                            // "No"
 
 // ---- Lesson menu (menu_texts.cpp) ----
 // Titles of the 24 menu lines; line 22 is empty in every language.
-extern const LangText kMenuLesson1Chessboard, kMenuLesson2aPlacementOfThePieces, kMenuLesson2bKing, kMenuLesson2cRook, kMenuLesson2dBishop, kMenuLesson2eQueen, kMenuLesson2fKnight, kMenuLesson2gPawn, kMenuLesson2hReviewExercises, kMenuLesson3aCapturing, kMenuLesson3bEnPassantCapture,
-    kMenuLesson4aChecking, kMenuLesson4bCastling, kMenuLesson4cCheckmating, kMenuLesson5AdvantageousExchanges, kMenuLesson6Defense, kMenuLesson7CheckToTheKing, kMenuLesson8Checkmates, kMenuLesson9Attacks, kMenuLesson10CallingADraw, kMenuLesson11ReviewExercises, kMenuLesson12SimpleCheckmates, kMenuEmptyLine, kMenuLesson13AgainstTheComputer;
+extern const LangText kMenuLesson1Chessboard, kMenuLesson2aPlacementOfThePieces, kMenuLesson2bKing, kMenuLesson2cRook,
+    kMenuLesson2dBishop, kMenuLesson2eQueen, kMenuLesson2fKnight, kMenuLesson2gPawn, kMenuLesson2hReviewExercises,
+    kMenuLesson3aCapturing, kMenuLesson3bEnPassantCapture, kMenuLesson4aChecking, kMenuLesson4bCastling,
+    kMenuLesson4cCheckmating, kMenuLesson5AdvantageousExchanges, kMenuLesson6Defense, kMenuLesson7CheckToTheKing,
+    kMenuLesson8Checkmates, kMenuLesson9Attacks, kMenuLesson10CallingADraw, kMenuLesson11ReviewExercises,
+    kMenuLesson12SimpleCheckmates, kMenuEmptyLine, kMenuLesson13AgainstTheComputer;
 // The numbers in front of the titles, the same in every language.
 extern const char* const kMenuLesson1Number;
 extern const char* const kMenuLesson2aNumber;
@@ -66,165 +70,219 @@ extern const std::array<const char*, 24> kMenuNumbers;
 // Every table of the two areas above, for the checks that each text fits its place.
 extern const std::array<const LangText*, 21> kFrameworkTexts;
 
-// ---- Lessons: each lesson's tables follow here in its own section (testi_<lesson>.cpp) ----
+// ---- Lessons: each lesson's tables follow here in its own section (l<number>_<topic>_texts.cpp) ----
 
 // ---- Lesson 1: the chessboard (l01_chessboard_texts.cpp) ----
-extern const LangText kLesson1Label;  // "LESSON 1"
-extern const LangText kLesson1Title;  // "THE CHESSBOARD"
-extern const LangText kLesson1ChessIsABattleBetweenTwoPlayers;   // "Chess is a battle between two players, the WHITEs and the BLACKs, ..."
-extern const LangText kLesson1BoardOf64Squares;   // "The pieces are moved on a board made up of 64 squares or spaces. ..."
-extern const LangText kLesson1EachSquareHasLetterAndNumber;   // "Each square has its own LETTER and NUMBER."
-extern const LangText kLesson1LettersVerticalNumbersHorizontal;   // "Letters label the VERTICAL rows, numbers the HORIZONTAL"
-extern const LangText kLesson1VerticalLabel;   // "VERT."
-extern const LangText kLesson1HorizontalLabel;   // "HORIZ."
-extern const LangText kLesson1SquareNamedByCoordinates;  // "Each square has its own name called by its COORDINATES, ..."
-extern const LangText kLesson1TheseAreTheSquaresNames;   // "These are the squares' names"
-extern const LangText kLesson1WriteTheNameOfTheSquare;   // "Write the names of the shown square"
-extern const LangText kLesson1FirstFindTheLetter;   // "First find the letter"
-extern const LangText kLesson1ThenTheNumber;   // "then the number"
+extern const LangText kLesson1Label;                         // "LESSON 1"
+extern const LangText kLesson1Title;                         // "THE CHESSBOARD"
+// "Chess is a battle between two players, the WHITEs and the BLACKs, ..."
+extern const LangText kLesson1ChessIsABattleBetweenTwoPlayers;
+// "The pieces are moved on a board made up of 64 squares or spaces. ..."
+extern const LangText kLesson1BoardOf64Squares;
+extern const LangText kLesson1EachSquareHasLetterAndNumber;  // "Each square has its own LETTER and NUMBER."
+// "Letters label the VERTICAL rows, numbers the HORIZONTAL"
+extern const LangText kLesson1LettersVerticalNumbersHorizontal;
+extern const LangText kLesson1VerticalLabel;                 // "VERT."
+extern const LangText kLesson1HorizontalLabel;               // "HORIZ."
+// "Each square has its own name called by its COORDINATES, ..."
+extern const LangText kLesson1SquareNamedByCoordinates;
+extern const LangText kLesson1TheseAreTheSquaresNames;       // "These are the squares' names"
+extern const LangText kLesson1WriteTheNameOfTheSquare;       // "Write the names of the shown square"
+extern const LangText kLesson1FirstFindTheLetter;            // "First find the letter"
+extern const LangText kLesson1ThenTheNumber;                 // "then the number"
 extern const std::array<const LangText*, 14> kLesson1Texts;  // every table the lesson shows
 // (end of lesson 1)
 
 // ---- Lesson 2a: placing the pieces (l02a_placing_texts.cpp) ----
-extern const LangText kLesson2aLabel;   // "LESSON 2.a"
-extern const LangText kLesson2aTitle;   // "PIECES AND THEIR VALUE"
-extern const LangText kLesson2aPlacementOfThePieces;   // "PLACEMENT OF THE PIECES"
-extern const LangText kLesson2aRooks;   // "Rooks"
-extern const LangText kLesson2aKnights;   // "Knights"
-extern const LangText kLesson2aBishops;   // "Bishops"
-extern const LangText kLesson2aKingAndQueen;   // "King and Queen"
-extern const LangText kLesson2aPawns;   // "Pawns"
-extern const LangText kLesson2aAllThePieces;   // "All the pieces"
+extern const LangText kLesson2aLabel;                 // "LESSON 2.a"
+extern const LangText kLesson2aTitle;                 // "PIECES AND THEIR VALUE"
+extern const LangText kLesson2aPlacementOfThePieces;  // "PLACEMENT OF THE PIECES"
+extern const LangText kLesson2aRooks;                 // "Rooks"
+extern const LangText kLesson2aKnights;               // "Knights"
+extern const LangText kLesson2aBishops;               // "Bishops"
+extern const LangText kLesson2aKingAndQueen;          // "King and Queen"
+extern const LangText kLesson2aPawns;                 // "Pawns"
+extern const LangText kLesson2aAllThePieces;          // "All the pieces"
 extern const LangText kLesson2aShowThePiecesSquare;   // "Shows the piece's square"
-extern const LangText kLesson2aCorrectPlacement;   // "Correct placement"
+extern const LangText kLesson2aCorrectPlacement;      // "Correct placement"
 extern const std::array<const LangText*, 11> kLesson2aTexts;
 // (end of lesson 2a)
 
 // ---- Lessons 2b-2g: how each piece moves (l02_piece_moves_texts.cpp) ----
 // The piece's name (presentation screen, exercises), the lesson's label and its title.
-extern const LangText kLesson2bKingName, kLesson2cTitle, kLesson2dTitle, kLesson2eTitle, kLesson2fTitle, kLesson2gTitle;  // "KING", "THE ROOK" ...
-extern const LangText kLesson2bLabel, kLesson2cLabel, kLesson2dLabel, kLesson2eLabel, kLesson2fLabel, kLesson2gLabel;  // "LESSON 2.b" ...
-extern const LangText kLesson2bTitle;     // "HIS MAJESTY THE KING"
+// "KING", "THE ROOK" ...
+extern const LangText kLesson2bKingName, kLesson2cTitle, kLesson2dTitle, kLesson2eTitle, kLesson2fTitle, kLesson2gTitle;
+// "LESSON 2.b" ...
+extern const LangText kLesson2bLabel, kLesson2cLabel, kLesson2dLabel, kLesson2eLabel, kLesson2fLabel, kLesson2gLabel;
+extern const LangText kLesson2bTitle;  // "HIS MAJESTY THE KING"
 // The demonstrations: each heading and its rule.
-extern const LangText kLesson2bMovementOfTheKing;     // "Movement of the King"
-extern const LangText kLesson2bOneSquareInAnyDirection;     // "one square in any direction"
-extern const LangText kLesson2cMovementOfTheRook;    // "Movement of the Rook"
-extern const LangText kLesson2cAnySpacesVerticallyOrHorizontally;    // "Moves of any no. of spaces in a vert. or horiz. direction"
-extern const LangText kLesson2dMovementOfTheBishop;    // "Movement of the Bishop"
-extern const LangText kLesson2dAnySpacesDiagonally;    // "Moves of any no. of spaces in a diagonal dir."
-extern const LangText kLesson2eMovementOfTheQueen;    // "Movement of the Queen"
-extern const LangText kLesson2eAnySpacesInAnyDirection;    // "Moves of any no. of spaces in any direction"
-extern const LangText kLesson2fMovementOfTheKnight;   // "Movement of the Knight"
-extern const LangText kLesson2fMovesInAnL;   // "Moves in an 'L', 2 horiz. or vert. spaces and 1 space to the right or left"
-extern const LangText kLesson2gMovementOfThePawn;    // "Movement of the Pawn"
-extern const LangText kLesson2gOneSquareForwardNeverBack;    // "Moves one square forward and may not turn back."
-extern const LangText kLesson2gOneOrTwoSpacesOnItsFirstMove;    // "May move 1 or 2 spaces forward on its first move."
-extern const LangText kLesson2gCapturing;    // "CAPTURING"
-extern const LangText kLesson2gPromotion;    // "PROMOTION"
+extern const LangText kLesson2bMovementOfTheKing;             // "Movement of the King"
+extern const LangText kLesson2bOneSquareInAnyDirection;       // "one square in any direction"
+extern const LangText kLesson2cMovementOfTheRook;             // "Movement of the Rook"
+// "Moves of any no. of spaces in a vert. or horiz. direction"
+extern const LangText kLesson2cAnySpacesVerticallyOrHorizontally;
+extern const LangText kLesson2dMovementOfTheBishop;           // "Movement of the Bishop"
+extern const LangText kLesson2dAnySpacesDiagonally;           // "Moves of any no. of spaces in a diagonal dir."
+extern const LangText kLesson2eMovementOfTheQueen;            // "Movement of the Queen"
+extern const LangText kLesson2eAnySpacesInAnyDirection;       // "Moves of any no. of spaces in any direction"
+extern const LangText kLesson2fMovementOfTheKnight;           // "Movement of the Knight"
+// "Moves in an 'L', 2 horiz. or vert. spaces and 1 space to the right or left"
+extern const LangText kLesson2fMovesInAnL;
+extern const LangText kLesson2gMovementOfThePawn;             // "Movement of the Pawn"
+extern const LangText kLesson2gOneSquareForwardNeverBack;     // "Moves one square forward and may not turn back."
+extern const LangText kLesson2gOneOrTwoSpacesOnItsFirstMove;  // "May move 1 or 2 spaces forward on its first move."
+extern const LangText kLesson2gCapturing;                     // "CAPTURING"
+extern const LangText kLesson2gPromotion;                     // "PROMOTION"
 extern const std::array<const LangText*, 28> kLessons2bTo2gTexts;
 // (end of lessons 2b-2g)
 
 // ---- Lesson 2h: review (l02h_review_texts.cpp) ----
-extern const LangText kLesson2hLabel;  // "LESSON 2.h"
+extern const LangText kLesson2hLabel;    // "LESSON 2.h"
 extern const LangText kLesson2hTitle;    // "REVIEW EXERCISES"
-extern const LangText kLesson2hShowSquaresIncludingCaptures;    // "Show to which squares the piece may go in 1 move, including ..."
-extern const LangText kLesson2hKing;    // "King"
+// "Show to which squares the piece may go in 1 move, including ..."
+extern const LangText kLesson2hShowSquaresIncludingCaptures;
+extern const LangText kLesson2hKing;     // "King"
 extern const LangText kLesson2hQueen;    // "Queen"
-extern const LangText kLesson2hPawn;    // "Pawn"
-extern const LangText kLesson2hKnight;    // "Knight"
-extern const LangText kLesson2hTheRook;    // "The Rook"
-extern const LangText kLesson2hBishop;    // "Bishop"
+extern const LangText kLesson2hPawn;     // "Pawn"
+extern const LangText kLesson2hKnight;   // "Knight"
+extern const LangText kLesson2hTheRook;  // "The Rook"
+extern const LangText kLesson2hBishop;   // "Bishop"
 extern const std::array<const LangText*, 9> kLesson2hTexts;
 // (end of lesson 2h)
 
 // ---- Lesson 3: capturing and en passant (l03_capturing_texts.cpp) ----
 extern const LangText kLesson3aLabel, kLesson3aTitle;  // "LESSON 3.a", "CAPTURING"
-extern const LangText kLesson3aWhichPiecesMayBeCaptured;         // "Indicate which pieces may be captured by the indicated piece in 1 move"
-extern const LangText kLesson3bLabel, kLesson3bTitle, kLesson3bTitleEnPassant;  // "LESSON 3.b", "CAPTURING", "'EN PASSANT'"
-extern const LangText kLesson3bPawnMayMoveTwoSpaces;  // "As stated, the Pawn may move forward 2 spaces from its starting position"
-extern const LangText kLesson3bBlackMayCaptureAsIfOneSpace;  // "It's Black's turn to move and he may capture the White Pawn as if ..."
+// "Indicate which pieces may be captured by the indicated piece in 1 move"
+extern const LangText kLesson3aWhichPiecesMayBeCaptured;
+// "LESSON 3.b", "CAPTURING", "'EN PASSANT'"
+extern const LangText kLesson3bLabel, kLesson3bTitle, kLesson3bTitleEnPassant;
+// "As stated, the Pawn may move forward 2 spaces from its starting position"
+extern const LangText kLesson3bPawnMayMoveTwoSpaces;
+// "It's Black's turn to move and he may capture the White Pawn as if ..."
+extern const LangText kLesson3bBlackMayCaptureAsIfOneSpace;
 extern const LangText kLesson3bExampleFromARealGame;  // "Let's look at the following example taken from a real game"
-extern const LangText kLesson3bWhiteCanCaptureEnPassant;  // "From this position, when it's White's move, you can capture 'en passant' ..."
-extern const LangText kLesson3bWhereToPutTheWhitePawn;  // "Show where to put the White Pawn after the 'en passant' capture"
-extern const LangText kLesson3bWhereToPutTheBlackPawn;  // "Show where to put the Black Pawn after the 'en passant' capture"
-extern const LangText kLesson3bGood;  // "GOOD !"
-extern const LangText kLesson3bCaptureEnPassantAtOnce;  // "Remember you may capture 'en passant' as soon as it's your move again. ..."
+// "From this position, when it's White's move, you can capture 'en passant' ..."
+extern const LangText kLesson3bWhiteCanCaptureEnPassant;
+// "Show where to put the White Pawn after the 'en passant' capture"
+extern const LangText kLesson3bWhereToPutTheWhitePawn;
+// "Show where to put the Black Pawn after the 'en passant' capture"
+extern const LangText kLesson3bWhereToPutTheBlackPawn;
+extern const LangText kLesson3bGood;                  // "GOOD !"
+// "Remember you may capture 'en passant' as soon as it's your move again. ..."
+extern const LangText kLesson3bCaptureEnPassantAtOnce;
 extern const std::array<const LangText*, 14> kLesson3Texts;
 // (end of lesson 3)
 
 // ---- Lessons 5 and 6: exchanges, attack and defence (l05_l06_exchanges_defence_texts.cpp) ----
-extern const LangText kLesson5Label, kLesson5Title;    // "LESSON 5", "ADVANTAGEOUS EXCHANGES"
-extern const LangText kLesson5AdvantageousCaptureExample;         // "Example of an adv. capture"
-extern const LangText kLesson5DisadvantageousCaptureExample;         // "Example of a disadvantageous capture"
-extern const LangText kLesson5TheQueenGetsTaken;         // "The Queen gets taken, we lose more than we gain"
-extern const LangText kLesson5IsTheCaptureFavourable;        // "Show if the capture the piece outlined in yellow can make is favourable"
-extern const LangText kLesson5WhichCapturesAreAdvantageous;      // "All captures in which we earn more points than we lose are advantageous"
-extern const LangText kLesson5Yes;        // "Yes"
-extern const LangText kLesson5YesKnight3Queen10;        // "Yes, the Knight is worth 3 and the Queen 10"
-extern const LangText kLesson5NoTheQueenIsTakenNextMove;        // "No, because if the Queen takes the Pawn, she'll be taken next move"
+extern const LangText kLesson5Label, kLesson5Title;           // "LESSON 5", "ADVANTAGEOUS EXCHANGES"
+extern const LangText kLesson5AdvantageousCaptureExample;     // "Example of an adv. capture"
+extern const LangText kLesson5DisadvantageousCaptureExample;  // "Example of a disadvantageous capture"
+extern const LangText kLesson5TheQueenGetsTaken;              // "The Queen gets taken, we lose more than we gain"
+// "Show if the capture the piece outlined in yellow can make is favourable"
+extern const LangText kLesson5IsTheCaptureFavourable;
+// "All captures in which we earn more points than we lose are advantageous"
+extern const LangText kLesson5WhichCapturesAreAdvantageous;
+extern const LangText kLesson5Yes;                            // "Yes"
+extern const LangText kLesson5YesKnight3Queen10;              // "Yes, the Knight is worth 3 and the Queen 10"
+// "No, because if the Queen takes the Pawn, she'll be taken next move"
+extern const LangText kLesson5NoTheQueenIsTakenNextMove;
 extern const LangText kLesson5NoTheKnightTakesTheRook;        // "No, because the Knight captures the Rook next move"
-extern const LangText kLesson5YesPawn1Queen10;        // "Yes, the Pawn is worth 1 and the Queen 10"
-extern const LangText kLesson5AttackAnUndefendedPiece;       // "Make a move attacking an undefended opponent piece. ..."
+extern const LangText kLesson5YesPawn1Queen10;                // "Yes, the Pawn is worth 1 and the Queen 10"
+// "Make a move attacking an undefended opponent piece. ..."
+extern const LangText kLesson5AttackAnUndefendedPiece;
 extern const LangText kLesson5RookMayThreatenTheBishop;       // "The Rook may threaten the Bishop"
-extern const LangText kLesson5KnightInJeopardy;       // "The Knight is in jeopardy in the highlighted squares"
-extern const LangText kLesson5WhitePiecesInJeopardy;       // "The white pieces are in jeopardy in the highlighted squares."
-extern const LangText kLesson5QueenMovesVerticallyAttacksDiagonally;       // "The Queen may move in a vert. dir. and attack on a diagonal"
-extern const LangText kLesson5BishopAndPawnDefendEachOther;       // "The Bishop and Pawn defend each other, the Rook is not defended"
-extern const LangText kLesson5BlackPiecesInJeopardy;       // "The black pieces are in jeopardy in the highlighted squares"
-extern const LangText kLesson5RookOnG7OnlyPieceOpenToAttack;       // "The G7 Rook is the only piece open to attack. ..."
-extern const LangText kLesson6Label, kLesson6Title;    // "LESSON 6", "DEFENSE"
-extern const LangText kLesson6DefendByMovingAnotherPiece;       // "Defend the piece in jeopardy by moving another piece. ..."
-extern const LangText kLesson6DefendByCapturingMovingOrDefending;      // "Defend yourself by capturing, or by moving or by defending your piece. ..."
-extern const LangText kLesson6HelpKnightOpenToAttack, kLesson6HelpBishopOpenToAttack, kLesson6HelpBishopWithTheKing, kLesson6HelpRookWithTheBishop, kLesson6HelpPawnB6OnlyTheKnight, kLesson6HelpRookOnlyThePawn, kLesson6HelpKnightOnlyTheQueen, kLesson6HelpRookOnlyTheKnight;  // helps of 6.a
-extern const LangText kLesson6HelpIfTheRookMoves, kLesson6HelpPawnDefendedByAPawn, kLesson6HelpBishopMustCapture, kLesson6HelpBishopDefendedOneFreeSquare, kLesson6HelpKnightC1WillBeTaken, kLesson6HelpQueenCannotMoveAway;         // helps of 6.b
+extern const LangText kLesson5KnightInJeopardy;               // "The Knight is in jeopardy in the highlighted squares"
+// "The white pieces are in jeopardy in the highlighted squares."
+extern const LangText kLesson5WhitePiecesInJeopardy;
+// "The Queen may move in a vert. dir. and attack on a diagonal"
+extern const LangText kLesson5QueenMovesVerticallyAttacksDiagonally;
+// "The Bishop and Pawn defend each other, the Rook is not defended"
+extern const LangText kLesson5BishopAndPawnDefendEachOther;
+// "The black pieces are in jeopardy in the highlighted squares"
+extern const LangText kLesson5BlackPiecesInJeopardy;
+extern const LangText kLesson5RookOnG7OnlyPieceOpenToAttack;  // "The G7 Rook is the only piece open to attack. ..."
+extern const LangText kLesson6Label, kLesson6Title;           // "LESSON 6", "DEFENSE"
+// "Defend the piece in jeopardy by moving another piece. ..."
+extern const LangText kLesson6DefendByMovingAnotherPiece;
+// "Defend yourself by capturing, or by moving or by defending your piece. ..."
+extern const LangText kLesson6DefendByCapturingMovingOrDefending;
+// The helps of 6.a.
+extern const LangText kLesson6HelpKnightOpenToAttack, kLesson6HelpBishopOpenToAttack, kLesson6HelpBishopWithTheKing,
+    kLesson6HelpRookWithTheBishop, kLesson6HelpPawnB6OnlyTheKnight, kLesson6HelpRookOnlyThePawn,
+    kLesson6HelpKnightOnlyTheQueen, kLesson6HelpRookOnlyTheKnight;
+// The helps of 6.b.
+extern const LangText kLesson6HelpIfTheRookMoves, kLesson6HelpPawnDefendedByAPawn, kLesson6HelpBishopMustCapture,
+    kLesson6HelpBishopDefendedOneFreeSquare, kLesson6HelpKnightC1WillBeTaken,
+    kLesson6HelpQueenCannotMoveAway;
 extern const std::array<const LangText*, 38> kLessons5And6Texts;
 // (end of lessons 5 and 6)
 
 // ---- Lessons 7 and 8: check and checkmate (l07_l08_check_mates_texts.cpp) ----
-extern const LangText kLesson7Label, kLesson7Title, kLesson7TitleDefenseFromCheck;  // "LESSON 7", "CHECK TO THE KING", "DEFENSE FROM CHECK"
-extern const LangText kLesson7CheckTheKing;     // "Check the King. Be careful not to lose pieces"
-extern const LangText kLesson7GetOutOfCheck;    // "Play to get out of check; interfere, capture or move. Don't lose any pieces"
-extern const LangText kLesson7LookAtACheck;    // "Let's look at a check to the King."
-extern const LangText kLesson7BlackHasTwoPossibilities;    // "Black now has 2 possibilities."
-extern const LangText kLesson7Escape;    // "Escape"
-extern const LangText kLesson7OrInterfere;    // "or interfere and get the King out of check."
-extern const LangText kLesson7NoInterferingWithAKnight;    // "It is not possible to interfere with a Knight's check ..."
-extern const LangText kLesson7CaptureTheCheckingPiece;    // "There's another chance, to capture the piece holding the King in check"
-extern const LangText kLesson7TheKingTakesTheRook;    // "the King takes the Rook."
-extern const LangText kLesson7NotAlwaysPossible;    // "This isn't always possible; when a piece is defended ..."
-extern const LangText kLesson7WhiteChecks;    // "White checks"
-extern const LangText kLesson7KingCannotTakeAProtectedRook;    // "The King cannot take the Rook because the Queen's protecting it, ..."
+// "LESSON 7", "CHECK TO THE KING", "DEFENSE FROM CHECK"
+extern const LangText kLesson7Label, kLesson7Title, kLesson7TitleDefenseFromCheck;
+extern const LangText kLesson7CheckTheKing;              // "Check the King. Be careful not to lose pieces"
+// "Play to get out of check; interfere, capture or move. Don't lose any pieces"
+extern const LangText kLesson7GetOutOfCheck;
+extern const LangText kLesson7LookAtACheck;              // "Let's look at a check to the King."
+extern const LangText kLesson7BlackHasTwoPossibilities;  // "Black now has 2 possibilities."
+extern const LangText kLesson7Escape;                    // "Escape"
+extern const LangText kLesson7OrInterfere;               // "or interfere and get the King out of check."
+extern const LangText kLesson7NoInterferingWithAKnight;  // "It is not possible to interfere with a Knight's check ..."
+// "There's another chance, to capture the piece holding the King in check"
+extern const LangText kLesson7CaptureTheCheckingPiece;
+extern const LangText kLesson7TheKingTakesTheRook;       // "the King takes the Rook."
+extern const LangText kLesson7NotAlwaysPossible;         // "This isn't always possible; when a piece is defended ..."
+extern const LangText kLesson7WhiteChecks;               // "White checks"
+// "The King cannot take the Rook because the Queen's protecting it, ..."
+extern const LangText kLesson7KingCannotTakeAProtectedRook;
 // Help texts of lesson 7's first half (exercises 1 and 2 share kLesson7HelpCheckDiagonally) and second half.
-extern const LangText kLesson7HelpCheckDiagonally, kLesson7HelpCheckVertically, kLesson7HelpCheckWithAJump, kLesson7HelpAllPiecesCanCheck;
-extern const LangText kLesson7HelpKnightWouldBeLost, kLesson7HelpBringInAPiece, kLesson7HelpAgainstAKnightMoveTheKing, kLesson7HelpBishopProtectedByTheQueen, kLesson7HelpCheckingBishopUnderAttack, kLesson7HelpKnightWillBeTaken, kLesson7HelpKingHeldCaptive, kLesson7HelpInterfereWithoutLosingPieces, kLesson7HelpRookD3UnderAttack, kLesson7HelpBishopKeepsKingFromQueen;
+extern const LangText kLesson7HelpCheckDiagonally, kLesson7HelpCheckVertically, kLesson7HelpCheckWithAJump,
+    kLesson7HelpAllPiecesCanCheck;
+extern const LangText kLesson7HelpKnightWouldBeLost, kLesson7HelpBringInAPiece, kLesson7HelpAgainstAKnightMoveTheKing,
+    kLesson7HelpBishopProtectedByTheQueen, kLesson7HelpCheckingBishopUnderAttack, kLesson7HelpKnightWillBeTaken,
+    kLesson7HelpKingHeldCaptive, kLesson7HelpInterfereWithoutLosingPieces, kLesson7HelpRookD3UnderAttack,
+    kLesson7HelpBishopKeepsKingFromQueen;
 extern const LangText kLesson8Label, kLesson8Title;  // "LESSON 8", "CHECKMATES"
-extern const LangText kLesson8WhereToPutTheQueen;     // "Show where to put the white Queen in order to checkmate the black King"
-// Help texts of lesson 8's three series (kLesson8HelpQueenProtectedByTheKing serves exercises 7 and 8, kLesson8HelpKingTrappedNotChecked 3 to 6).
-extern const LangText kLesson8HelpKingOnlyToF8AndH8, kLesson8HelpQueenProtectedByTheRook, kLesson8HelpKingOnlyToG8, kLesson8HelpQueenProtectedByTheKnight, kLesson8HelpQueenProtectedByTheBishop, kLesson8HelpRookProtectedByTheKnight, kLesson8HelpQueenProtectedByTheKing, kLesson8HelpPawnProtectedByAPawn, kLesson8HelpCheckmateWhileCapturing;
-extern const LangText kLesson8QueenHelpKingOnlyToG5H3H5, kLesson8QueenHelpKingOnlyToC8E7E8, kLesson8QueenHelpKingOnlyToG8, kLesson8QueenHelpKingOnlyToA7C8, kLesson8QueenHelpKingOnlyToA7B8, kLesson8QueenHelpKingOnlyToC5D6;
-extern const LangText kLesson8HelpQueenProtectedByThePawn, kLesson8HelpBishopBlocksTheEscape, kLesson8HelpKingTrappedNotChecked, kLesson8HelpBishopProtectedByTheKnight, kLesson8HelpEvenThePawnCanCheckmate;
+// "Show where to put the white Queen in order to checkmate the black King"
+extern const LangText kLesson8WhereToPutTheQueen;
+// Help texts of lesson 8's three series (kLesson8HelpQueenProtectedByTheKing serves exercises 7 and 8,
+// kLesson8HelpKingTrappedNotChecked 3 to 6).
+extern const LangText kLesson8HelpKingOnlyToF8AndH8, kLesson8HelpQueenProtectedByTheRook, kLesson8HelpKingOnlyToG8,
+    kLesson8HelpQueenProtectedByTheKnight, kLesson8HelpQueenProtectedByTheBishop, kLesson8HelpRookProtectedByTheKnight,
+    kLesson8HelpQueenProtectedByTheKing, kLesson8HelpPawnProtectedByAPawn, kLesson8HelpCheckmateWhileCapturing;
+extern const LangText kLesson8QueenHelpKingOnlyToG5H3H5, kLesson8QueenHelpKingOnlyToC8E7E8,
+    kLesson8QueenHelpKingOnlyToG8, kLesson8QueenHelpKingOnlyToA7C8, kLesson8QueenHelpKingOnlyToA7B8,
+    kLesson8QueenHelpKingOnlyToC5D6;
+extern const LangText kLesson8HelpQueenProtectedByThePawn, kLesson8HelpBishopBlocksTheEscape,
+    kLesson8HelpKingTrappedNotChecked, kLesson8HelpBishopProtectedByTheKnight, kLesson8HelpEvenThePawnCanCheckmate;
 extern const std::array<const LangText*, 52> kLessons7And8Texts;
 // (end of lessons 7 and 8)
 
 // ---- Lessons 9 and 10: attacks and draws (l09_l10_attacks_draws_texts.cpp) ----
-extern const LangText kLesson9Label, kLesson9Title;  // "LESSON 9", "ATTACKS"
-extern const LangText kLesson9TwoRooksAttackTheKnight;      // "The 2 white Rooks attack the Knight"
-extern const LangText kLesson9KnightDefendedByTheRook;      // "Knight defended by Black Rook"
-extern const LangText kLesson9DoesItPayToTakeTheKnight;      // "The Knight's been attacked twice and defended once. Does it pay to take it?"
-extern const LangText kLesson9YesWeGainAPiece;      // "Yes, because we gain a piece."
-extern const LangText kLesson9BishopAttackedTwiceDefendedOnce;      // "The white Bishop's been attacked twice and defended once"
-extern const LangText kLesson9ItPaysToCapture;      // "It pays to capture because we gain a piece"
-extern const LangText kLesson9TakeThePieceAttackedTwice;      // "Take the piece that's been attacked twice"
+extern const LangText kLesson9Label, kLesson9Title;       // "LESSON 9", "ATTACKS"
+extern const LangText kLesson9TwoRooksAttackTheKnight;    // "The 2 white Rooks attack the Knight"
+extern const LangText kLesson9KnightDefendedByTheRook;    // "Knight defended by Black Rook"
+// "The Knight's been attacked twice and defended once. Does it pay to take it?"
+extern const LangText kLesson9DoesItPayToTakeTheKnight;
+extern const LangText kLesson9YesWeGainAPiece;            // "Yes, because we gain a piece."
+// "The white Bishop's been attacked twice and defended once"
+extern const LangText kLesson9BishopAttackedTwiceDefendedOnce;
+extern const LangText kLesson9ItPaysToCapture;            // "It pays to capture because we gain a piece"
+extern const LangText kLesson9TakeThePieceAttackedTwice;  // "Take the piece that's been attacked twice"
 // The help texts of the eight exercises: "Bishop D6 is under attack", ...
-extern const LangText kLesson9HelpBishopD6UnderAttack, kLesson9HelpKnightC7UnderAttack, kLesson9HelpKnightF4UnderAttack, kLesson9HelpPawnD4UnderAttack, kLesson9HelpPawnD5UnderAttack, kLesson9HelpKnightF6UnderAttack, kLesson9HelpPawnD4UnderAttackAgain, kLesson9HelpRookE3UnderAttack;
-extern const LangText kLesson10Label, kLesson10Title;  // "LESSON 10", "STALEMATE, PERPETUAL CHECK, DRAW"
-extern const LangText kLesson10InThePositionOfTheBoard;    // "In the position of the board"
-extern const LangText kLesson10CheckToTheKing;    // "Check to the King"
-extern const LangText kLesson10KingGetsOutOfCheck;    // "King gets out of check"
-extern const LangText kLesson10WhiteKeepsChecking;    // "White continues to check the King"
-extern const LangText kLesson10PerpetualCheckIsADraw;    // "A perpetual check situation has evolved; ..., a draw is called"
-extern const LangText kLesson10WhiteMoves;    // "White moves"
-extern const LangText kLesson10StalemateIsADraw;    // "It's a stalemate; the black King can't move, ... A draw is called"
+extern const LangText kLesson9HelpBishopD6UnderAttack, kLesson9HelpKnightC7UnderAttack, kLesson9HelpKnightF4UnderAttack,
+    kLesson9HelpPawnD4UnderAttack, kLesson9HelpPawnD5UnderAttack, kLesson9HelpKnightF6UnderAttack,
+    kLesson9HelpPawnD4UnderAttackAgain, kLesson9HelpRookE3UnderAttack;
+extern const LangText kLesson10Label, kLesson10Title;    // "LESSON 10", "STALEMATE, PERPETUAL CHECK, DRAW"
+extern const LangText kLesson10InThePositionOfTheBoard;  // "In the position of the board"
+extern const LangText kLesson10CheckToTheKing;           // "Check to the King"
+extern const LangText kLesson10KingGetsOutOfCheck;       // "King gets out of check"
+extern const LangText kLesson10WhiteKeepsChecking;       // "White continues to check the King"
+// "A perpetual check situation has evolved; ..., a draw is called"
+extern const LangText kLesson10PerpetualCheckIsADraw;
+extern const LangText kLesson10WhiteMoves;               // "White moves"
+// "It's a stalemate; the black King can't move, ... A draw is called"
+extern const LangText kLesson10StalemateIsADraw;
 extern const std::array<const LangText*, 26> kLessons9And10Texts;
 // (end of lessons 9 and 10)
 
@@ -234,84 +292,93 @@ extern const std::array<const LangText*, 4> kLesson11Texts;
 // (end of lesson 11)
 
 // ---- Lesson 12: elementary checkmates (l12_basic_mates_texts.cpp) ----
-extern const LangText kLesson12aLabel, kLesson12bLabel;  // "LESSON 12a", "LESSON 12b"
-extern const LangText kLesson12Title;      // "SIMPLE CHECKMATES"
-extern const LangText kLesson12KingAndTwoRooksAgainstKing;       // "King and 2 Rooks against King"
-extern const LangText kLesson12ForceTheKingToTheEdge;       // "The correct strategy is to force the King to the edge of chessboard"
-extern const LangText kLesson12RookBlocksTheEscape;       // "The Rook blocks the King's escape"
-extern const LangText kLesson12BlackMakesHisMove;       // "Black makes his move"
-extern const LangText kLesson12CheckKingForcedToTheEdge;       // "Check. The black King is forced to the edge"
-extern const LangText kLesson12BlackHasOnlyTheLastColumn;       // "Black has only the last column"
-extern const LangText kLesson12StrategyCompleted;       // "Strategy completed. Check Mate!"
-extern const LangText kLesson12TryTheStrategy;       // "Try and carry out the check mate strategy"
-extern const LangText kLesson12StartFromTheOriginalPosition;       // "Do you want to start from the original position?"
-extern const LangText kLesson12KingAndRookAgainstKing;       // "King and Rook against King"
-extern const LangText kLesson12KingHelpsTheRook;       // "King helps the Rook"
-extern const LangText kLesson12WhiteKingPreventsEscape;       // "The black King cannot escape because the white King prevents him"
-extern const LangText kLesson12RookForcesTheKingToTheEdge;       // "Rook forces the king to the edge"
-extern const LangText kLesson12BlackKingTriesToEscape;       // "The black King tries to escape"
-extern const LangText kLesson12WhiteKingPursuesHim;       // "The white King pursues him"
+extern const LangText kLesson12aLabel, kLesson12bLabel;       // "LESSON 12a", "LESSON 12b"
+extern const LangText kLesson12Title;                         // "SIMPLE CHECKMATES"
+extern const LangText kLesson12KingAndTwoRooksAgainstKing;    // "King and 2 Rooks against King"
+// "The correct strategy is to force the King to the edge of chessboard"
+extern const LangText kLesson12ForceTheKingToTheEdge;
+extern const LangText kLesson12RookBlocksTheEscape;           // "The Rook blocks the King's escape"
+extern const LangText kLesson12BlackMakesHisMove;             // "Black makes his move"
+extern const LangText kLesson12CheckKingForcedToTheEdge;      // "Check. The black King is forced to the edge"
+extern const LangText kLesson12BlackHasOnlyTheLastColumn;     // "Black has only the last column"
+extern const LangText kLesson12StrategyCompleted;             // "Strategy completed. Check Mate!"
+extern const LangText kLesson12TryTheStrategy;                // "Try and carry out the check mate strategy"
+extern const LangText kLesson12StartFromTheOriginalPosition;  // "Do you want to start from the original position?"
+extern const LangText kLesson12KingAndRookAgainstKing;        // "King and Rook against King"
+extern const LangText kLesson12KingHelpsTheRook;              // "King helps the Rook"
+// "The black King cannot escape because the white King prevents him"
+extern const LangText kLesson12WhiteKingPreventsEscape;
+extern const LangText kLesson12RookForcesTheKingToTheEdge;    // "Rook forces the king to the edge"
+extern const LangText kLesson12BlackKingTriesToEscape;        // "The black King tries to escape"
+extern const LangText kLesson12WhiteKingPursuesHim;           // "The white King pursues him"
 extern const std::array<const LangText*, 18> kLesson12Texts;
 // (end of lesson 12)
 
 // ---- Exercises shared by several lessons (exercise_texts.cpp) ----
-extern const LangText kExercisesHeading;  // "EXERCISES"
-extern const LangText kPossibleSolution;       // "possible solution"
-extern const LangText kRightAnswerHeading;     // "right" (answer display of the mark and move runners)
-extern const LangText kRightAnswerHeadingOfOtherRunners;    // "right" (answer display of the other runners)
-extern const LangText kAndNowDoTheCorrectMove;        // "and now do the correct move"
-extern const LangText kShowSquaresInOneMove;       // "Show to which squares you can go in one move"
-extern const LangText kShowSquaresInOneMoveIncludingCaptures;      // ... "including those in which you can take a piece"
+extern const LangText kExercisesHeading;                       // "EXERCISES"
+extern const LangText kPossibleSolution;                       // "possible solution"
+extern const LangText kRightAnswerHeading;                     // "right" (answer display of the mark and move runners)
+extern const LangText kRightAnswerHeadingOfOtherRunners;       // "right" (answer display of the other runners)
+extern const LangText kAndNowDoTheCorrectMove;                 // "and now do the correct move"
+extern const LangText kShowSquaresInOneMove;                   // "Show to which squares you can go in one move"
+extern const LangText kShowSquaresInOneMoveIncludingCaptures;  // ... "including those in which you can take a piece"
 // Piece names: White/Black Rook, Knight, Bishop, Queen, Pawn; Black King.
-extern const LangText kPieceNameWhiteRook, kPieceNameWhiteKnight, kPieceNameWhiteBishop, kPieceNameWhiteQueen, kPieceNameWhitePawn, kPieceNameBlackRook, kPieceNameBlackKnight, kPieceNameBlackBishop, kPieceNameBlackQueen, kPieceNameBlackKing, kPieceNameBlackPawn;
-extern const LangText kExerciseWhiteMoves;         // "White moves"
-extern const LangText kExerciseBlackMoves;         // "Black moves"
-extern const LangText kGiveCheckmateShowThePieceAndWhere;        // "Give checkmate. Show the piece to move and where to move it"
-extern const LangText kAdviseReviewingTheLesson;       // "We advise reviewing the lesson"
-extern const LangText kGradeFair;     // "FAIR"
-extern const LangText kGradeExcellent;     // "EXCELLENT"
-extern const LangText kGradeOutstanding;     // "OUTSTANDING!"
+extern const LangText kPieceNameWhiteRook, kPieceNameWhiteKnight, kPieceNameWhiteBishop, kPieceNameWhiteQueen,
+    kPieceNameWhitePawn, kPieceNameBlackRook, kPieceNameBlackKnight, kPieceNameBlackBishop, kPieceNameBlackQueen,
+    kPieceNameBlackKing, kPieceNameBlackPawn;
+extern const LangText kExerciseWhiteMoves;        // "White moves"
+extern const LangText kExerciseBlackMoves;        // "Black moves"
+// "Give checkmate. Show the piece to move and where to move it"
+extern const LangText kGiveCheckmateShowThePieceAndWhere;
+extern const LangText kAdviseReviewingTheLesson;  // "We advise reviewing the lesson"
+extern const LangText kGradeFair;                 // "FAIR"
+extern const LangText kGradeExcellent;            // "EXCELLENT"
+extern const LangText kGradeOutstanding;          // "OUTSTANDING!"
 extern const std::array<const LangText*, 25> kExerciseTexts;
 
 // ---- Lesson 4: check, castling, checkmate (l04_check_castling_mate_texts.cpp) ----
-extern const LangText kLesson4aLabel, kLesson4aTitle;    // "LESSON 4.a", "KING IN CHECK"
-extern const LangText kLesson4aYourRookGivesCheck;       // "Your Rook has the opponent's King in check."
-extern const LangText kLesson4aYourBishopGivesCheck;       // "Your Bishop has the opponent's King in check."
-extern const LangText kLesson4aTheNextMoveIsForced;        // "The next move is forced, the King must be moved to a safe square."
+extern const LangText kLesson4aLabel, kLesson4aTitle;   // "LESSON 4.a", "KING IN CHECK"
+extern const LangText kLesson4aYourRookGivesCheck;      // "Your Rook has the opponent's King in check."
+extern const LangText kLesson4aYourBishopGivesCheck;    // "Your Bishop has the opponent's King in check."
+// "The next move is forced, the King must be moved to a safe square."
+extern const LangText kLesson4aTheNextMoveIsForced;
 extern const LangText kLesson4aExampleFromAGame;        // "Let's look at the following example taken from a game"
-extern const LangText kLesson4aKingInCheck;        // "King in Check"
-extern const LangText kLesson4aKingInCheckMustMove;        // "The King is in check and must move"
-extern const LangText kLesson4aShowWhereThePieceGivesCheck;        // "Indicates the square where the indicated piece must go to check the King"
-extern const LangText kLesson4bLabel, kLesson4bTitle;  // "LESSON 4.b", "CASTLING"
-extern const LangText kLesson4bShortCastling;      // "Short castling"
-extern const LangText kLesson4bLongCastling;      // "Long castling"
-extern const LangText kLesson4bNotWithTheLeftRook;       // "It is illegal to castle with the left-hand Rook, ..."
-extern const LangText kLesson4bNotWhileInCheck;       // "It is illegal to Castle, because the King is in check, ..."
-extern const LangText kLesson4bShowIfCastlingIsLegal;        // "Show if Castling is legal"
-extern const LangText kLesson4bNotIntoCheck;       // "It is illegal to castle because you'd put the King in check"
-extern const LangText kLesson4bWhereTheKingGoes;       // "Show the square where the King must go when castling"
-extern const LangText kLesson4bAndNowWhereTheRookGoes;       // ".... and now where the Rook must go"
-extern const LangText kLesson4bAdviseReviewingCastling;       // "We advise reviewing the lesson on castling"
-extern const LangText kLesson4cLabel, kLesson4cTitle;  // "LESSON 4.c", "CHECKMATE"
-extern const LangText kLesson4cCheckTheKingMustMove;       // "Check to the King! He must be moved"
-extern const LangText kLesson4cCheckmateNoSafeSquares;       // "Checkmate! There are no safe squares for the King to go to"
-extern const LangText kLesson4cCheckmateKingCannotTakeTheRook;       // "Checkmate!  There are no safe squares ... taken by the Knight"
+extern const LangText kLesson4aKingInCheck;             // "King in Check"
+extern const LangText kLesson4aKingInCheckMustMove;     // "The King is in check and must move"
+// "Indicates the square where the indicated piece must go to check the King"
+extern const LangText kLesson4aShowWhereThePieceGivesCheck;
+extern const LangText kLesson4bLabel, kLesson4bTitle;   // "LESSON 4.b", "CASTLING"
+extern const LangText kLesson4bShortCastling;           // "Short castling"
+extern const LangText kLesson4bLongCastling;            // "Long castling"
+extern const LangText kLesson4bNotWithTheLeftRook;      // "It is illegal to castle with the left-hand Rook, ..."
+extern const LangText kLesson4bNotWhileInCheck;         // "It is illegal to Castle, because the King is in check, ..."
+extern const LangText kLesson4bShowIfCastlingIsLegal;   // "Show if Castling is legal"
+extern const LangText kLesson4bNotIntoCheck;            // "It is illegal to castle because you'd put the King in check"
+extern const LangText kLesson4bWhereTheKingGoes;        // "Show the square where the King must go when castling"
+extern const LangText kLesson4bAndNowWhereTheRookGoes;  // ".... and now where the Rook must go"
+// "We advise reviewing the lesson on castling"
+extern const LangText kLesson4bAdviseReviewingCastling;
+extern const LangText kLesson4cLabel, kLesson4cTitle;   // "LESSON 4.c", "CHECKMATE"
+extern const LangText kLesson4cCheckTheKingMustMove;    // "Check to the King! He must be moved"
+extern const LangText kLesson4cCheckmateNoSafeSquares;  // "Checkmate! There are no safe squares for the King to go to"
+// "Checkmate!  There are no safe squares ... taken by the Knight"
+extern const LangText kLesson4cCheckmateKingCannotTakeTheRook;
 extern const std::array<const LangText*, 25> kLesson4Texts;
 
 // ---- Play screen: lesson 13's menu of function keys, the level dialog, the confirmations
 // (play_screen_texts.cpp) ----
-extern const LangText kPlayNewGame;   // "New game" (F1's confirmation)
-extern const LangText kPlayLoadingGame;  // "Loading game" (F8's confirmation)
-extern const LangText kPlayF1NewPlay;        // "New Play"
-extern const LangText kPlayF2RotateTheBoard;        // "Rotate the board"
-extern const LangText kPlayF5Level;        // "Level"
-extern const LangText kPlayF7Save;        // "Save"
-extern const LangText kPlayF8Load;        // "Load"
-extern const LangText kPlayChooseYourLevel;  // "Choose your Level from 0 to 9"
-extern const LangText kPlayCurrentLevel;  // "Current level %d"
-extern const LangText kPlayEnterOrOkToConfirm; // "Enter or OK to confirm"
-extern const LangText kPlayGameOver;  // "Game over" (the waiting line after the end)
-extern const LangText kPlayF1NewGame; // "F1 new game" (the line below it)
+extern const LangText kPlayNewGame;                   // "New game" (F1's confirmation)
+extern const LangText kPlayLoadingGame;               // "Loading game" (F8's confirmation)
+extern const LangText kPlayF1NewPlay;                 // "New Play"
+extern const LangText kPlayF2RotateTheBoard;          // "Rotate the board"
+extern const LangText kPlayF5Level;                   // "Level"
+extern const LangText kPlayF7Save;                    // "Save"
+extern const LangText kPlayF8Load;                    // "Load"
+extern const LangText kPlayChooseYourLevel;           // "Choose your Level from 0 to 9"
+extern const LangText kPlayCurrentLevel;              // "Current level %d"
+extern const LangText kPlayEnterOrOkToConfirm;        // "Enter or OK to confirm"
+extern const LangText kPlayGameOver;                  // "Game over" (the waiting line after the end)
+extern const LangText kPlayF1NewGame;                 // "F1 new game" (the line below it)
 extern const LangText kPlayGameNotWrittenToGamesPgn;  // "Game not written to games.pgn"
 extern const std::array<const LangText*, 13> kPlayScreenTexts;
 

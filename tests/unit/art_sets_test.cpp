@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "graphics/sprites.h"
+#include "font/font.h"
 #include "graphics/screen.h"
+#include "graphics/sprites.h"
 #include "platform/data_files.h"
 #include "platform/platform.h"
 #include "platform/png.h"
-#include "font/font.h"
 
 namespace {
 
@@ -25,7 +25,8 @@ struct Rect {
     int x1, y1, x2, y2;
 };
 
-constexpr std::array<Rect, 5> kIconBoxes{{{5, 40, 48, 65}, {51, 40, 75, 65}, {80, 40, 104, 65}, {51, 11, 75, 36}, {80, 11, 104, 36}}};
+constexpr std::array<Rect, 5> kIconBoxes{
+    {{5, 40, 48, 65}, {51, 40, 75, 65}, {80, 40, 104, 65}, {51, 11, 75, 36}, {80, 11, 104, 36}}};
 constexpr Rect kPanel{9, 82, 102, 186};
 constexpr Rect kBoard{134, 10, 310, 186};
 
@@ -115,7 +116,8 @@ TEST_F(ArtSets, PiecesStayInsideTheirCells) {
     for (int code = 2; code <= 13; ++code)
         for (int s : {0, 7, 27, 56, 63}) {
             const SpriteBox b = SpriteBoxAt(int16_t(CellX(s)), int16_t(CellY(s)), int16_t(code));
-            ExpectInside(b, {CellX(s) + 1, CellY(s) + 1, CellX(s) + 21, CellY(s) + 21}, "piece " + std::to_string(code));
+            ExpectInside(b, {CellX(s) + 1, CellY(s) + 1, CellX(s) + 21, CellY(s) + 21},
+                         "piece " + std::to_string(code));
         }
 }
 
@@ -135,7 +137,8 @@ TEST_F(ArtSets, PressedIconsCoverExactlyTheirHitBoxes) {
 }
 
 TEST_F(ArtSets, PointersFitNineByNineAroundTheirHotSpot) {
-    const std::vector<std::pair<const char*, int>> pointers{{"_menu", 2}, {"_board", 20}, {"_ms", 20}, {"_l1", 19}, {"_nomi", 19}};
+    const std::vector<std::pair<const char*, int>> pointers{
+        {"_menu", 2}, {"_board", 20}, {"_ms", 20}, {"_l1", 19}, {"_nomi", 19}};
     for (const auto& [set, n] : pointers) {
         Load(set);
         ExpectInside(SpriteBoxAt(100, 100, int16_t(n)), {100, 100, 108, 108}, set);
@@ -238,7 +241,8 @@ TEST_F(ArtSets, EverySetOfTheBoardSharesItsPaletteAndItsCells) {
         for (int s = 0; s < 64; ++s)
             for (int y = CellY(s); y <= CellY(s) + 22; ++y)
                 for (int x = CellX(s); x <= CellX(s) + 22; ++x)
-                    ASSERT_EQ(At(x, y), board[size_t(y) * 320 + x]) << o.set << " square " << s << " at " << x << "," << y;
+                    ASSERT_EQ(At(x, y), board[size_t(y) * 320 + x])
+                        << o.set << " square " << s << " at " << x << "," << y;
     }
     for (const char* set : {"_ms", "_nomi"}) {
         Load(set);
@@ -255,7 +259,8 @@ void Shot(const std::string& dir, const std::string& name) {
         for (int y = 0; y < 200 * scale; ++y)
             for (int x = 0; x < 320 * scale; ++x) {
                 const uint8_t v = screenBuffer[(y / scale) * 320 + x / scale];
-                for (int c = 0; c < 3; ++c) rgb[(size_t(y) * 320 * scale + x) * 3 + c] = uint8_t(pal[v * 3 + c] * 255 / 63);
+                for (int c = 0; c < 3; ++c)
+                    rgb[(size_t(y) * 320 * scale + x) * 3 + c] = uint8_t(pal[v * 3 + c] * 255 / 63);
             }
         WritePngRgb(dir + "/" + name + (scale == 1 ? "" : "-3x") + ".png", 320 * scale, 200 * scale, rgb);
     }
@@ -324,7 +329,8 @@ TEST_F(ArtSets, PreviewScreens) {
     FillRect(9, 82, 97, 180, 105);
     FillRect(9, 82, 53, 126, 5);
     const std::array<int, 4> white{9, 12, 11, 10};
-    for (int i = 0; i < 4; ++i) DrawSprite(int16_t(9 + 44 * (i % 2) + 11), int16_t(82 + 44 * (i / 2) + 11), int16_t(white[size_t(i)]));
+    for (int i = 0; i < 4; ++i)
+        DrawSprite(int16_t(9 + 44 * (i % 2) + 11), int16_t(82 + 44 * (i / 2) + 11), int16_t(white[size_t(i)]));
     Text(102, 105, 11, 172, "choose a piece");
     FillRect(9, 69, 51, 79, 115);
     FillRect(10, 70, 50, 78, 105);
@@ -347,8 +353,10 @@ TEST_F(ArtSets, PreviewScreens) {
     FillRect(9, 82, 97, 180, 105);
     FillRect(53, 126, 97, 170, 5);
     const std::array<int, 4> black{3, 6, 5, 4};
-    for (int i = 0; i < 4; ++i) DrawSprite(int16_t(9 + 44 * (i % 2) + 11), int16_t(82 + 44 * (i / 2) + 11), int16_t(black[size_t(i)]));
-    for (int k = 0; k < 5; k += 2) DrawSprite(int16_t(kIconBoxes[size_t(k)].x1), int16_t(kIconBoxes[size_t(k)].y1), int16_t(14 + k));
+    for (int i = 0; i < 4; ++i)
+        DrawSprite(int16_t(9 + 44 * (i % 2) + 11), int16_t(82 + 44 * (i / 2) + 11), int16_t(black[size_t(i)]));
+    for (int k = 0; k < 5; k += 2)
+        DrawSprite(int16_t(kIconBoxes[size_t(k)].x1), int16_t(kIconBoxes[size_t(k)].y1), int16_t(14 + k));
     for (int s = 16; s < 48; ++s) DrawSprite(int16_t(CellX(s)), int16_t(CellY(s)), int16_t(2 + (s % 12)));
     for (int s = 16; s < 24; ++s) Cross(s);
     for (int s = 24; s < 32; ++s) Frame(s, s % 2 ? 115 : 105);
@@ -402,13 +410,33 @@ TEST_F(ArtSets, PreviewScreens) {
     FillRect(0, 0, 319, 199, 0);
     DrawSprite(0, 0, 1);
     FillRect(0, 102, 319, 199, 0);
-    const std::array<const char*, 24> titles{"The Chessboard", "Placement of the pieces", "King", "Rook", "Bishop", "Queen",
-                                             "Knight", "Pawn", "Review exercises", "Capturing", "'En passant' capture",
-                                             "Checking", "Castling", "Checkmating", "Advantageous exchanges", "Defense",
-                                             "Check to the King", "Checkmates", "Attacks", "Calling a draw",
-                                             "Review exercises", "Simple checkmates", "", "Against the computer"};
-    const std::array<const char*, 24> nums{"1.", "2.a", "2.b", "2.c", "2.d", "2.e", "2.f", "2.g", "2.h", "3.a", "3.b", "4.a",
-                                           "4.b", "4.c", "5.", "6.", "7.", "8.", "9.", "10.", "11.", "12.", "", "13."};
+    const std::array<const char*, 24> titles{"The Chessboard",
+                                             "Placement of the pieces",
+                                             "King",
+                                             "Rook",
+                                             "Bishop",
+                                             "Queen",
+                                             "Knight",
+                                             "Pawn",
+                                             "Review exercises",
+                                             "Capturing",
+                                             "'En passant' capture",
+                                             "Checking",
+                                             "Castling",
+                                             "Checkmating",
+                                             "Advantageous exchanges",
+                                             "Defense",
+                                             "Check to the King",
+                                             "Checkmates",
+                                             "Attacks",
+                                             "Calling a draw",
+                                             "Review exercises",
+                                             "Simple checkmates",
+                                             "",
+                                             "Against the computer"};
+    const std::array<const char*, 24> nums{"1.",  "2.a", "2.b", "2.c", "2.d", "2.e", "2.f", "2.g",
+                                           "2.h", "3.a", "3.b", "4.a", "4.b", "4.c", "5.",  "6.",
+                                           "7.",  "8.",  "9.",  "10.", "11.", "12.", "",    "13."};
     for (int l = 0; l < 24; ++l) {
         const int colour = l == 3 ? 204 : l == 5 ? 172 : 240;
         const int x = l < 12 ? 1 : 160, y = 102 + 8 * (l % 12);

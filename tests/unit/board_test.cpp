@@ -7,18 +7,18 @@
 #include <vector>
 
 #include "board/board_view.h"
-#include "graphics/sprites.h"
+#include "board/square_picking.h"
+#include "font/font.h"
 #include "graphics/screen.h"
+#include "graphics/sprites.h"
 #include "input/input.h"
 #include "input/pointer.h"
-#include "board/square_picking.h"
 #include "platform/data_files.h"
 #include "platform/headless.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/platform.h"
 #include "platform/timer.h"
-#include "font/font.h"
 
 namespace {
 std::vector<uint8_t> Rect(int x1, int y1, int x2, int y2) {
@@ -28,7 +28,9 @@ std::vector<uint8_t> Rect(int x1, int y1, int x2, int y2) {
     return out;
 }
 
-std::vector<uint8_t> Cell(int16_t sq) { return Rect(SquareLeft(sq), SquareTop(sq), SquareLeft(sq) + kCell, SquareTop(sq) + kCell); }
+std::vector<uint8_t> Cell(int16_t sq) {
+    return Rect(SquareLeft(sq), SquareTop(sq), SquareLeft(sq) + kCell, SquareTop(sq) + kCell);
+}
 std::vector<uint8_t> EmptyCell(int16_t sq) { return emptyCells[size_t(sq)].pixels; }
 std::vector<uint8_t> BoardArea() { return Rect(134, 10, 310, 186); }
 uint8_t Px(int x, int y) { return screenBuffer[y * 320 + x]; }

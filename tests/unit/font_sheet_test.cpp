@@ -28,7 +28,9 @@ std::vector<uint8_t> ReadBytes(const std::string& path) {
 // The packed asset font, read back from the file the packer wrote.
 struct PackedFont {
     std::vector<uint8_t> bytes;
-    uint8_t Pixel(int g, int r, int c) const { return bytes[5 + size_t(r) * kFontGlyphs * 8 + size_t(g) * 8 + size_t(c)]; }
+    uint8_t Pixel(int g, int r, int c) const {
+        return bytes[5 + size_t(r) * kFontGlyphs * 8 + size_t(g) * 8 + size_t(c)];
+    }
     int Width(int g) const { return bytes[5 + kPixelBytes + size_t(g)]; }
     // Text width as the program measures it: glyph widths, 8 for a blank or any other character.
     int TextWidth(const std::string& text) const {
@@ -170,19 +172,20 @@ TEST(FontSheet, RefusesDamagedSheets) {
         const char* message;  // part of the expected error, with the line number
     };
     const Case cases[] = {
-        {"a glyph missing",
-         [](Lines& l) { l.erase(l.begin() + long(HeaderLine(5)), l.begin() + long(HeaderLine(6))); },
+        {"a glyph missing", [](Lines& l) { l.erase(l.begin() + long(HeaderLine(5)), l.begin() + long(HeaderLine(6))); },
          "line 52: expected glyph 5 '5', found glyph 6 '6'"},
         {"glyphs out of order", [](Lines& l) { std::swap(l[HeaderLine(40)], l[HeaderLine(41)]); },
          "line 402: expected glyph 40 'e'"},
-        {"a wrong name", [](Lines& l) { l[HeaderLine(68)] = "glyph 68 'o' width 5"; }, "line 682: expected glyph 68 raised_o"},
+        {"a wrong name", [](Lines& l) { l[HeaderLine(68)] = "glyph 68 'o' width 5"; },
+         "line 682: expected glyph 68 raised_o"},
         {"a short row", [](Lines& l) { l[HeaderLine(3) + 2] = "......."; }, "line 34: glyph 3 '3', row 1"},
         {"a long row", [](Lines& l) { l[HeaderLine(3) + 8] = "........."; }, "line 40: glyph 3 '3', row 7"},
         {"a foreign pixel", [](Lines& l) { l[HeaderLine(10) + 1] = "#x......"; }, "line 103: glyph 10 'A', row 0: 'x'"},
         {"seven rows", [](Lines& l) { l.erase(l.begin() + long(HeaderLine(2) + 8)); }, "line 30: glyph 2 '2', row 7"},
         {"width 9", [](Lines& l) { l[HeaderLine(7)] = "glyph 7 '7' width 9"; }, "line 72: glyph 7 '7': width \"9\""},
         {"width 0", [](Lines& l) { l[HeaderLine(8)] = "glyph 8 '8' width 0"; }, "line 82: glyph 8 '8': width \"0\""},
-        {"ink beyond the width", [](Lines& l) { l[HeaderLine(0) + 1] = ".#......"; }, "line 3: glyph 0 '0', row 0: ink in column 1"},
+        {"ink beyond the width", [](Lines& l) { l[HeaderLine(0) + 1] = ".#......"; },
+         "line 3: glyph 0 '0', row 0: ink in column 1"},
         {"no width", [](Lines& l) { l[HeaderLine(1)] = "glyph 1 '1'"; }, "line 12: expected a header"},
         {"cut short", [](Lines& l) { l.resize(HeaderLine(68)); }, "the sheet ends before glyph 68 raised_o"},
         {"text after the end", [](Lines& l) { l.push_back("glyph 69 'x' width 5"); }, "line 692: unexpected text"},

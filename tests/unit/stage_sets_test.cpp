@@ -64,7 +64,8 @@ TEST_F(StageSets, EveryPictureIsThereAndStaysInItsWindow) {
         UnloadSpriteSet();
         Load(Set(s));
         ASSERT_GE(SpriteCount(), 34) << s;
-        for (int16_t k = 1; k <= 32; ++k) ExpectInside(120, 50, k, {120, 50, 199, 149}, std::string(s) + " frame " + std::to_string(k));
+        for (int16_t k = 1; k <= 32; ++k)
+            ExpectInside(120, 50, k, {120, 50, 199, 149}, std::string(s) + " frame " + std::to_string(k));
         for (auto [x, y] : {std::array<int16_t, 2>{3, 3}, {3, 153}, {273, 3}, {273, 153}})
             ExpectInside(x, y, 33, {x, y, x + 43, y + 43}, std::string(s) + " corner");
     }
@@ -106,7 +107,8 @@ TEST_F(StageSets, TitlesAndCreditsHaveBlackGroundAndInkThatReads) {
     EXPECT_GT(Lum(cred, 1), 45) << "credits ink on black";
     for (int y : {0, 20, 40, 90})
         for (int r = y; r < y + 8; ++r)
-            for (int x = 0; x < 220; ++x) ASSERT_EQ(shown[size_t(r) * 320 + x], 0) << "behind the credit line at " << x << "," << r;
+            for (int x = 0; x < 220; ++x)
+                ASSERT_EQ(shown[size_t(r) * 320 + x], 0) << "behind the credit line at " << x << "," << r;
 }
 
 // The pixels that change from one frame to the next, for each step round the loop.

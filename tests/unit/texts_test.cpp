@@ -12,9 +12,9 @@
 #include <sstream>
 #include <string>
 
+#include "font/font.h"
 #include "platform/data_files.h"
 #include "texts/texts.h"
-#include "font/font.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ bool Drawn(uint8_t ch) {
     if (g < 0 || g >= s.glyphCount) return false;
     for (int row = 0; row < s.glyphRows; ++row)
         for (int col = 0; col < 8; ++col)
-            if (s.font8[size_t(row) * s.glyphCount * 8 + size_t(g) * 8 + size_t(col)] != 0) return true;
+            if (s.glyphPixels[size_t(row) * s.glyphCount * 8 + size_t(g) * 8 + size_t(col)] != 0) return true;
     return false;
 }
 
@@ -76,7 +76,8 @@ TEST_F(Texts, ATableSaysSomethingInAllFiveLanguagesOrInNone) {
 
 // The tables the sources define: "LangText name{" or "= {", and arrays "std::array<LangText, n>".
 size_t TablesInTheSources() {
-    const std::regex single(R"(\bLangText\s+\w+\s*(\{|=))"), array(R"(std::array<\s*LangText\s*,\s*(\d+)\s*>\s*\w+\s*(\{|=))");
+    const std::regex single(R"(\bLangText\s+\w+\s*(\{|=))"),
+        array(R"(std::array<\s*LangText\s*,\s*(\d+)\s*>\s*\w+\s*(\{|=))");
     size_t n = 0;
     for (const auto& e : std::filesystem::recursive_directory_iterator(std::string(PAWN_SOURCE_DIR) + "/src")) {
         if (e.path().extension() != ".cpp") continue;

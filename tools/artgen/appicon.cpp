@@ -16,7 +16,8 @@ constexpr int kSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 // Coverage of the rounded tile at the pixel's centre, anti-aliased over one pixel.
 double TileCover(double x, double y, int n) {
     const double r = 0.2 * n, half = n / 2.0;
-    const double dx = std::max(0.0, std::abs(x - half) - (half - r)), dy = std::max(0.0, std::abs(y - half) - (half - r));
+    const double dx = std::max(0.0, std::abs(x - half) - (half - r)),
+                 dy = std::max(0.0, std::abs(y - half) - (half - r));
     const double d = std::hypot(dx, dy) - r;  // negative inside
     return std::clamp(0.5 - d, 0.0, 1.0);
 }

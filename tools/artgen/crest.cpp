@@ -32,7 +32,8 @@ std::vector<Pt> Curve(const std::vector<Knot>& k) {
         for (int s = 0; s < 8; ++s) {
             const double t = s / 8.0, t2 = t * t, t3 = t2 * t;
             auto cr = [&](double p0, double p1, double p2, double p3) {
-                return 0.5 * (2 * p1 + (-p0 + p2) * t + (2 * p0 - 5 * p1 + 4 * p2 - p3) * t2 + (-p0 + 3 * p1 - 3 * p2 + p3) * t3);
+                return 0.5 * (2 * p1 + (-p0 + p2) * t + (2 * p0 - 5 * p1 + 4 * p2 - p3) * t2 +
+                              (-p0 + 3 * p1 - 3 * p2 + p3) * t3);
             };
             out.push_back({cr(p.x, a.x, b.x, q.x), cr(p.y, a.y, b.y, q.y)});
         }
@@ -74,7 +75,9 @@ Pic CrestKnight(bool white, bool facingRight) {
     c.Rect(8, 71, 56, 77, ink);
     c.Rect(4, 77, 60, 84, ink);
     const std::vector<Rgba> cover = c.Resolve();
-    auto inside = [&](int x, int y) { return x >= 0 && y >= 0 && x < kW && y < kH && cover[size_t(y) * kW + x].a >= 0.5; };
+    auto inside = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < kW && y < kH && cover[size_t(y) * kW + x].a >= 0.5;
+    };
 
     // The carving's height: rounded from the outline in, grooves cut in.
     const std::vector<Pt> cheek{{27, 44}, {30.5, 38}, {31, 30}, {28, 23}, {23, 18.5}};
@@ -123,7 +126,8 @@ Pic CrestKnight(bool white, bool facingRight) {
             p.at(x, y) = int16_t(ramp + std::clamp(int(std::lround(b * (kPieceLevels - 1))), 0, kPieceLevels - 1));
         }
     // The eye and the nostril.
-    for (auto [x, y] : {std::pair{17, 15}, {18, 15}, {19, 15}, {20, 15}, {18, 14}, {19, 14}, {18, 16}, {5, 30}, {5, 31}, {6, 31}})
+    for (auto [x, y] :
+         {std::pair{17, 15}, {18, 15}, {19, 15}, {20, 15}, {18, 14}, {19, 14}, {18, 16}, {5, 30}, {5, 31}, {6, 31}})
         p.at(X(x), y) = kPieceLine;
     p.at(X(18), 15) = int16_t(ramp + kPieceLevels - 1);
     RimPic(p, int16_t(kPieceLine));

@@ -44,11 +44,13 @@ void Canvas::Polygon(const std::vector<Pt>& pts, const Shade& shade) {
         xs.clear();
         for (size_t i = 0; i < pts.size(); ++i) {
             const Pt a = pts[i], b = pts[(i + 1) % pts.size()];
-            if ((a.y <= fy && b.y > fy) || (b.y <= fy && a.y > fy)) xs.push_back(a.x + (fy - a.y) / (b.y - a.y) * (b.x - a.x));
+            if ((a.y <= fy && b.y > fy) || (b.y <= fy && a.y > fy))
+                xs.push_back(a.x + (fy - a.y) / (b.y - a.y) * (b.x - a.x));
         }
         std::sort(xs.begin(), xs.end());
         for (size_t k = 0; k + 1 < xs.size(); k += 2) {
-            const int xa = std::max(0, int(std::ceil(xs[k] * ss - 0.5))), xb = std::min(W() - 1, int(std::floor(xs[k + 1] * ss - 0.5)));
+            const int xa = std::max(0, int(std::ceil(xs[k] * ss - 0.5))),
+                      xb = std::min(W() - 1, int(std::floor(xs[k + 1] * ss - 0.5)));
             for (int x = xa; x <= xb; ++x) Over(at(x, y), shade((x + 0.5) / ss, fy));
         }
     }

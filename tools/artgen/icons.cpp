@@ -96,10 +96,18 @@ Pic IconPicture(int k, bool pressed) {
     Pic sym;
     switch (k) {
     case 0: sym = Symbol(w, h, kGreen, cx, cy, [](Canvas& c, auto& s, double x, double y) { Tick(c, s, x, y); }); break;
-    case 1: sym = Symbol(w, h, kArrowInk, cx, cy, [](Canvas& c, auto& s, double x, double y) { Arrow(c, s, x, y, -1); }); break;
-    case 2: sym = Symbol(w, h, kArrowInk, cx, cy, [](Canvas& c, auto& s, double x, double y) { Arrow(c, s, x, y, 1); }); break;
-    case 3: sym = Symbol(w, h, kBlue, cx, cy, [](Canvas& c, auto& s, double x, double y) { Question(c, s, x, y); }); break;
-    default: sym = Symbol(w, h, kRed, cx, cy, [](Canvas& c, auto& s, double x, double y) { Exclaim(c, s, x, y); }); break;
+    case 1:
+        sym = Symbol(w, h, kArrowInk, cx, cy, [](Canvas& c, auto& s, double x, double y) { Arrow(c, s, x, y, -1); });
+        break;
+    case 2:
+        sym = Symbol(w, h, kArrowInk, cx, cy, [](Canvas& c, auto& s, double x, double y) { Arrow(c, s, x, y, 1); });
+        break;
+    case 3:
+        sym = Symbol(w, h, kBlue, cx, cy, [](Canvas& c, auto& s, double x, double y) { Question(c, s, x, y); });
+        break;
+    default:
+        sym = Symbol(w, h, kRed, cx, cy, [](Canvas& c, auto& s, double x, double y) { Exclaim(c, s, x, y); });
+        break;
     }
     p.Blit(sym, 0, 0);
     return p;

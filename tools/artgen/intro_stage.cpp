@@ -6,9 +6,9 @@
 #include <cstdio>
 
 #include "lettering.h"
-#include "turned_pieces.h"
 #include "sets.h"
 #include "stage.h"
+#include "turned_pieces.h"
 
 namespace stage {
 // The pawn with its mortarboard, in the pawn's own units (the program's icon shows it too).
@@ -47,7 +47,8 @@ struct Placed {
     double turn, scale;
 };
 // The king and queen look on from further back.
-const Placed kElders[] = {{Piece::King, {-2.2 * kSq, 0, -3.4 * kSq}, 0.5, 1.0}, {Piece::Queen, {2.7 * kSq, 0, -3.0 * kSq}, -0.4, 1.0}};
+const Placed kElders[] = {{Piece::King, {-2.2 * kSq, 0, -3.4 * kSq}, 0.5, 1.0},
+                          {Piece::Queen, {2.7 * kSq, 0, -3.0 * kSq}, -0.4, 1.0}};
 
 Camera StageCamera() {
     Camera cam;
@@ -109,7 +110,8 @@ Rgba StageShade(const Surface& s) {
     if (s.world.y < -0.2) return ShadeMaterial(kMatWalnut, s, light * 0.6);  // the board's edge
     const int i = int(std::floor((x - kBoardX0) / kSq)), j = int(std::floor((z - kBoardZ0) / kSq));
     const bool dark = (i + j) % 2 == 1;
-    const double grain = dark ? std::cos(z * 0.9 + 1.5 * std::sin(x * 0.2)) : std::cos(x * 0.8 + 1.2 * std::sin(z * 0.15));
+    const double grain =
+        dark ? std::cos(z * 0.9 + 1.5 * std::sin(x * 0.2)) : std::cos(x * 0.8 + 1.2 * std::sin(z * 0.15));
     return ShadeMaterial(dark ? kMatWalnut : kMatMaple, s, light * (1 + 0.03 * grain));
 }
 

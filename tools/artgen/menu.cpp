@@ -82,17 +82,20 @@ Letter LetterOf(char ch) {
     constexpr double pi = 3.14159265358979;
     const double t = kPen, b = kCap - kPen;
     switch (ch) {
-    case 'P': return {14, {{{t, t}, {t, kCap}}, {{t, t}, {7, t}}, {{t, 11.5}, {7, 11.5}}}, {{{7, 6.75}, 4.75, 4.75, -pi / 2, pi / 2}}};
-    case 'A': return {17, {{{8.5, t}, {t, kCap}}, {{8.5, t}, {17 - t, kCap}}, {{5, 15}, {12, 15}}}, {}};
-    case 'W': return {21, {{{t, 0}, {6, b}}, {{6, b}, {10.5, 6}}, {{10.5, 6}, {15, b}}, {{15, b}, {21 - t, 0}}}, {}};
-    case 'N': return {15, {{{t, t}, {t, kCap}}, {{t, t}, {15 - t, b}}, {{15 - t, 0}, {15 - t, b}}}, {}};
-    case 'S':
-        return {14, {}, {{{7, 6.2}, 4.9, 4.1, -0.15, -pi * 1.5}, {{7, 15.6}, 4.9, 4.3, -pi / 2, pi * 0.85}}};
-    case 'C': return {15, {}, {{{8, 11}, 5.9, 8.9, 0.75, 2 * pi - 0.75}}};
-    case 'H': return {15, {{{t, 0}, {t, kCap}}, {{15 - t, 0}, {15 - t, kCap}}, {{t, 11}, {15 - t, 11}}}, {}};
-    case 'O': return {16, {}, {{{8, 11}, 5.9, 8.9, 0, 2 * pi}}};
-    case 'L': return {13, {{{t, 0}, {t, b}}, {{t, b}, {13, b}}}, {}};
-    default: return {8, {}, {}};
+        case 'P':
+            return {14,
+                    {{{t, t}, {t, kCap}}, {{t, t}, {7, t}}, {{t, 11.5}, {7, 11.5}}},
+                    {{{7, 6.75}, 4.75, 4.75, -pi / 2, pi / 2}}};
+        case 'A': return {17, {{{8.5, t}, {t, kCap}}, {{8.5, t}, {17 - t, kCap}}, {{5, 15}, {12, 15}}}, {}};
+        case 'W':
+            return {21, {{{t, 0}, {6, b}}, {{6, b}, {10.5, 6}}, {{10.5, 6}, {15, b}}, {{15, b}, {21 - t, 0}}}, {}};
+        case 'N': return {15, {{{t, t}, {t, kCap}}, {{t, t}, {15 - t, b}}, {{15 - t, 0}, {15 - t, b}}}, {}};
+        case 'S': return {14, {}, {{{7, 6.2}, 4.9, 4.1, -0.15, -pi * 1.5}, {{7, 15.6}, 4.9, 4.3, -pi / 2, pi * 0.85}}};
+        case 'C': return {15, {}, {{{8, 11}, 5.9, 8.9, 0.75, 2 * pi - 0.75}}};
+        case 'H': return {15, {{{t, 0}, {t, kCap}}, {{15 - t, 0}, {15 - t, kCap}}, {{t, 11}, {15 - t, 11}}}, {}};
+        case 'O': return {16, {}, {{{8, 11}, 5.9, 8.9, 0, 2 * pi}}};
+        case 'L': return {13, {{{t, 0}, {t, b}}, {{t, b}, {13, b}}}, {}};
+        default: return {8, {}, {}};
     }
 }
 
@@ -162,7 +165,8 @@ void Lettering(Pic& p, const std::string& word, int cx, int y0) {
         for (int x = 0; x < w; ++x) {
             if (cover[size_t(y) * w + x] < 0.5) continue;
             auto H = [&](int i, int j) {
-                return i < 0 || j < 0 || i >= w || j >= h || cover[size_t(j) * w + i] < 0.5 ? 0.0 : height[size_t(j) * w + i];
+                return i < 0 || j < 0 || i >= w || j >= h || cover[size_t(j) * w + i] < 0.5 ? 0.0
+                                                                                            : height[size_t(j) * w + i];
             };
             const double nx = -(H(x + 1, y) - H(x - 1, y)) * 1.6, ny = -(H(x, y + 1) - H(x, y - 1)) * 1.6;
             const double len = std::sqrt(nx * nx + ny * ny + 1);
@@ -194,8 +198,9 @@ void Crest(Pic& p) {
         const bool light = f % 2 == 0;
         for (int y = 1; y < kCell; ++y)
             for (int x = 1; x < kCell; ++x)
-                rank.at(x0 + kCell * f + x, y0 + y) = light ? WoodAt(x + 37.0 * f, y * 0.8, 101, true, kMaple + 1, kMaple + 3, 1.6)
-                                                            : WoodAt(x + 37.0 * f, y, 202, true, kWalnut, kWalnut + 4, 1.2);
+                rank.at(x0 + kCell * f + x, y0 + y) =
+                    light ? WoodAt(x + 37.0 * f, y * 0.8, 101, true, kMaple + 1, kMaple + 3, 1.6)
+                          : WoodAt(x + 37.0 * f, y, 202, true, kWalnut, kWalnut + 4, 1.2);
     }
     for (int k = 0; k <= 6; ++k) rank.Fill(x0 + kCell * k, y0, x0 + kCell * k, y0 + kCell, kInlay);
     rank.Fill(x0, y0, x0 + 6 * kCell, y0, kInlay);

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstdio>
 
-#include "turned_pieces.h"
 #include "present.h"
 #include "sets.h"
 #include "stage.h"
+#include "turned_pieces.h"
 
 namespace stage {
 namespace {
@@ -97,7 +97,8 @@ double PieceScale(Piece p) { return (62 + 0.3 * PieceHeight(p)) / PieceHeight(p)
 void FootShadow(std::vector<Rgba>& r, int w, int h, int ox, int oy, double rx) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const double u = (x + ox + 0.5 - kPlinthX - 2.5) / (rx * 1.15), v = (y + oy + 0.5 - kPlinthY - 0.8) / (kPlinthRy * 0.8);
+            const double u = (x + ox + 0.5 - kPlinthX - 2.5) / (rx * 1.15),
+                         v = (y + oy + 0.5 - kPlinthY - 0.8) / (kPlinthRy * 0.8);
             const double d = u * u + v * v;
             if (d >= 1.4) continue;
             const double s = 0.55 * (1 - Smooth(0.5, 1.4, d));
@@ -112,8 +113,8 @@ void FootShadow(std::vector<Rgba>& r, int w, int h, int ox, int oy, double rx) {
 }
 }  // namespace
 
-std::vector<Rgba> TurningPiece(Piece p, const Mesh& mesh, double angle, int w, int h, int ox, int oy, double footY, double scale,
-                               double pitch) {
+std::vector<Rgba> TurningPiece(Piece p, const Mesh& mesh, double angle, int w, int h, int ox, int oy, double footY,
+                               double scale, double pitch) {
     Mesh m = mesh;
     m.TurnY(angle);
     Camera cam;
@@ -148,7 +149,8 @@ bool MakePresentations(const std::string& dir) {
         const Mesh mesh = PieceMesh(ps.piece, kMatIvory);
         std::vector<Pic> frames(32);
         ParallelFor(32, [&](int i) {
-            std::vector<Rgba> r = TurningPiece(ps.piece, mesh, 2 * M_PI * (i + 1) / 32, 80, 100, 120, 50, kPlinthY - 1, scale, 0.2);
+            std::vector<Rgba> r =
+                TurningPiece(ps.piece, mesh, 2 * M_PI * (i + 1) / 32, 80, 100, 120, 50, kPlinthY - 1, scale, 0.2);
             Rim(r, 80, 100, Col(12, 8, 6), 0.85);
             FootShadow(r, 80, 100, 120, 50, PieceFoot(ps.piece) * scale);
             frames[size_t(i)] = Over(r, 80, 100, 120, 50, bg);

@@ -157,7 +157,8 @@ Mesh BevelBox(V3 lo, V3 hi, double b, int material) {
             Face(m, P(-1, s1, s2, 1), P(1, s1, s2, 1), P(1, s1, s2, 2), P(-1, s1, s2, 2), material);  // along x
             Face(m, P(s1, -1, s2, 2), P(s1, 1, s2, 2), P(s1, 1, s2, 0), P(s1, -1, s2, 0), material);  // along y
             for (int s3 = -1; s3 <= 1; s3 += 2) {
-                const int i = m.Add(P(s1, s2, s3, 0), {}), j = m.Add(P(s1, s2, s3, 1), {}), k = m.Add(P(s1, s2, s3, 2), {});
+                const int i = m.Add(P(s1, s2, s3, 0), {}), j = m.Add(P(s1, s2, s3, 1), {}),
+                          k = m.Add(P(s1, s2, s3, 2), {});
                 m.Tri(i, j, k, material);
             }
         }
@@ -331,7 +332,8 @@ void Render::Draw(const Mesh& m, const Camera& cam, const std::function<bool(int
                 const size_t k = size_t(y) * W + x;
                 if (z >= depth[k]) continue;
                 if (cut) {
-                    const V3 lp = m.loc[size_t(m.tri[t])] * l0 + m.loc[size_t(m.tri[t + 1])] * l1 + m.loc[size_t(m.tri[t + 2])] * l2;
+                    const V3 lp = m.loc[size_t(m.tri[t])] * l0 + m.loc[size_t(m.tri[t + 1])] * l1 +
+                                  m.loc[size_t(m.tri[t + 2])] * l2;
                     if (cut(material, lp)) continue;
                 }
                 depth[k] = float(z);
@@ -342,7 +344,8 @@ void Render::Draw(const Mesh& m, const Camera& cam, const std::function<bool(int
     }
 }
 
-std::vector<Rgba> Render::Shade(const Mesh& m, const Camera& cam, const std::function<Rgba(const Surface&)>& shade) const {
+std::vector<Rgba> Render::Shade(const Mesh& m, const Camera& cam,
+                                const std::function<Rgba(const Surface&)>& shade) const {
     const int W = w * ss;
     std::vector<Rgba> out(size_t(w) * h);
     const V3 eye{0, 0, cam.distance};
@@ -362,7 +365,8 @@ std::vector<Rgba> Render::Shade(const Mesh& m, const Camera& cam, const std::fun
                     s.n = Norm(cam.DirToView(m.nrm[size_t(ia)] * l0 + m.nrm[size_t(ib)] * l1 + m.nrm[size_t(ic)] * l2));
                     const V3 v = cam.ToView(s.world);
                     s.toEye = cam.distance > 0 ? Norm(eye - v) : V3{0, 0, 1};
-                    const V3 face = cam.DirToView(Cross(m.pos[size_t(ib)] - m.pos[size_t(ia)], m.pos[size_t(ic)] - m.pos[size_t(ia)]));
+                    const V3 face = cam.DirToView(
+                        Cross(m.pos[size_t(ib)] - m.pos[size_t(ia)], m.pos[size_t(ic)] - m.pos[size_t(ia)]));
                     s.inside = Dot(face, s.toEye) < 0;
                     if (s.inside) s.n = s.n * -1;
                     // A smooth normal may lean away from the eye at the silhouette: bend it back.

@@ -140,7 +140,8 @@ int Match(Rgba c, int x, int y) {
     std::atomic<int16_t>& e = cache[size_t(key)];
     int16_t v = e.load(std::memory_order_relaxed);
     if (v < 0) {
-        const Rgba q = Col(float((key >> 12) * 255 / 63.0), float((key >> 6 & 63) * 255 / 63.0), float((key & 63) * 255 / 63.0));
+        const Rgba q =
+            Col(float((key >> 12) * 255 / 63.0), float((key >> 6 & 63) * 255 / 63.0), float((key & 63) * 255 / 63.0));
         v = int16_t(Nearest(Pal(), PictureEntries(), q));
         e.store(v, std::memory_order_relaxed);
     }

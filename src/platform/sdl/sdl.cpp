@@ -234,7 +234,8 @@ bool SdlInit(int scale, bool fullscreen, bool aspect) {
                               flags);
     if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (renderer) texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, 320, 200);
+    if (renderer)
+        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, 320, 200);
     if (!texture) {
         std::fprintf(stderr, "pawnschool: cannot open a window (%s). Without a display, run it under xvfb-run, "
                              "or use --headless.\n", SDL_GetError());
