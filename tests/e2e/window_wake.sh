@@ -23,12 +23,17 @@ sleep 1
 xdotool key --window "$win" space     # the intro cut short: the language screen waits
 sleep 3
 : > "$work/latency.log"
-xdotool key --window "$win" g         # English: the menu comes
-sleep 2
-# At the waiting menu: the quit question comes and goes, three times.
-for _ in 1 2 3; do
-  xdotool key --window "$win" End; sleep 1
-  xdotool key --window "$win" n; sleep 1
+# A slow start (a loaded machine, the sanitizers) may still be in the intro when the first
+# keys come: then the rounds go again, from the language key on.
+for _ in 1 2 3 4 5; do
+  xdotool key --window "$win" g       # English: the menu comes
+  sleep 2
+  # At the waiting menu: the quit question comes and goes, three times.
+  for _ in 1 2 3; do
+    xdotool key --window "$win" End; sleep 1
+    xdotool key --window "$win" n; sleep 1
+  done
+  grep -q key-to-picture "$work/latency.log" && break
 done
 # The quickest answer counts: a machine busy with other work may delay one now and then.
 ms=$(awk '/key-to-picture/ { v = int($2 / 1000); if (best == "" || v < best) best = v } END { print best }' "$work/latency.log")
