@@ -5,9 +5,9 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 DEBS  := cmake g++ clang make pkg-config libsdl2-dev libpng-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev python3 xvfb xdotool \
-         openbox imagemagick desktop-file-utils appstream-util man-db
+         openbox imagemagick desktop-file-utils appstream-util man-db gettext
 
-.PHONY: run test build deps configure bench clean asan fuzz install package ladder
+.PHONY: run test build deps configure bench clean asan fuzz install package ladder po-update
 
 deps:
 	@missing=""; for p in $(DEBS); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
@@ -61,6 +61,20 @@ fuzz: deps
 	cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DPAWN_FUZZ=ON -DPAWN_SANITIZE=ON -DPAWN_BENCH=OFF
 	cmake --build build-fuzz -j $(JOBS) --target fuzz_sprites fuzz_font fuzz_game fuzz_uci fuzz_script fuzz_progress art book
 	tools/fuzz.sh build-fuzz $(FUZZ_SECONDS) $(JOBS)
+
+# The translation files brought up to date with their template (assets/po/pawnschool.pot):
+# msgmerge adds each new message (empty, for the translator), marks a message whose English
+# changed as fuzzy, and keeps what the template no longer has as an obsolete #~ entry; en.po
+# is the template's own texts again (msgen). make test then lists what is left to translate.
+PO_DIR := assets/po
+po-update: deps
+	@for lang in $$(sed 's/#.*//' $(PO_DIR)/LINGUAS); do \
+	  if [ "$$lang" = en ]; then \
+	    msgmerge --quiet --no-location --no-fuzzy-matching -o $(PO_DIR)/en.po.new $(PO_DIR)/en.po $(PO_DIR)/pawnschool.pot && \
+	    msgen --no-location -o - $(PO_DIR)/en.po.new | msgattrib --no-obsolete --no-location -o $(PO_DIR)/en.po - && \
+	    rm $(PO_DIR)/en.po.new; \
+	  else msgmerge --quiet --update --backup=none --no-location $(PO_DIR)/$$lang.po $(PO_DIR)/pawnschool.pot; fi; \
+	done
 
 clean:
 	rm -rf $(BUILD) build-asan build-fuzz

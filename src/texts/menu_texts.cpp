@@ -1,41 +1,9 @@
-// Texts of the lesson menu: the title of each line and the number in front of it.
+// The lesson menu's lines: the number in front of each and the table of its title (the titles
+// are compiled from the translation files; the empty line says nothing in any language, so it
+// has no message there).
 #include "texts/texts.h"
 
-const LangText kMenuLesson1Chessboard{"La scacchiera", "The Chessboard", "L'echiquier", "Das Schachbrett",
-                                      "El tablero"};
-const LangText kMenuLesson2aPlacementOfThePieces{"Disposizione dei pezzi", "Placement of the pieces",
-                                                 "Placement des pieces", "Aufstellung der Figuren",
-                                                 "Colocacion de las piezas"};
-const LangText kMenuLesson2bKing{"Il Re", "King", "Le Roi", "Der Koenig", "El Rey"};
-const LangText kMenuLesson2cRook{"La Torre", "Rook", "La Tour", "Der Turm", "La Torre"};
-const LangText kMenuLesson2dBishop{"L'Alfiere", "Bishop", "Le Fou", "Der Laeufer", "El Alfil"};
-const LangText kMenuLesson2eQueen{"La Donna", "Queen", "La Dame", "Die Dame", "La Dama"};
-const LangText kMenuLesson2fKnight{"Il Cavallo", "Knight", "Le Cavalier", "Der Springer", "El Caballo"};
-const LangText kMenuLesson2gPawn{"Il Pedone", "Pawn", "Le Pion", "Der Bauer", "El Peon"};
-const LangText kMenuLesson2hReviewExercises{"Esercizi di ripasso", "Review exercises", "Exercices de revision",
-                      "Uebungen zur Wiederholung", "Ejercicios de repaso"};
-const LangText kMenuLesson3aCapturing{"La cattura", "Capturing", "La prise", "Das Schlagen", "La captura"};
-const LangText kMenuLesson3bEnPassantCapture{"La presa 'en passant'", "'En passant' capture", "La prise 'en passant'",
-                      "Schlagen 'en passant'", "La captura 'al paso'"};
-const LangText kMenuLesson4aChecking{"Lo scacco", "Checking", "L'echec", "Schach bieten", "El jaque"};
-const LangText kMenuLesson4bCastling{"L'arrocco", "Castling", "Le roque", "Die Rochade", "El enroque"};
-const LangText kMenuLesson4cCheckmating{"Lo scacco matto", "Checkmating", "L'echec et mat", "Schachmatt setzen",
-                                        "El jaque mate"};
-const LangText kMenuLesson5AdvantageousExchanges{"Cambi vantaggiosi", "Advantageous exchanges", "Echanges avantageux",
-                                                 "Vorteilhafter Tausch", "Cambios ventajosos"};
-const LangText kMenuLesson6Defense{"La difesa", "Defense", "La defense", "Die Verteidigung", "La defensa"};
-const LangText kMenuLesson7CheckToTheKing{"Scacco al Re", "Check to the King", "Echec au Roi", "Schach dem Koenig",
-                                          "Jaque al Rey"};
-const LangText kMenuLesson8Checkmates{"Dare scacco matto", "Checkmates", "Faire mat", "Matt setzen", "Dar mate"};
-const LangText kMenuLesson9Attacks{"Gli attacchi", "Attacks", "Les attaques", "Angriffe", "Los ataques"};
-const LangText kMenuLesson10CallingADraw{"La patta", "Calling a draw", "La partie nulle", "Das Remis", "Las tablas"};
-const LangText kMenuLesson11ReviewExercises{"Esercizi di ripasso", "Review exercises", "Exercices de revision",
-                       "Uebungen zur Wiederholung", "Ejercicios de repaso"};
-const LangText kMenuLesson12SimpleCheckmates{"Matti elementari", "Simple checkmates", "Mats elementaires",
-                                             "Einfache Mattbilder", "Mates elementales"};
 const LangText kMenuEmptyLine{"", "", "", "", ""};
-const LangText kMenuLesson13AgainstTheComputer{"Contro il computer", "Against the computer", "Contre l'ordinateur",
-                                               "Gegen den Computer", "Contra el ordenador"};
 
 const char* const kMenuLesson1Number = "1.";
 const char* const kMenuLesson2aNumber = "2.a";

@@ -1,14 +1,13 @@
 // The five-language text tables, by the area that shows them. Each table is a LangText:
 // Italian, English, French, German, Spanish; the comment gives the English wording.
-// Definitions live in <area>_texts.cpp, one file an area (a lesson's in l<number>_<topic>_texts.cpp).
+// The tables are compiled at build time from the translation files, assets/po/*.po (the
+// message context is the table's name); each area's list of its tables is in area_lists.cpp.
 #pragma once
 #include <array>
-#include <span>
-#include <string_view>
 
 #include "texts/language.h"
 
-// ---- Framework: the panel, scores, pop-ups (framework_texts.cpp) ----
+// ---- Framework: the panel, scores, pop-ups ----
 extern const LangText kPressAnyKey;                        // "press any key"
 extern const LangText kExercisePointsLabel;                // "Exer. points"
 extern const LangText kTotalLabel;                         // "Tot."
@@ -31,8 +30,8 @@ extern const LangText kChooseAPiece;                       // "choose a piece" (
 extern const LangText kYesLabel;                           // "Yes"; its first letter answers yes
 extern const LangText kNoLabel;                            // "No"
 
-// ---- Lesson menu (menu_texts.cpp) ----
-// Titles of the 24 menu lines; line 22 is empty in every language.
+// ---- Lesson menu ----
+// Titles of the 24 menu lines; line 22 is empty in every language (menu_texts.cpp, with the numbers).
 extern const LangText kMenuLesson1Chessboard, kMenuLesson2aPlacementOfThePieces, kMenuLesson2bKing, kMenuLesson2cRook,
     kMenuLesson2dBishop, kMenuLesson2eQueen, kMenuLesson2fKnight, kMenuLesson2gPawn, kMenuLesson2hReviewExercises,
     kMenuLesson3aCapturing, kMenuLesson3bEnPassantCapture, kMenuLesson4aChecking, kMenuLesson4bCastling,
@@ -70,9 +69,9 @@ extern const std::array<const char*, 24> kMenuNumbers;
 // Every table of the two areas above, for the checks that each text fits its place.
 extern const std::array<const LangText*, 21> kFrameworkTexts;
 
-// ---- Lessons: each lesson's tables follow here in its own section (l<number>_<topic>_texts.cpp) ----
+// ---- Lessons: each lesson's tables follow here in its own section ----
 
-// ---- Lesson 1: the chessboard (l01_chessboard_texts.cpp) ----
+// ---- Lesson 1: the chessboard ----
 extern const LangText kLesson1Label;                         // "LESSON 1"
 extern const LangText kLesson1Title;                         // "THE CHESSBOARD"
 // "Chess is a battle between two players, the WHITEs and the BLACKs, ..."
@@ -93,7 +92,7 @@ extern const LangText kLesson1ThenTheNumber;                 // "then the number
 extern const std::array<const LangText*, 14> kLesson1Texts;  // every table the lesson shows
 // (end of lesson 1)
 
-// ---- Lesson 2a: placing the pieces (l02a_placing_texts.cpp) ----
+// ---- Lesson 2a: placing the pieces ----
 extern const LangText kLesson2aLabel;                 // "LESSON 2.a"
 extern const LangText kLesson2aTitle;                 // "PIECES AND THEIR VALUE"
 extern const LangText kLesson2aPlacementOfThePieces;  // "PLACEMENT OF THE PIECES"
@@ -108,7 +107,7 @@ extern const LangText kLesson2aCorrectPlacement;      // "Correct placement"
 extern const std::array<const LangText*, 11> kLesson2aTexts;
 // (end of lesson 2a)
 
-// ---- Lessons 2b-2g: how each piece moves (l02_piece_moves_texts.cpp) ----
+// ---- Lessons 2b-2g: how each piece moves ----
 // The piece's name (presentation screen, exercises), the lesson's label and its title.
 // "KING", "THE ROOK" ...
 extern const LangText kLesson2bKingName, kLesson2cTitle, kLesson2dTitle, kLesson2eTitle, kLesson2fTitle, kLesson2gTitle;
@@ -136,7 +135,7 @@ extern const LangText kLesson2gPromotion;                     // "PROMOTION"
 extern const std::array<const LangText*, 28> kLessons2bTo2gTexts;
 // (end of lessons 2b-2g)
 
-// ---- Lesson 2h: review (l02h_review_texts.cpp) ----
+// ---- Lesson 2h: review ----
 extern const LangText kLesson2hLabel;    // "LESSON 2.h"
 extern const LangText kLesson2hTitle;    // "REVIEW EXERCISES"
 // "Show to which squares the piece may go in 1 move, including ..."
@@ -150,7 +149,7 @@ extern const LangText kLesson2hBishop;   // "Bishop"
 extern const std::array<const LangText*, 9> kLesson2hTexts;
 // (end of lesson 2h)
 
-// ---- Lesson 3: capturing and en passant (l03_capturing_texts.cpp) ----
+// ---- Lesson 3: capturing and en passant ----
 extern const LangText kLesson3aLabel, kLesson3aTitle;  // "LESSON 3.a", "CAPTURING"
 // "Indicate which pieces may be captured by the indicated piece in 1 move"
 extern const LangText kLesson3aWhichPiecesMayBeCaptured;
@@ -173,7 +172,7 @@ extern const LangText kLesson3bCaptureEnPassantAtOnce;
 extern const std::array<const LangText*, 14> kLesson3Texts;
 // (end of lesson 3)
 
-// ---- Lessons 5 and 6: exchanges, attack and defence (l05_l06_exchanges_defence_texts.cpp) ----
+// ---- Lessons 5 and 6: exchanges, attack and defence ----
 extern const LangText kLesson5Label, kLesson5Title;           // "LESSON 5", "ADVANTAGEOUS EXCHANGES"
 extern const LangText kLesson5AdvantageousCaptureExample;     // "Example of an adv. capture"
 extern const LangText kLesson5DisadvantageousCaptureExample;  // "Example of a disadvantageous capture"
@@ -217,7 +216,7 @@ extern const LangText kLesson6HelpIfTheRookMoves, kLesson6HelpPawnDefendedByAPaw
 extern const std::array<const LangText*, 38> kLessons5And6Texts;
 // (end of lessons 5 and 6)
 
-// ---- Lessons 7 and 8: check and checkmate (l07_l08_check_mates_texts.cpp) ----
+// ---- Lessons 7 and 8: check and checkmate ----
 // "LESSON 7", "CHECK TO THE KING", "DEFENSE FROM CHECK"
 extern const LangText kLesson7Label, kLesson7Title, kLesson7TitleDefenseFromCheck;
 extern const LangText kLesson7CheckTheKing;              // "Check the King. Be careful not to lose pieces"
@@ -258,7 +257,7 @@ extern const LangText kLesson8HelpQueenProtectedByThePawn, kLesson8HelpBishopBlo
 extern const std::array<const LangText*, 52> kLessons7And8Texts;
 // (end of lessons 7 and 8)
 
-// ---- Lessons 9 and 10: attacks and draws (l09_l10_attacks_draws_texts.cpp) ----
+// ---- Lessons 9 and 10: attacks and draws ----
 extern const LangText kLesson9Label, kLesson9Title;       // "LESSON 9", "ATTACKS"
 extern const LangText kLesson9TwoRooksAttackTheKnight;    // "The 2 white Rooks attack the Knight"
 extern const LangText kLesson9KnightDefendedByTheRook;    // "Knight defended by Black Rook"
@@ -286,12 +285,12 @@ extern const LangText kLesson10StalemateIsADraw;
 extern const std::array<const LangText*, 26> kLessons9And10Texts;
 // (end of lessons 9 and 10)
 
-// ---- Lesson 11: review (l11_review_texts.cpp) ----
+// ---- Lesson 11: review ----
 extern const LangText kLesson11Label, kLesson11Title;  // "LESSON 11", "REVIEW EXERCISES"
 extern const std::array<const LangText*, 4> kLesson11Texts;
 // (end of lesson 11)
 
-// ---- Lesson 12: elementary checkmates (l12_basic_mates_texts.cpp) ----
+// ---- Lesson 12: elementary checkmates ----
 extern const LangText kLesson12aLabel, kLesson12bLabel;       // "LESSON 12a", "LESSON 12b"
 extern const LangText kLesson12Title;                         // "SIMPLE CHECKMATES"
 extern const LangText kLesson12KingAndTwoRooksAgainstKing;    // "King and 2 Rooks against King"
@@ -314,7 +313,7 @@ extern const LangText kLesson12WhiteKingPursuesHim;           // "The white King
 extern const std::array<const LangText*, 18> kLesson12Texts;
 // (end of lesson 12)
 
-// ---- Exercises shared by several lessons (exercise_texts.cpp) ----
+// ---- Exercises shared by several lessons ----
 extern const LangText kExercisesHeading;                       // "EXERCISES"
 extern const LangText kPossibleSolution;                       // "possible solution"
 extern const LangText kRightAnswerHeading;                     // "right" (answer display of the mark and move runners)
@@ -336,7 +335,7 @@ extern const LangText kGradeExcellent;            // "EXCELLENT"
 extern const LangText kGradeOutstanding;          // "OUTSTANDING!"
 extern const std::array<const LangText*, 25> kExerciseTexts;
 
-// ---- Lesson 4: check, castling, checkmate (l04_check_castling_mate_texts.cpp) ----
+// ---- Lesson 4: check, castling, checkmate ----
 extern const LangText kLesson4aLabel, kLesson4aTitle;   // "LESSON 4.a", "KING IN CHECK"
 extern const LangText kLesson4aYourRookGivesCheck;      // "Your Rook has the opponent's King in check."
 extern const LangText kLesson4aYourBishopGivesCheck;    // "Your Bishop has the opponent's King in check."
@@ -365,8 +364,7 @@ extern const LangText kLesson4cCheckmateNoSafeSquares;  // "Checkmate! There are
 extern const LangText kLesson4cCheckmateKingCannotTakeTheRook;
 extern const std::array<const LangText*, 25> kLesson4Texts;
 
-// ---- Play screen: lesson 13's menu of function keys, the level dialog, the confirmations
-// (play_screen_texts.cpp) ----
+// ---- Play screen: lesson 13's menu of function keys, the level dialog, the confirmations ----
 extern const LangText kPlayNewGame;                   // "New game" (F1's confirmation)
 extern const LangText kPlayLoadingGame;               // "Loading game" (F8's confirmation)
 extern const LangText kPlayF1NewPlay;                 // "New Play"
@@ -381,12 +379,3 @@ extern const LangText kPlayGameOver;                  // "Game over" (the waitin
 extern const LangText kPlayF1NewGame;                 // "F1 new game" (the line below it)
 extern const LangText kPlayGameNotWrittenToGamesPgn;  // "Game not written to games.pgn"
 extern const std::array<const LangText*, 13> kPlayScreenTexts;
-
-// ---- Every table the program shows, area by area (all_tables.cpp) ----
-// The font and language checks read every table through this list: an area's or a lesson's
-// array of tables joins it with one line there.
-struct TextArea {
-    std::string_view area;
-    std::span<const LangText* const> texts;
-};
-std::span<const TextArea> AllTextTables();
