@@ -43,7 +43,11 @@ def check_language(path, lang, template, fault):
         entries = None
         broken = str(e)
     # msgfmt names the line; the entry there is added, so that the report shows the text.
-    result = subprocess.run(['msgfmt', '--check', '-o', os.devnull, path], capture_output=True, text=True)
+    try:
+        result = subprocess.run(['msgfmt', '--check', '-o', os.devnull, path], capture_output=True, text=True)
+    except FileNotFoundError:
+        fault(f'{path}: msgfmt is not installed (Debian package gettext: make deps installs it)')
+        return
     for line in (result.stdout + result.stderr).splitlines():
         where = re.match(re.escape(path) + r':(\d+):', line)
         at = [e for e in entries or [] if where and e.line <= int(where.group(1))]
