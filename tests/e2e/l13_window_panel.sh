@@ -13,14 +13,11 @@ mkdir -p "$shots"
 # The headless pictures first.
 "$here/run.sh" "$prog" "$data" "$shots/headless" "$here/l13_panel_truth.script" >/dev/null 2>&1 ||
   { echo "l13 window panel: the headless run failed"; exit 1; }
-disp=:$(( 200 + RANDOM % 300 ))
-Xvfb $disp -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+. "$(dirname "$0")/xvfb.sh"
+start_xvfb
 work=$(mktemp -d)
 pid=""
 trap 'kill $pid $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-export DISPLAY=$disp
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 # The position of the mate, as the headless script has it.
 grep '^#! workfile CHESS.SAV ' "$here/l13_panel_truth.script" | cut -d' ' -f4- > "$work/CHESS.SAV"
 (cd "$work" && exec "$prog" --data "$data" --scale 2) &

@@ -9,14 +9,11 @@ set -u
 prog=$1 data=$2 shots=${3:-$(mktemp -d)}
 for t in Xvfb xdotool import compare; do command -v $t >/dev/null || { echo "$t missing"; exit 77; }; done
 mkdir -p "$shots"
-disp=:$(( 200 + RANDOM % 300 ))
-Xvfb $disp -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+. "$(dirname "$0")/xvfb.sh"
+start_xvfb
 work=$(mktemp -d)
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-export DISPLAY=$disp
 export XDG_DATA_HOME=$work/data
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 # The progress file and the games go to the test's own folder (XDG_DATA_HOME), not the user's.
 (cd "$work" && exec "$prog" --data "$data" --scale 2) &
 pid=$!

@@ -7,15 +7,12 @@ set -u
 prog=$1 data=$2 shots=${3:-$(mktemp -d)}
 for t in Xvfb xdotool openbox import compare; do command -v $t >/dev/null || { echo "$t missing"; exit 77; }; done
 mkdir -p "$shots"
-disp=:$(( 200 + RANDOM % 300 ))
-Xvfb $disp -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+. "$(dirname "$0")/xvfb.sh"
+start_xvfb
 work=$(mktemp -d)
 wm=""
 trap 'kill $pid $wm $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 pid=""
-export DISPLAY=$disp
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 openbox >/dev/null 2>&1 &
 wm=$!
 sleep 1

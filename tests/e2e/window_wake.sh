@@ -6,13 +6,10 @@
 set -u
 prog=$1 data=$2
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "Xvfb or xdotool missing"; exit 77; }
-disp=:$(( 200 + RANDOM % 300 ))
-Xvfb $disp -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+. "$(dirname "$0")/xvfb.sh"
+start_xvfb
 work=$(mktemp -d)
 trap 'kill $xvfb 2>/dev/null; kill -KILL $pid 2>/dev/null; rm -rf "$work"' EXIT
-export DISPLAY=$disp
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 (cd "$work" && XDG_DATA_HOME="$work" PAWN_LATENCY_LOG=1 exec "$prog" --data "$data" --scale 2 2>"$work/latency.log") &
 pid=$!
 win=""
