@@ -26,9 +26,9 @@ namespace {
 std::string file;
 bool recordingEnabled = false;
 int16_t userColour = white;
-// What was last written: the game, its text and the file it went to.
+// What was last written: the game, its text, the file it went to and its players.
 uint32_t writtenSerial = 0;
-std::string writtenText, writtenPath;
+std::string writtenText, writtenPath, writtenWhite, writtenBlack;
 
 // A file of games grows by about a kilobyte a game; far beyond that it is not ours to rewrite.
 constexpr size_t kMaxFileBytes = size_t(64) << 20;
@@ -128,7 +128,9 @@ void GameLogEnable(bool on) { recordingEnabled = on; }
 
 void GameLogLook(bool usersTurn) {
     SyncGameRecord();
-    if (usersTurn) userColour = player;
+    // After a mate or a stalemate the side to move is the one that lost or cannot move, not
+    // the user: the user's colour is the one played until the end.
+    if (usersTurn && !gameEnded) userColour = player;
 }
 
 bool GameLogWrite(const std::string& path, const std::string& record, uint32_t serial, std::string& why) {
@@ -153,6 +155,8 @@ void GameLogReset() {
     writtenSerial = 0;
     writtenText.clear();
     writtenPath.clear();
+    writtenWhite.clear();
+    writtenBlack.clear();
 }
 
 void GameLogKeep(bool positionStands) {
@@ -165,12 +169,18 @@ void GameLogKeep(bool positionStands) {
     h.site = "?";
     h.date = TodayAsPgnDate();
     h.round = "-";
-    h.white = userColour == white ? UserName() : engineName;
-    h.black = userColour == white ? engineName : UserName();
+    // A game already in the file keeps the players it was written with.
+    const bool written = GameRecordSerial() == writtenSerial && file == writtenPath;
+    h.white = written ? writtenWhite : userColour == white ? UserName() : engineName;
+    h.black = written ? writtenBlack : userColour == white ? engineName : UserName();
     h.level = playingLevel;
     const std::string record = GameRecordPgn(h);
     std::string why = "moves of the game were lost";
-    if (!record.empty() && GameLogWrite(file, record, GameRecordSerial(), why)) return;
+    if (!record.empty() && GameLogWrite(file, record, GameRecordSerial(), why)) {
+        writtenWhite = h.white;
+        writtenBlack = h.black;
+        return;
+    }
     std::fprintf(stderr, "pawnschool: the game was not written to %s: %s (the games in it are kept)\n", file.c_str(),
                  why.c_str());
     ShowMessageBox(kPlayGameNotWrittenToGamesPgn[size_t(currentLanguage)]);
