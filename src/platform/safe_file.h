@@ -15,3 +15,7 @@ FileRead ReadRegularFile(const std::string& path, size_t maxBytes, std::vector<u
 // A new file of the program's own beside `target` (a unique name, created exclusively, never
 // through a link), open for writing. Returns its descriptor (-1 on failure) and its path.
 int CreateTemporaryBeside(const std::string& target, std::string& path);
+
+// Renames `from` to `to` unless `to` exists (then false with errno EEXIST): a file kept aside
+// never takes the place of one kept before.
+bool RenameWithoutReplacing(const std::string& from, const std::string& to);

@@ -42,6 +42,7 @@ constexpr int16_t kLastMenuLine = 23, kEmptyMenuLine = 22;
 
 std::string filePath;
 bool writesHeld = false;                   // a fresh run before its first lesson ended
+bool keepNothing = false;                  // the file could be neither read nor moved aside
 bool failureTold = false;            // a failed write says so once a run
 std::vector<std::string> keptLines;  // lines of lessons this build does not have
 
@@ -332,7 +333,7 @@ bool WriteAll(int fd, const std::string& text) {
 }
 
 void WriteProgressFile() {
-    if (filePath.empty() || writesHeld) return;
+    if (filePath.empty() || writesHeld || keepNothing) return;
     MakeFolders(filePath);
     std::string temporary;
     const int fd = CreateTemporaryBeside(filePath, temporary);
@@ -349,17 +350,25 @@ void WriteProgressFile() {
     if (!failureTold) Notice("cannot keep the progress in " + filePath + " (" + std::strerror(err) + ")");
     failureTold = true;
 }
-// The first lesson to end writes over a file that could not be read: it goes aside first, so
-// that nothing is lost. The notice's ending, which says where it went.
+// The first lesson to end would write over a file that could not be read: it goes aside first,
+// to PATH.bad (PATH.bad.2, .3 … when earlier ones are there), so that nothing is lost. Where it
+// cannot go, nothing is written for the whole run. The notice's ending, which says which.
 std::string KeepAside(const std::string& path) {
-    const std::string aside = path + ".bad";
-    return std::rename(path.c_str(), aside.c_str()) == 0 ? "; it is kept as " + aside : "";
+    constexpr int kMostKept = 99;
+    for (int n = 1; n <= kMostKept; ++n) {
+        const std::string aside = path + ".bad" + (n > 1 ? "." + std::to_string(n) : "");
+        if (RenameWithoutReplacing(path, aside)) return "; it is kept as " + aside;
+        if (errno != EEXIST) break;
+    }
+    keepNothing = true;
+    return "; it cannot be moved aside, so no progress is kept in this run";
 }
 }  // namespace
 
 void ProgressOpen(const std::string& path, bool fresh) {
     filePath = path;
     writesHeld = fresh;
+    keepNothing = false;
     failureTold = false;
     if (path.empty() || fresh) return;
     std::vector<uint8_t> bytes;
@@ -371,9 +380,11 @@ void ProgressOpen(const std::string& path, bool fresh) {
         case FileRead::TooLarge:
             Notice(path + " is too large for a progress file, starting fresh" + KeepAside(path));
             return;
-        case FileRead::Error:
-            Notice("cannot read the progress file " + path + " (" + std::strerror(errno) + "), starting fresh");
+        case FileRead::Error: {
+            const std::string reason = std::strerror(errno);
+            Notice("cannot read the progress file " + path + " (" + reason + "), starting fresh" + KeepAside(path));
             return;
+        }
     }
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     const ProgressStatus status = ProgressRead(text, why);

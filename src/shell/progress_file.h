@@ -3,7 +3,8 @@
 // written to a new file beside the old one and renamed over it, so that a run stopped while
 // writing leaves the old file whole. A file that is missing, damaged or not ours is read as no
 // progress at all, with one line on stderr, and one that could not be read is moved aside to
-// PATH.bad before anything is written over it.
+// PATH.bad (PATH.bad.2, .3 … beside earlier ones) before anything is written over it; where it
+// cannot be moved, nothing is written in that run.
 #pragma once
 #include <cstdint>
 #include <string>

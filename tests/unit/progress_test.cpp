@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -328,6 +329,47 @@ TEST_F(Progress, WhatCannotBeReadOrWrittenIsSaidOnceAndLosesNothing) {
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(said, "pawnschool: cannot keep the progress in " + blocked + " (Not a directory)\n");
     EXPECT_EQ(lesson4aTotal, 6);
+}
+
+// A link to itself can be read by nobody, root included: it stands for a file the user may not read.
+TEST_F(Progress, AFileThatCannotBeReadIsNeverWrittenOverNorIsOneKeptBefore) {
+    const Scratch s;
+    const fs::path file = s.dir / "progress";
+    const std::string path = file.string();
+    fs::create_symlink("progress", file);
+    Put(s.dir / "progress.bad", "kept from before");
+    testing::internal::CaptureStderr();
+    ProgressOpen(path, false);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "pawnschool: cannot read the progress file " + path +
+                  " (Too many levels of symbolic links), starting fresh; it is kept as " + path + ".bad.2\n");
+    EXPECT_TRUE(fs::is_symlink(path + ".bad.2"));
+    EXPECT_EQ(Slurp(s.dir / "progress.bad"), "kept from before");
+    SomeProgress();
+    ProgressLessonEnded();
+    EXPECT_EQ(Slurp(file), ProgressWrite());
+    // A damaged file after it goes aside in its turn, beside the others.
+    Put(file, "pawnschool progress 1\nend 00000000\n");
+    testing::internal::CaptureStderr();
+    ProgressOpen(path, false);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("it is kept as " + path + ".bad.3\n"), std::string::npos);
+    EXPECT_EQ(Slurp(s.dir / "progress.bad.3"), "pawnschool progress 1\nend 00000000\n");
+    EXPECT_EQ(Slurp(s.dir / "progress.bad"), "kept from before");
+
+    // A name one ".bad" too long for the folder cannot be moved aside: nothing is written in
+    // this run, and the notice says so once.
+    const fs::path longFile = s.dir / std::string(252, 'p');
+    fs::create_symlink(longFile.filename(), longFile);
+    testing::internal::CaptureStderr();
+    ProgressOpen(longFile.string(), false);
+    SomeProgress();
+    ProgressLessonEnded();
+    ProgressAtExit();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("starting fresh; it cannot be moved aside, so no progress is kept in this run\n"),
+              std::string::npos);
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1);
+    EXPECT_TRUE(fs::is_symlink(longFile));
 }
 
 TEST_F(Progress, TheDefaultPlaceFollowsXdgAndHome) {
