@@ -13,8 +13,13 @@ enum class FileRead { Ok, Missing, NotRegular, TooLarge, Error };
 FileRead ReadRegularFile(const std::string& path, size_t maxBytes, std::vector<uint8_t>& out);
 
 // A new file of the program's own beside `target` (a unique name, created exclusively, never
-// through a link), open for writing. Returns its descriptor (-1 on failure) and its path.
+// through a link), open for writing and locked until closed. Returns its descriptor (-1 on
+// failure) and its path. The temporary files of earlier writes that were stopped go first.
 int CreateTemporaryBeside(const std::string& target, std::string& path);
+// Removes what stopped writes left beside `target`: only names of the form TARGET.XXXXXX (six
+// letters or digits), only regular files the user owns, only those older than a minute that no
+// write holds locked. Links, folders and every other name are left alone.
+void RemoveStaleTemporaries(const std::string& target);
 
 // Renames `from` to `to` unless `to` exists (then false with errno EEXIST): a file kept aside
 // never takes the place of one kept before.
