@@ -68,11 +68,29 @@ void SetLibraryBytes(const std::vector<uint8_t>& bytes) {
     libraryBytes[0] = libraryBytes.size() >= 2 ? 0xFF : 0;
 }
 
+bool LibraryStructureHolds(const std::vector<uint8_t>& file) {
+    // Each byte with the replies bit opens a list, each with the last bit closes one; the root
+    // list is open before the first byte and must close exactly at the last.
+    int open = 1;
+    for (size_t i = 0; i < file.size(); ++i) {
+        if (file[i] & kLibraryRepliesBit) ++open;
+        if (file[i] & kLibraryLastBit) --open;
+        if (open == 0) return i + 1 == file.size();
+    }
+    return false;
+}
+
 void ReadOpeningLibrary() {
+    static std::string toldPath;  // a damaged library is said once, not at every game
     std::vector<uint8_t> bytes;
-    // Anything but a regular file (a FIFO, a directory) means no library; only the first
-    // kMaxLibraryBytes bytes of a longer one are used.
-    if (ReadRegularFile(libraryPath, size_t(1) << 20, bytes) != FileRead::Ok) bytes.clear();
+    // Anything but a regular file (a FIFO, a directory) means no library, and so does one
+    // larger than a library can be or whose tree does not hold together.
+    const FileRead read = ReadRegularFile(libraryPath, kMaxLibraryBytes, bytes);
+    const bool damaged = read == FileRead::TooLarge || (read == FileRead::Ok && !LibraryStructureHolds(bytes));
+    if (damaged && toldPath != libraryPath)
+        std::fprintf(stderr, "the opening library %s is damaged: the engine plays without it\n", libraryPath.c_str());
+    if (damaged) toldPath = libraryPath;
+    if (damaged || read != FileRead::Ok) bytes.clear();
     SetLibraryBytes(bytes);
 }
 

@@ -20,8 +20,12 @@ extern int16_t libraryPlyLimit;            // the library is consulted while pli
 extern int16_t libraryFound;
 extern std::string libraryPath;        // the file ReadOpeningLibrary reads
 
-// Reads the library (at most kMaxLibraryBytes bytes); without one the engine searches.
+// Reads the library (at most kMaxLibraryBytes bytes); without one the engine searches. A file
+// whose tree does not hold together is none, said once on stderr.
 void ReadOpeningLibrary();
+// Whether a library file's bytes (without the root) are one whole tree: every list of
+// alternatives closed, the root's at the very last byte.
+bool LibraryStructureHolds(const std::vector<uint8_t>& file);
 // Uses the bytes given as the library (byte 0 is ignored); an empty table is none.
 void SetLibraryBytes(const std::vector<uint8_t>& bytes);
 // 1 when a library was read.

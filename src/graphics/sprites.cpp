@@ -49,18 +49,19 @@ namespace {
 // Larger than any set the program draws; a bigger "set" is not one of ours.
 constexpr size_t kMaxSetBytes = 8u << 20;
 
-// Whether sprite data starting at p reaches its end skip inside the file. The walk starts at
-// buffer offset 0, from which a sprite runs longest, so no drawing position can take it out.
-bool RunsEndInside(const std::vector<uint8_t>& data, size_t p) {
+// Whether sprite data starting at p reaches its end skip before `end` (the next entry, or the
+// end of the file). The walk starts at buffer offset 0, from which a sprite runs longest, so no
+// drawing position can take it out.
+bool RunsEndInside(const std::vector<uint8_t>& data, size_t p, size_t end) {
     uint32_t off = 0;
     for (;;) {
-        if (p + 2 > data.size()) return false;
+        if (p + 2 > end) return false;
         const uint32_t sum = off + Get16(data, p);
         p += 2;
         if (sum > 65535) return true;
-        if (p + 1 > data.size()) return false;
+        if (p + 1 > end) return false;
         const uint8_t len = data[p++];
-        if (p + len > data.size()) return false;
+        if (p + len > end) return false;
         p += len;
         off = (sum + len) & 0xFFFF;
     }
@@ -79,16 +80,20 @@ int16_t LoadSpriteSet(const std::string& name) {
     } catch (const std::bad_alloc&) {
         return -1;
     }
-    // The table must be whole, the palette inside the file, and every sprite's runs too.
+    // The header and the table hold together: the palette follows the table at once, each entry
+    // lies between its offset and the next one's, the last one inside the file, and every
+    // sprite's runs reach their end there. A count or an offset changed by damage breaks it.
     if (data.size() < 2) return -3;
     const uint16_t n = Get16(data, 0);
     if (n < 1 || 2 + 4 * size_t(n) > data.size()) return -3;
     std::vector<uint32_t> off(n);
+    for (uint16_t i = 0; i < n; ++i) off[i] = Get32(data, 2 + 4 * size_t(i));
+    if (off[0] != 2 + 4 * size_t(n)) return -3;
     for (uint16_t i = 0; i < n; ++i) {
-        off[i] = Get32(data, 2 + 4 * size_t(i));
+        const size_t end = i + 1 < n ? size_t(off[i + 1]) : data.size();
         const size_t need = i == 0 ? 768 : 4;
-        if (size_t(off[i]) + need > data.size()) return -3;
-        if (i > 0 && !RunsEndInside(data, size_t(off[i]) + 4)) return -3;
+        if (end > data.size() || size_t(off[i]) + need > end) return -3;
+        if (i > 0 && !RunsEndInside(data, size_t(off[i]) + 4, end)) return -3;
     }
     spriteSetFile = std::move(data);
     spriteEntryOffsets = std::move(off);

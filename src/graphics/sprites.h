@@ -5,7 +5,8 @@
 // File: u16 N, then N u32 offsets from the start of the file; entry 0 is a 768-byte palette
 // (6-bit components), entries 1..N-1 are sprites: 4 bytes nobody reads, then runs of
 // (u16 skip, u8 length, length pixels). A skip that takes the offset past 65,535 ends the
-// sprite. The whole table and every run are checked against the file, so a damaged set is
+// sprite. The palette follows the table at once and each entry lies before the next one's
+// offset; the whole table and every run are checked against the file, so a damaged set is
 // refused or drawn short, never read out of bounds.
 #pragma once
 #include <cstdint>

@@ -1,8 +1,10 @@
 // The opening library: the built OPENING.LIB against its text, following it in a game, and
 // libraries that are damaged or not ours.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -136,6 +138,48 @@ TEST(OpeningLibrary, DamagedOrForeignLibrariesOnlyMeanTheSearchPlays) {
             PlayText(m);
         }
     }
+}
+
+TEST(OpeningLibrary, AFileWhoseTreeDoesNotHoldTogetherIsNoLibraryAndIsSaidOnce) {
+    playfront::reset();
+    const std::string built = ReadText(PAWN_LIBRARY);
+    const std::string path = ::testing::TempDir() + "pawn-book-" + std::to_string(::getpid()) + ".lib";
+    const std::string savedPath = libraryPath;
+    libraryPath = path;
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"the first 10 bytes", built.substr(0, 10)},
+        {"all but the last byte", built.substr(0, built.size() - 1)},
+        {"a byte after the tree", built + '\x01'},
+        {"a tree that never closes", std::string(8, '\x40')},
+        {"nothing", ""},
+        {"larger than a library can be", std::string(kMaxLibraryBytes + 1, '\x81')},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << c.bytes;
+        libraryPath = path + c.what;  // each its own file, told once
+        std::rename(path.c_str(), libraryPath.c_str());
+        testing::internal::CaptureStderr();
+        ReadOpeningLibrary();
+        ReadOpeningLibrary();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "the opening library " + libraryPath + " is damaged: the engine plays without it\n")
+            << c.what;
+        EXPECT_FALSE(HasLibrary()) << c.what;
+        std::remove(libraryPath.c_str());
+    }
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << built;
+    libraryPath = path;
+    testing::internal::CaptureStderr();
+    ReadOpeningLibrary();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(HasLibrary());
+    std::remove(path.c_str());
+    libraryPath = savedPath;
+    SetLibraryBytes({});
 }
 
 TEST(OpeningLibrary, BookgenRefusesWhatTheLibraryCannotHold) {

@@ -1,5 +1,7 @@
 // Screen buffer, sprite sets and font: the rules the rest of the program builds on.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -223,6 +225,16 @@ TEST_F(Graphics, DamagedSetsAreRefused) {
     cutRun.resize(cutRun.size() - 3);  // the run announces 2 pixels, only 1 is left
     std::vector<uint8_t> noEnd = good;
     noEnd.resize(noEnd.size() - 2);  // the runs are whole but the end mark is gone
+    // A count that no longer matches the table: each entry is still inside the file.
+    std::vector<uint8_t> paletteOnly = good;
+    paletteOnly[0] = 1;
+    const std::vector<uint8_t> two = MakeSet({{0, 0, 1, 5, 0xFF, 0xFF}, {0, 0, 1, 6, 0xFF, 0xFF}});
+    std::vector<uint8_t> oneLess = two;
+    oneLess[0] = 2;
+    std::vector<uint8_t> swapped = two;  // sprites 1 and 2 change places in the table
+    std::swap_ranges(swapped.begin() + 6, swapped.begin() + 10, swapped.begin() + 10);
+    std::vector<uint8_t> overlap = two;  // sprite 2 starts inside sprite 1
+    overlap[10] = uint8_t(overlap[10] - 2);
     const std::vector<Case> cases{
         {"empty file", {}},
         {"one byte", {1}},
@@ -232,6 +244,10 @@ TEST_F(Graphics, DamagedSetsAreRefused) {
         {"palette cut short", shortPalette},
         {"a run cut short", cutRun},
         {"no end mark", noEnd},
+        {"a count of 1 before a table of 2", paletteOnly},
+        {"a count of 2 before a table of 3", oneLess},
+        {"offsets out of order", swapped},
+        {"a sprite inside the one before", overlap},
     };
     for (const Case& c : cases) {
         Write("spr/bad.spr", c.bytes);
@@ -240,6 +256,8 @@ TEST_F(Graphics, DamagedSetsAreRefused) {
     }
     Write("spr/good.spr", good);
     EXPECT_EQ(LoadSpriteSet("spr/good.spr"), 0);
+    Write("spr/two.spr", two);
+    EXPECT_EQ(LoadSpriteSet("spr/two.spr"), 0);
 }
 
 // What stands where a sprite set should be is not a file: the load fails at once with the
