@@ -101,8 +101,6 @@ void DrawPosition() {
 }
 
 void ShowMoveMade(const ChessMove& move) {
-    // The panel says whose turn it is before the piece slides.
-    ShowTurnAfterMove();
     const int16_t from = EngineToViewSquare(move.from), to = EngineToViewSquare(move.to);
     SlidePlayPiece(boardTurned, from, to);
     if (IsEnPassant(move)) {
@@ -116,6 +114,8 @@ void ShowMoveMade(const ChessMove& move) {
         CastlingRookSquares(move.to, rookTo, rookFrom);
         SlidePlayPiece(boardTurned, EngineToViewSquare(rookFrom), EngineToViewSquare(rookTo));
     }
+    // The panel says whose turn it is once the move stands on the board, before anyone thinks.
+    ShowTurnAfterMove();
 }
 
 void ShowMoveTakenBack(const ChessMove& move) {

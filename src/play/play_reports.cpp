@@ -115,7 +115,7 @@ void ShowTurnAfterMove() {
     // A hint is shown and taken back, and a replayed move leaves the turn to the user: the
     // driver reports those itself.
     if (pendingOption == kCommandHint || pendingOption == kCommandReplay) return;
-    // A move that ends the game says so at once, before its slide and its box.
+    // A move that ends the game says so as it lands, before its box.
     if (const int16_t end = MateOrStalemate()) {
         ShowGameFinished(end);
         return;
