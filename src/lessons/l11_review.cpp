@@ -1,6 +1,6 @@
 // Lesson 11, review exercises: en passant, giving check, castling twice, mate in one twice,
 // a favourable capture, defence twice and the double attack, one routine each, scored as one
-// series of ten with a grade at the end. The routines reuse the runners of the lessons they
+// series of ten that ends with its score. The routines reuse the runners of the lessons they
 // review: the en passant capture of lesson 3, the castling question of lesson 4, the move
 // and capture runners of the framework and lesson 9's answer display.
 #include "lessons/l11_review.h"
@@ -320,8 +320,8 @@ void RunLesson11Review() {
     ClearPanelNoRefresh();
     ClearBoardNoRefresh();
     if (CheckMenuRequest()) return;
+    // The review ends with its score alone, without a grade.
     Refresh();
-    WriteGrade(lesson11Percentage);
     WriteFinalScore(lesson11Total, lesson11Percentage);
     WaitBlinkingPressAnyKey();
 }
