@@ -81,6 +81,8 @@ bool SquareFromName(const std::string& name, int16_t& sq) {
     return true;
 }
 
+std::string SquareText(int16_t sq) { return {char('a' + sq % 8), char('1' + sq / 8)}; }
+
 bool ToInt(const std::string& s, long& v) {
     char* end = nullptr;
     v = std::strtol(s.c_str(), &end, 10);
@@ -202,6 +204,13 @@ void RunCheck(const Command& c) {
         ToInt(c.args[1], code);
         const int16_t got = BoardPieceAt(sq);
         if (got != code) Fail(c, "the square shows piece " + std::to_string(got));
+    } else if (v == "expect-frame") {
+        // The hot frames shown now, by square name ("none" without one).
+        std::string shown;
+        for (int16_t sq = 0; sq < 64; ++sq)
+            if (underHotFrames[size_t(sq)]) shown += std::string(shown.empty() ? "" : " ") + SquareText(sq);
+        if (shown.empty()) shown = "none";
+        if (shown != c.args[0]) Fail(c, "the hot frame stands on " + shown);
     } else if (v == "shot") {
         const std::string png = shots + "/" + c.args[0];
         if (!VidWritePng(png, 1)) Fail(c, "cannot write " + png);
@@ -301,7 +310,7 @@ int AtExit(int status) {
 // How many words each command takes, for the check at load time.
 int ArgumentCount(const std::string& v) {
     if (v == "key" || v == "type" || v == "clicksq" || v == "wait" || v == "expect-text" ||
-        v == "expect-no-text" || v == "shot" || v == "shot2" || v == "expect-exit")
+        v == "expect-no-text" || v == "shot" || v == "shot2" || v == "expect-exit" || v == "expect-frame")
         return 1;
     if (v == "click" || v == "mousedown" || v == "move" || v == "expect-line" || v == "expect-piece") return 2;
     if (v == "until-text") return -1;  // one or two
@@ -393,7 +402,7 @@ bool ScriptLoad(const std::string& path, const std::string& shotsDir) {
             const std::string& num = c.verb == "wait" ? c.args[0] : (c.args.size() == 2 ? c.args[1] : "0");
             if (!ToInt(num, ms) || ms < 0 || ms > kMaxScriptMs) return bad("a time in ms is 0 to 86400000");
         }
-        if ((c.verb == "clicksq" || c.verb == "expect-piece")) {
+        if (c.verb == "clicksq" || c.verb == "expect-piece" || (c.verb == "expect-frame" && c.args[0] != "none")) {
             int16_t sq;
             if (!SquareFromName(c.args[0], sq)) return bad("not a square");
         }

@@ -113,6 +113,10 @@ void StartSquareCursor() {
     if (mouseButtons == -1) cursorSquare = hotFrameSquare = 0;
 }
 
+void LiftSquareCursor() {
+    if (mouseButtons != -1) cursorSquare = hotFrameSquare = 70;  // on no square
+}
+
 int16_t TakeKeyOrClick() {
     if (TakeMousePresses()) return 1;
     if (!KbdHit()) return 0;

@@ -29,6 +29,10 @@ extern uint8_t menuRequested;                 // 1 when the last key read by Rea
 // Where the square cursor starts once the mouse is known: on a1 without a mouse, where keys
 // are the only way to pick a square; with one it stays off until a key moves it.
 void StartSquareCursor();
+// As a lesson opens: with a mouse the cursor is taken off the board, so that no frame is left
+// where the last visit clicked, away from the pointer, until the pointer or a key moves it.
+// Without one it stays where the keys left it.
+void LiftSquareCursor();
 // Reads one key; with wait 0 returns 0 at once when none waits. End is the user's request to
 // quit (ExitProgram(0): the quit question), and comes back as End when the user declines;
 // Alt+M sets menuRequested.

@@ -74,6 +74,7 @@ void PawnMain() {
         UseMenuPopupColours();
         chosenMenuLine = RunMenu(chosenMenuLine);
         UseLessonPopupColours();
+        LiftSquareCursor();
         if (chosenMenuLine >= 0 && chosenMenuLine < 24 && kLessonByMenuLine[size_t(chosenMenuLine)])
             kLessonByMenuLine[size_t(chosenMenuLine)]();
         CloseLessonScreen();
