@@ -11,8 +11,8 @@ endforeach()
 # Without a desktop session the window cannot open: one clear line and a non-zero status.
 add_test(NAME window.no_display
          COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=SDL_VIDEODRIVER
-                 $<TARGET_FILE:pawnschool>)
-set_tests_properties(window.no_display PROPERTIES WILL_FAIL FALSE PASS_REGULAR_EXPRESSION "--headless" TIMEOUT 20)
+                 ${CMAKE_CURRENT_SOURCE_DIR}/e2e/expect_run.sh nonzero "--headless" $<TARGET_FILE:pawnschool>)
+set_tests_properties(window.no_display PROPERTIES TIMEOUT 20)
 
 # The real window under Xvfb with real key and mouse events (skipped without Xvfb and xdotool).
 add_test(NAME window.smoke COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/window_smoke.sh $<TARGET_FILE:pawnschool>
@@ -21,10 +21,12 @@ set_tests_properties(window.smoke PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120 RUN
                      ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")  # X and SDL keep their own memory
 
 # A script with a number out of range is refused when it is read, with the line that has it.
+file(WRITE ${CMAKE_BINARY_DIR}/bad.script "expect-line 2147483647 x\n")
 add_test(NAME e2e.script_numbers_out_of_range
-         COMMAND sh -c "printf 'expect-line 2147483647 x\\n' > bad.script && $<TARGET_FILE:pawnschool> --headless --data ${PAWN_DATA_DIR} --script bad.script; test $? -eq 2"
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/expect_run.sh 2 "bad.script:1: a panel line is 1 to 13"
+                 $<TARGET_FILE:pawnschool> --headless --data ${PAWN_DATA_DIR} --script bad.script
          WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-set_tests_properties(e2e.script_numbers_out_of_range PROPERTIES PASS_REGULAR_EXPRESSION "bad.script:1: a panel line is 1 to 13")
+set_tests_properties(e2e.script_numbers_out_of_range PROPERTIES TIMEOUT 20)
 
 # A key wakes the window that sleeps in its wait (skipped without Xvfb and xdotool).
 add_test(NAME window.wake COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/window_wake.sh $<TARGET_FILE:pawnschool> ${PAWN_DATA_DIR})

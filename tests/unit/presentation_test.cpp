@@ -5,10 +5,12 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "board/board_view.h"
+#include "graphics/sprites.h"
 #include "lessons/framework/presentations.h"
 #include "platform/video.h"
 #include "user_feed.h"
@@ -52,6 +54,27 @@ Timeline::Event Shot(uint64_t ms, const std::string& name) {
     return {ms, [name] { EXPECT_TRUE(VidWritePng(std::string(PAWN_SHOTS_DIR) + "/" + name, 3)); }};
 }
 Timeline::Event Press(uint64_t ms) { return {ms, [] { KbdPush(' '); }}; }
+
+// Whether the visible picture shows sprite n of the loaded set at (x, y), every opaque pixel
+// of it, read from the set's runs as the file lays them out (u16 skip, u8 length, pixels).
+bool PictureShowsSprite(int x, int y, int n) {
+    if (n < 1 || n >= int(spriteEntryOffsets.size())) return false;
+    const std::vector<uint8_t>& f = spriteSetFile;
+    size_t p = spriteEntryOffsets[size_t(n)] + 4;
+    uint32_t at = uint32_t(y * 320 + x);
+    int opaque = 0;
+    while (p + 3 <= f.size()) {
+        at += uint32_t(f[p] | f[p + 1] << 8);
+        if (at > 65535) break;
+        const uint8_t len = f[p + 2];
+        p += 3;
+        for (int i = 0; i < len; ++i, ++at, ++opaque)
+            if (at >= uint32_t(kScreenBytes) || p + size_t(i) >= f.size() || VidPicture()[at] != f[p + size_t(i)])
+                return false;
+        p += len;
+    }
+    return opaque > 0;
+}
 
 class Presentation : public ::testing::Test {
 protected:
@@ -130,13 +153,21 @@ TEST_F(Presentation, TheTitleIsCentredOnTheBandAndThePieceSetsPaletteIsShown) {
 TEST_F(Presentation, EachPieceTurnsWithItsEmblemInTheCorners) {
     const char* sets[] = {"_king", "_quen", "_rook", "_bish", "_knig", "_pawn"};
     for (const char* s : sets) {
-        std::vector<Timeline::Event> shots;
-        for (int k : {1, 6, 11})
-            shots.push_back(Shot(uint64_t(fadeIn + Frames(k, 2) + 50),
-                                 std::string("piece") + s + "-" + std::to_string(k + 1) + ".png"));
-        shots.push_back(Press(uint64_t(fadeIn + Frames(12, 2))));
+        std::vector<Timeline::Event> moments;
+        for (int k : {1, 6, 11}) {
+            const std::string name = std::string("piece") + s + "-" + std::to_string(k + 1) + ".png";
+            moments.push_back({uint64_t(fadeIn + Frames(k, 2) + 50), [k, name, s] {
+                                   // The emblem (sprite 33) in each corner, the piece's frame k + 1 turning
+                                   // in the middle.
+                                   for (const auto& [x, y] : {std::pair{3, 3}, {3, 153}, {273, 3}, {273, 153}})
+                                       EXPECT_TRUE(PictureShowsSprite(x, y, 33)) << s << " corner " << x << "," << y;
+                                   EXPECT_TRUE(PictureShowsSprite(120, 50, k + 1)) << s << " frame " << k + 1;
+                                   EXPECT_TRUE(VidWritePng(std::string(PAWN_SHOTS_DIR) + "/" + name, 3));
+                               }});
+        }
+        moments.push_back(Press(uint64_t(fadeIn + Frames(12, 2))));
         const std::string set = std::string(".\\spr\\") + s + ".spr";
-        Play(shots, [&] { ShowPieceOpening(set.c_str(), "Presentation"); });
+        Play(moments, [&] { ShowPieceOpening(set.c_str(), "Presentation"); });
     }
 }
 
