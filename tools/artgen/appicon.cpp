@@ -40,6 +40,24 @@ Rgba TileColour(double x, double y, int n) {
     return c;
 }
 
+// An n-pixel PNG of the colour and cover pixel(x, y, colour, cover) gives each pixel.
+template <class Pixel>
+bool WriteIconPng(const std::string& path, int n, Pixel&& pixel) {
+    std::vector<uint8_t> rgba(size_t(n) * n * 4);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            Rgba c;
+            double a = 0;
+            pixel(x, y, c, a);
+            uint8_t* o = &rgba[(size_t(y) * n + x) * 4];
+            o[0] = uint8_t(std::clamp(c.r, 0.f, 255.f) + 0.5f);
+            o[1] = uint8_t(std::clamp(c.g, 0.f, 255.f) + 0.5f);
+            o[2] = uint8_t(std::clamp(c.b, 0.f, 255.f) + 0.5f);
+            o[3] = uint8_t(std::lround(std::clamp(a, 0.0, 1.0) * 255));
+        }
+    return WritePngRgba(path, n, n, rgba);
+}
+
 // The small pictures as a grid of letters: K the cap's lit edge, k the cap, w i v the ivory
 // lit, half lit and in shade, o the dark outline, g G the tassel and its knob, '.' the tile.
 
@@ -117,19 +135,11 @@ Rgba SmallPawnColour(char c) {
 
 bool WriteSmallIcon(const std::string& path, int n) {
     const std::vector<std::string> pawn = SmallPawn(n);
-    std::vector<uint8_t> rgba(size_t(n) * n * 4);
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x) {
-            const char p = pawn[size_t(y)][size_t(x)];
-            const Rgba c = p == '.' ? TileColour(x + 0.5, y + 0.5, n) : SmallPawnColour(p);
-            const double a = p == '.' ? TileCover(x + 0.5, y + 0.5, n) : 1.0;
-            uint8_t* o = &rgba[(size_t(y) * n + x) * 4];
-            o[0] = uint8_t(std::clamp(c.r, 0.f, 255.f) + 0.5f);
-            o[1] = uint8_t(std::clamp(c.g, 0.f, 255.f) + 0.5f);
-            o[2] = uint8_t(std::clamp(c.b, 0.f, 255.f) + 0.5f);
-            o[3] = uint8_t(std::lround(std::clamp(a, 0.0, 1.0) * 255));
-        }
-    return WritePngRgba(path, n, n, rgba);
+    return WriteIconPng(path, n, [&](int x, int y, Rgba& c, double& a) {
+        const char p = pawn[size_t(y)][size_t(x)];
+        c = p == '.' ? TileColour(x + 0.5, y + 0.5, n) : SmallPawnColour(p);
+        a = p == '.' ? TileCover(x + 0.5, y + 0.5, n) : 1.0;
+    });
 }
 
 bool WriteIcon(const std::string& path, int n) {
@@ -146,20 +156,12 @@ bool WriteIcon(const std::string& path, int n) {
     Render r(n, n, n < 64 ? 8 : 4);
     r.Draw(pawn, cam);
     const std::vector<Rgba> piece = r.Shade(pawn, cam, [](const Surface& s) { return ShadeMaterial(s.mat, s); });
-    std::vector<uint8_t> rgba(size_t(n) * n * 4);
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x) {
-            const Rgba& p = piece[size_t(y) * n + x];
-            const Rgba c = Mix(TileColour(x + 0.5, y + 0.5, n), p, p.a);
-            // The pawn may stand out of the tile's rounded corners; it is never cut by them.
-            const double a = std::max(TileCover(x + 0.5, y + 0.5, n), double(p.a));
-            uint8_t* o = &rgba[(size_t(y) * n + x) * 4];
-            o[0] = uint8_t(std::clamp(c.r, 0.f, 255.f) + 0.5f);
-            o[1] = uint8_t(std::clamp(c.g, 0.f, 255.f) + 0.5f);
-            o[2] = uint8_t(std::clamp(c.b, 0.f, 255.f) + 0.5f);
-            o[3] = uint8_t(std::lround(std::clamp(a, 0.0, 1.0) * 255));
-        }
-    return WritePngRgba(path, n, n, rgba);
+    return WriteIconPng(path, n, [&](int x, int y, Rgba& c, double& a) {
+        const Rgba& p = piece[size_t(y) * n + x];
+        c = Mix(TileColour(x + 0.5, y + 0.5, n), p, p.a);
+        // The pawn may stand out of the tile's rounded corners; it is never cut by them.
+        a = std::max(TileCover(x + 0.5, y + 0.5, n), double(p.a));
+    });
 }
 }  // namespace
 }  // namespace stage
