@@ -105,13 +105,16 @@ std::vector<std::string> SmallPawn(int n) {
         }
     }
     const auto ivory = [&](int x, int y) {
-        return x >= 0 && y >= 0 && x < n && y < n && std::string_view("wiv").find(g[size_t(y)][size_t(x)]) != std::string_view::npos;
+        if (x < 0 || y < 0 || x >= n || y >= n) return false;
+        const char c = g[size_t(y)][size_t(x)];
+        return c == 'w' || c == 'i' || c == 'v';
     };
     // A dark line round the ivory, so that it reads on the board strip too.
     std::vector<std::string> out = g;
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x)
-            if (g[size_t(y)][size_t(x)] == '.' && (ivory(x - 1, y) || ivory(x + 1, y) || ivory(x, y - 1) || ivory(x, y + 1)))
+            if (g[size_t(y)][size_t(x)] == '.' &&
+                (ivory(x - 1, y) || ivory(x + 1, y) || ivory(x, y - 1) || ivory(x, y + 1)))
                 out[size_t(y)][size_t(x)] = 'o';
     // The tassel hangs from the cap's right corner, with a knob at its end.
     const int tasselX = n / 2 + int(std::lround(0.36 * n)) - 1;
