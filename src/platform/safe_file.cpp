@@ -103,9 +103,11 @@ int CreateTemporaryBeside(const std::string& target, std::string& path) {
 }
 
 bool RenameWithoutReplacing(const std::string& from, const std::string& to) {
+#ifdef RENAME_NOREPLACE
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
     if (errno != EINVAL && errno != ENOSYS) return false;
-    // A file system without the flag: look first (the folder is the user's own).
+#endif
+    // A file system (or a C library) without the flag: look first (the folder is the user's own).
     struct stat st {};
     if (::lstat(to.c_str(), &st) == 0) {
         errno = EEXIST;
