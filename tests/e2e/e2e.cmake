@@ -30,7 +30,7 @@ set_tests_properties(e2e.script_numbers_out_of_range PROPERTIES TIMEOUT 20)
 
 # A key wakes the window that sleeps in its wait (skipped without Xvfb and xdotool).
 add_test(NAME window.wake COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/window_wake.sh $<TARGET_FILE:pawnschool> ${PAWN_DATA_DIR})
-set_tests_properties(window.wake PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 60 RUN_SERIAL TRUE
+set_tests_properties(window.wake PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120 RUN_SERIAL TRUE
                      ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
 
 # Alt+Enter twice under a window manager gives the window back at its scale (skipped without

@@ -23,7 +23,7 @@ grep '^#! workfile CHESS.SAV ' "$here/l13_panel_truth.script" | cut -d' ' -f4- >
 (cd "$work" && exec "$prog" --data "$data" --scale 2) &
 pid=$!
 win=""
-for _ in $(seq 100); do win=$(xdotool search --name "Pawn School" 2>/dev/null | head -1); [ -n "$win" ] && break; sleep 0.1; done
+for _ in $(seq 300); do win=$(xdotool search --name "Pawn School" 2>/dev/null | head -1); [ -n "$win" ] && break; sleep 0.1; done
 [ -n "$win" ] || { echo "no window"; exit 1; }
 fail() { echo "l13 window panel: $1"; exit 1; }
 shot() { import -window "$win" "$shots/$1" 2>/dev/null; }

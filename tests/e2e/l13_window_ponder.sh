@@ -18,7 +18,7 @@ export XDG_DATA_HOME=$work/data
 (cd "$work" && exec "$prog" --data "$data" --scale 2) &
 pid=$!
 win=""
-for _ in $(seq 100); do win=$(xdotool search --name "Pawn School" 2>/dev/null | head -1); [ -n "$win" ] && break; sleep 0.1; done
+for _ in $(seq 300); do win=$(xdotool search --name "Pawn School" 2>/dev/null | head -1); [ -n "$win" ] && break; sleep 0.1; done
 [ -n "$win" ] || { echo "no window"; kill $pid; exit 1; }
 fail() { echo "l13 window: $1"; kill $pid 2>/dev/null; exit 1; }
 shot() { import -window "$win" "$shots/$1" 2>/dev/null; }

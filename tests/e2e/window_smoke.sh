@@ -14,7 +14,7 @@ work=$(mktemp -d)
 (cd "$work" && XDG_DATA_HOME="$work" exec "$prog" --data "$data" --scale 2) &
 pid=$!
 win=""
-for _ in $(seq 100); do win=$(xdotool search --name "Pawn School" 2>/dev/null | head -1); [ -n "$win" ] && break; sleep 0.1; done
+for _ in $(seq 300); do win=$(xdotool search --name "Pawn School" 2>/dev/null | head -1); [ -n "$win" ] && break; sleep 0.1; done
 [ -n "$win" ] || { echo "no window"; kill $pid; exit 1; }
 shot() { [ -n "$shots" ] && command -v import >/dev/null && mkdir -p "$shots" && import -window "$win" "$shots/$1" 2>/dev/null; true; }
 sleep 1

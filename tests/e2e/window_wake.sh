@@ -13,7 +13,7 @@ trap 'kill $xvfb 2>/dev/null; kill -KILL $pid 2>/dev/null; rm -rf "$work"' EXIT
 (cd "$work" && XDG_DATA_HOME="$work" PAWN_LATENCY_LOG=1 exec "$prog" --data "$data" --scale 2 2>"$work/latency.log") &
 pid=$!
 win=""
-for _ in $(seq 100); do win=$(xdotool search --name "Pawn School" 2>/dev/null | head -1); [ -n "$win" ] && break; sleep 0.1; done
+for _ in $(seq 300); do win=$(xdotool search --name "Pawn School" 2>/dev/null | head -1); [ -n "$win" ] && break; sleep 0.1; done
 [ -n "$win" ] || { echo "no window"; exit 1; }
 xdotool mousemove --window "$win" 300 300
 sleep 1

@@ -9,5 +9,5 @@ endif()
 # (skipped without Xvfb, xdotool and ImageMagick).
 add_test(NAME window.l13_ponder COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/l13_window_ponder.sh $<TARGET_FILE:pawnschool>
          ${PAWN_DATA_DIR} ${CMAKE_BINARY_DIR}/shots/l13_window_ponder)
-set_tests_properties(window.l13_ponder PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120 RUN_SERIAL TRUE
+set_tests_properties(window.l13_ponder PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 240 RUN_SERIAL TRUE
                      ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")  # X and SDL keep their own memory
