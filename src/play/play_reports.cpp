@@ -45,7 +45,8 @@ int16_t engineColour = 0;
 bool GameFinished() { return gameEnded != 0; }
 
 void ShowGameFinished(int16_t cause = endCause) {
-    if (const int16_t l = ReportLine(kToMove)) WriteWrappedText(l, Localized(cause == 1 ? kGameCheckmate : kGameDraw));
+    if (const int16_t l = ReportLine(kToMove))
+        WriteWrappedText(l, Localized(cause == 1 ? kGameCheckmate : kGameStalemate));
     if (const int16_t l = ReportLine(kWaiting)) {
         ClearPanelLineNoRefresh(l);
         ClearPanelLineNoRefresh(int16_t(l + 1));
@@ -219,7 +220,7 @@ void ShowComment(GameComment kind, int16_t n) {
         case GameComment::Stalemate:
             // The panel says that the game is over before the box tells how.
             ShowGameFinished();
-            ShowPlayMessage(kind == GameComment::Checkmate ? kGameCheckmate : kGameDraw);
+            ShowPlayMessage(kind == GameComment::Checkmate ? kGameCheckmate : kGameStalemate);
             break;
         case GameComment::MateIn:
             std::snprintf(s, sizeof s, Localized(n == 1 ? kGameMateInOneMove : kGameMateInMoves), int(n));
