@@ -69,6 +69,9 @@ extern const std::array<const char*, 24> kMenuNumbers;
 // Every table of the two areas above, for the checks that each text fits its place.
 extern const std::array<const LangText*, 21> kFrameworkTexts;
 
+// ---- Credits screen ----
+extern const LangText kCreditsSoundKey;  // "F9 turns the sound on and off"
+
 // ---- Lessons: each lesson's tables follow here in its own section ----
 
 // ---- Lesson 1: the chessboard ----
