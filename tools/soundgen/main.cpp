@@ -52,7 +52,7 @@ void Knock(Samples& s, double start, double freq, double gain, double decay) {
             v += kLevels[p] * std::sin(2 * kPi * freq * kRatios[p] * t) * std::exp(-t * (1 + p) / decay);
         low += 0.25 * (noise.Next() - low);
         v += 0.6 * low * std::exp(-t / 0.004);
-        s[from + i] += gain * Rise(t, 0.0015) * v;
+        s[from + i] += gain * Rise(t, 0.003) * v;
     }
 }
 

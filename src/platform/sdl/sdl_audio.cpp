@@ -3,11 +3,14 @@
 // screen has no audio thread running at all, and the program itself never waits for the
 // device: asking for a sound only puts it on the list the callback mixes.
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -33,6 +36,18 @@ bool started = false, stopping = false, failed = false;
 SDL_AudioDeviceID device = 0;
 bool logDevice = false;
 
+// Sounds that play together may add up past their own peaks: above the knee the sum bends
+// smoothly towards the ceiling, so the output never passes -6 dBFS and a single sound (peaks
+// at -9 dBFS or lower) passes unchanged.
+constexpr double kKnee = 12000, kCeiling = 16300;
+
+int16_t Limit(int32_t v) {
+    const double a = std::abs(double(v));
+    if (a <= kKnee) return int16_t(v);
+    const double bent = kKnee + (kCeiling - kKnee) * std::tanh((a - kKnee) / (kCeiling - kKnee));
+    return int16_t(v < 0 ? -bent : bent);
+}
+
 void Mix(void*, Uint8* stream, int len) {
     auto* out = reinterpret_cast<int16_t*>(stream);
     const size_t n = size_t(len) / 2;
@@ -43,17 +58,32 @@ void Mix(void*, Uint8* stream, int len) {
         for (size_t i = 0; i < take; ++i) mix[i] += (*v.samples)[v.at + i];
         v.at += take;
     }
-    for (size_t i = 0; i < n; ++i) out[i] = int16_t(std::clamp<int32_t>(mix[i], -32768, 32767));
+    for (size_t i = 0; i < n; ++i) out[i] = Limit(mix[i]);
     const size_t before = voices.size();
     std::erase_if(voices, [](const Voice& v) { return v.at >= v.samples->size(); });
     if (before && voices.empty()) wake.notify_all();
 }
 
+// ALSA's library, which SDL may load, prints its own lines on stderr when it finds no sound
+// card; a machine without sound should hear one line from us and nothing more.
+extern "C" void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietAlsa() {
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_NOLOAD);
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (auto set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"))) set(IgnoreAlsaError);
+    dlclose(alsa);
+}
+
 // Opens the device; false when there is none (said once on stderr).
 bool OpenDevice() {
-    if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::fprintf(stderr, "pawnschool: no sound (%s); playing silent\n", SDL_GetError());
-        return false;
+    if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            std::fprintf(stderr, "pawnschool: no sound (%s); playing silent\n", SDL_GetError());
+            return false;
+        }
+        QuietAlsa();
     }
     SDL_AudioSpec want{};
     want.freq = int(kSoundRate);
@@ -77,6 +107,8 @@ bool OpenDevice() {
 void CloseDevice(std::unique_lock<std::mutex>& hold) {
     const SDL_AudioDeviceID d = device;
     device = 0;
+    if (logDevice)
+        std::fprintf(stderr, "sound device closing at %llu us\n", static_cast<unsigned long long>(plat::SdlMicros()));
     // Closing waits for the callback, which takes the lock.
     hold.unlock();
     SDL_CloseAudioDevice(d);
@@ -106,10 +138,23 @@ void Run() {
     }
     if (device != 0) CloseDevice(hold);
 }
+
+// An exit that does not pass through the shutdown (the X server gone, say) still stops the
+// thread before the statics it uses go.
+void StopWorker() {
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        stopping = true;
+        wake.notify_all();
+    }
+    if (worker.joinable()) worker.join();
+}
 }  // namespace
 
 namespace plat {
 void SdlAudioStart() {
+    static const bool stopAtExit = std::atexit(StopWorker) == 0;
+    (void)stopAtExit;
     std::lock_guard<std::mutex> hold(lock);
     if (started) return;
     logDevice = std::getenv("PAWN_SOUND_LOG") != nullptr;
@@ -135,10 +180,8 @@ void SdlAudioShutdown() {
     {
         std::lock_guard<std::mutex> hold(lock);
         if (!started) return;
-        stopping = true;
-        wake.notify_all();
     }
-    worker.join();
+    StopWorker();
     std::lock_guard<std::mutex> hold(lock);
     started = false;
     voices.clear();
