@@ -198,6 +198,15 @@ std::string SoundsSince(size_t from) {
     return out;
 }
 
+// How many sounds have been heard up to and with the first of that name after `from`; 0 when
+// it has not been heard.
+size_t SoundHeardAfter(size_t from, const std::string& name) {
+    const auto& heard = SndHeard();
+    for (size_t i = from; i < heard.size(); ++i)
+        if (SoundName(heard[i].sound) == name) return i + 1;
+    return 0;
+}
+
 void RunCheck(const Command& c) {
     const std::string& v = c.verb;
     if (v == "expect-sound" || v == "expect-no-sound") {
@@ -276,38 +285,24 @@ void Pump(bool idle) {
             ++nextCommand;
             continue;
         }
-        if (c.verb == "until-sound") {
-            // Runs until the sound is heard (checked at every poll); the sounds up to it are
-            // checked then.
+        if (c.verb == "until-text" || c.verb == "until-sound") {
+            // Runs until the text is on screen or the sound has been heard (an until-sound
+            // counts as a sound check: the sounds up to the one it waits for are checked).
             long ms = 60000;
             if (c.args.size() > 1) ToInt(c.args[1], ms);
             if (!waiting) {
                 waiting = true;
                 deadline = TimMicros() + uint64_t(ms) * 1000;
             }
-            const auto& heard = SndHeard();
-            size_t found = soundsChecked;
-            while (found < heard.size() && SoundName(heard[found].sound) != c.args[0]) ++found;
-            if (found == heard.size()) {
-                if (TimMicros() > deadline) Fail(c, "the sound did not come; heard: " + SoundsSince(soundsChecked));
+            const bool text = c.verb == "until-text";
+            const size_t heard = text ? 0 : SoundHeardAfter(soundsChecked, c.args[0]);
+            if (text ? !TextOnScreen(c.args[0]) : heard == 0) {
+                if (TimMicros() > deadline)
+                    Fail(c, text ? "the text did not come"
+                                 : "the sound did not come; heard: " + SoundsSince(soundsChecked));
                 return;
             }
-            soundsChecked = found + 1;
-            waiting = false;
-            ++nextCommand;
-            continue;
-        }
-        if (c.verb == "until-text") {
-            long ms = 60000;
-            if (c.args.size() > 1) ToInt(c.args[1], ms);
-            if (!waiting) {
-                waiting = true;
-                deadline = TimMicros() + uint64_t(ms) * 1000;
-            }
-            if (!TextOnScreen(c.args[0])) {
-                if (TimMicros() > deadline) Fail(c, "the text did not come");
-                return;
-            }
+            if (!text) soundsChecked = heard;
             waiting = false;
             ++nextCommand;
             continue;

@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -82,88 +81,57 @@ void Hum(Samples& s, double start, double freq, double gain, double length) {
     }
 }
 
+// A voice of a score: which instrument, when it starts, its pitch and loudness, and its time
+// (a knock's decay, a bell's ring, a hum's length), in seconds.
+enum class Voice { knock, bell, hum };
+struct Note {
+    Voice voice;
+    double start, freq, gain, time;
+};
+
 struct SoundScore {
     const char* name;
     double seconds;
     double peakDb;  // the loudest sample, in dB below full scale
-    std::function<void(Samples&)> play;
+    std::vector<Note> notes;
 };
 
 // Note frequencies used below.
 constexpr double C4 = 261.63, E4 = 329.63, G4 = 392.00, A4 = 440.00, C5 = 523.25, D5 = 587.33, E5 = 659.26,
                  G5 = 783.99, B5 = 987.77, C6 = 1046.50, E6 = 1318.51, G6 = 1567.98;
+constexpr Voice K = Voice::knock, B = Voice::bell, H = Voice::hum;
 
 const std::vector<SoundScore> kScores{
-    {"move", 0.16, -12, [](Samples& s) { Knock(s, 0, 520, 1, 0.018); }},
-    {"capture", 0.24, -10,
-     [](Samples& s) {
-         Knock(s, 0, 400, 1, 0.022);
-         Knock(s, 0.035, 690, 0.7, 0.016);
-     }},
-    {"castle", 0.30, -12,
-     [](Samples& s) {
-         Knock(s, 0, 540, 1, 0.018);
-         Knock(s, 0.13, 470, 0.9, 0.018);
-     }},
-    {"check", 0.60, -10,
-     [](Samples& s) {
-         Bell(s, 0, B5, 0.8, 0.16);
-         Bell(s, 0.12, E6, 1, 0.2);
-     }},
+    {"move", 0.16, -12, {{K, 0, 520, 1, 0.018}}},
+    {"capture", 0.24, -10, {{K, 0, 400, 1, 0.022}, {K, 0.035, 690, 0.7, 0.016}}},
+    {"castle", 0.30, -12, {{K, 0, 540, 1, 0.018}, {K, 0.13, 470, 0.9, 0.018}}},
+    {"check", 0.60, -10, {{B, 0, B5, 0.8, 0.16}, {B, 0.12, E6, 1, 0.2}}},
     {"checkmate", 0.98, -9,
-     [](Samples& s) {
-         Bell(s, 0, G5, 0.9, 0.2);
-         Bell(s, 0.18, E5, 0.9, 0.2);
-         Bell(s, 0.36, C5, 1, 0.3);
-         Bell(s, 0.36, G4, 0.5, 0.3);
-     }},
-    {"draw", 0.85, -11,
-     [](Samples& s) {
-         Hum(s, 0, A4, 0.8, 0.4);
-         Hum(s, 0.3, E4, 0.7, 0.55);
-         Hum(s, 0.3, A4, 0.4, 0.55);
-     }},
-    {"right", 0.62, -10,
-     [](Samples& s) {
-         Bell(s, 0, C6, 0.7, 0.14);
-         Bell(s, 0.07, E6, 0.7, 0.14);
-         Bell(s, 0.14, G6, 0.8, 0.22);
-     }},
-    {"wrong", 0.50, -13,
-     [](Samples& s) {
-         Hum(s, 0, E4, 0.9, 0.2);
-         Hum(s, 0.17, C4, 1, 0.32);
-     }},
-    {"help", 0.55, -13,
-     [](Samples& s) {
-         Bell(s, 0, E6, 0.6, 0.18);
-         Bell(s, 0.004, E6 * 1.004, 0.4, 0.18);
-         Bell(s, 0.09, B5, 0.5, 0.2);
-     }},
-    {"icon", 0.06, -15, [](Samples& s) { Knock(s, 0, 1750, 1, 0.006); }},
+     {{B, 0, G5, 0.9, 0.2}, {B, 0.18, E5, 0.9, 0.2}, {B, 0.36, C5, 1, 0.3}, {B, 0.36, G4, 0.5, 0.3}}},
+    {"draw", 0.85, -11, {{H, 0, A4, 0.8, 0.4}, {H, 0.3, E4, 0.7, 0.55}, {H, 0.3, A4, 0.4, 0.55}}},
+    {"right", 0.62, -10, {{B, 0, C6, 0.7, 0.14}, {B, 0.07, E6, 0.7, 0.14}, {B, 0.14, G6, 0.8, 0.22}}},
+    {"wrong", 0.50, -13, {{H, 0, E4, 0.9, 0.2}, {H, 0.17, C4, 1, 0.32}}},
+    {"help", 0.55, -13, {{B, 0, E6, 0.6, 0.18}, {B, 0.004, E6 * 1.004, 0.4, 0.18}, {B, 0.09, B5, 0.5, 0.2}}},
+    {"icon", 0.06, -15, {{K, 0, 1750, 1, 0.006}}},
     {"series-good", 1.9, -9,
-     [](Samples& s) {
-         Bell(s, 0, C5, 0.7, 0.25);
-         Bell(s, 0.15, E5, 0.7, 0.25);
-         Bell(s, 0.30, G5, 0.7, 0.25);
-         Bell(s, 0.45, C6, 0.8, 0.45);
-         Bell(s, 0.45, G5, 0.4, 0.45);
-         Bell(s, 0.45, E5, 0.4, 0.45);
-     }},
-    {"series-poor", 1.5, -14,
-     [](Samples& s) {
-         Hum(s, 0, G4, 0.7, 0.45);
-         Hum(s, 0.35, E4, 0.7, 0.5);
-         Hum(s, 0.75, C4, 0.8, 0.7);
-     }},
+     {{B, 0, C5, 0.7, 0.25},
+      {B, 0.15, E5, 0.7, 0.25},
+      {B, 0.30, G5, 0.7, 0.25},
+      {B, 0.45, C6, 0.8, 0.45},
+      {B, 0.45, G5, 0.4, 0.45},
+      {B, 0.45, E5, 0.4, 0.45}}},
+    {"series-poor", 1.5, -14, {{H, 0, G4, 0.7, 0.45}, {H, 0.35, E4, 0.7, 0.5}, {H, 0.75, C4, 0.8, 0.7}}},
     {"game-start", 0.75, -11,
-     [](Samples& s) {
-         Bell(s, 0, G4, 0.7, 0.18);
-         Bell(s, 0.16, C5, 0.8, 0.2);
-         Bell(s, 0.32, D5, 0.5, 0.1);
-         Bell(s, 0.40, G5, 0.7, 0.26);
-     }},
+     {{B, 0, G4, 0.7, 0.18}, {B, 0.16, C5, 0.8, 0.2}, {B, 0.32, D5, 0.5, 0.1}, {B, 0.40, G5, 0.7, 0.26}}},
 };
+
+void Play(Samples& s, const Note& n) {
+    switch (n.voice) {
+        case Voice::knock: Knock(s, n.start, n.freq, n.gain, n.time); break;
+        case Voice::bell: Bell(s, n.start, n.freq, n.gain, n.time); break;
+        case Voice::hum: Hum(s, n.start, n.freq, n.gain, n.time); break;
+    }
+}
 
 // The last 25 ms fall to silence, then the whole is scaled to its peak.
 std::vector<int16_t> Finish(Samples s, double peakDb) {
@@ -216,7 +184,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(dir, ec);
     for (const SoundScore& score : kScores) {
         Samples s(At(score.seconds), 0.0);
-        score.play(s);
+        for (const Note& n : score.notes) Play(s, n);
         const std::string bytes = Wav(Finish(std::move(s), score.peakDb));
         const std::filesystem::path path = dir / (std::string(score.name) + ".wav");
         std::ofstream f(path, std::ios::binary);
