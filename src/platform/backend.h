@@ -22,6 +22,9 @@ void SdlAudioStart();
 void SdlAudioPlay(const std::vector<int16_t>& samples);  // the samples outlive the run
 void SdlAudioStopAll();
 void SdlAudioShutdown();
+// Sounds that play together may add up past their own peaks: the sum of the samples at one
+// moment, brought under -6 dBFS; a single sound (peaks at -9 dBFS or lower) passes unchanged.
+int16_t LimitMix(int32_t sum);
 
 // Headless backend
 void HlInit();

@@ -3,6 +3,7 @@
 #include "platform/sound.h"
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -133,3 +134,15 @@ bool SndMuted() { return muted; }
 void SndToggleMute() { SndSetMuted(!muted); }
 
 const std::vector<HeardSound>& SndHeard() { return heard; }
+
+namespace plat {
+// Above the knee the sum bends smoothly towards the ceiling, just under -6 dBFS.
+constexpr double kKnee = 12000, kCeiling = 16300;
+
+int16_t LimitMix(int32_t sum) {
+    const double a = std::abs(double(sum));
+    if (a <= kKnee) return int16_t(sum);
+    const double bent = kKnee + (kCeiling - kKnee) * std::tanh((a - kKnee) / (kCeiling - kKnee));
+    return int16_t(sum < 0 ? -bent : bent);
+}
+}  // namespace plat

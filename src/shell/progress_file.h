@@ -19,8 +19,9 @@ extern int16_t keptLanguage;
 extern bool keptSoundOff;
 
 // Reads a progress text. Only a text sound from its first line to its last changes anything:
-// then the lessons' state, chosenMenuLine, menuLineMarked, keptLanguage and keptSoundOff are set from it and the result is
-// Loaded; otherwise Foreign or Damaged with the reason in `why`, and nothing has changed.
+// then the lessons' state, chosenMenuLine, menuLineMarked, keptLanguage and keptSoundOff are
+// set from it and the result is Loaded; otherwise Foreign or Damaged with the reason in `why`,
+// and nothing has changed.
 ProgressStatus ProgressRead(std::string_view text, std::string& why);
 // The state now, as the text of a progress file.
 std::string ProgressWrite();

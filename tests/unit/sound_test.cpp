@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend.h"
+#include "platform/data_files.h"
 #include "platform/headless.h"
 #include "platform/keyboard.h"
 #include "platform/platform.h"
@@ -152,7 +154,22 @@ TEST(BuiltSounds, AreShortSoftAtBothEndsAndBelowMinusSixDbfs) {
     EXPECT_FALSE(SoundByName("beep", none));
 }
 
+TEST(Mixing, SoundsTogetherStayUnderMinusSixDbfsAndOneAlonePassesUnchanged) {
+    const int32_t limit = int32_t(32767 * std::pow(10.0, -6.0 / 20));
+    const int32_t alone = int32_t(32767 * std::pow(10.0, -9.0 / 20));  // the loudest sound's peak
+    for (const int32_t v : {0, 1, -1, 5000, -5000, alone, -alone}) EXPECT_EQ(plat::LimitMix(v), v);
+    int16_t last = 0;
+    for (int32_t sum = alone; sum <= 4 * 32767; sum += 97) {  // up to four sounds at full scale
+        const int16_t out = plat::LimitMix(sum);
+        EXPECT_LT(out, limit) << sum;
+        EXPECT_EQ(plat::LimitMix(-sum), -out) << sum;
+        EXPECT_GE(out, last) << "not smooth at " << sum;
+        last = out;
+    }
+}
+
 TEST(HeadlessSound, EachSoundIsWrittenDownWithItsTimeAndTheMuteKeyIsNoKey) {
+    FilSetDataDir(PAWN_DATA_DIR);
     PlatOptions o;
     o.headless = true;
     PlatInit(o);

@@ -36,18 +36,6 @@ bool started = false, stopping = false, failed = false;
 SDL_AudioDeviceID device = 0;
 bool logDevice = false;
 
-// Sounds that play together may add up past their own peaks: above the knee the sum bends
-// smoothly towards the ceiling, so the output never passes -6 dBFS and a single sound (peaks
-// at -9 dBFS or lower) passes unchanged.
-constexpr double kKnee = 12000, kCeiling = 16300;
-
-int16_t Limit(int32_t v) {
-    const double a = std::abs(double(v));
-    if (a <= kKnee) return int16_t(v);
-    const double bent = kKnee + (kCeiling - kKnee) * std::tanh((a - kKnee) / (kCeiling - kKnee));
-    return int16_t(v < 0 ? -bent : bent);
-}
-
 void Mix(void*, Uint8* stream, int len) {
     auto* out = reinterpret_cast<int16_t*>(stream);
     const size_t n = size_t(len) / 2;
@@ -58,7 +46,7 @@ void Mix(void*, Uint8* stream, int len) {
         for (size_t i = 0; i < take; ++i) mix[i] += (*v.samples)[v.at + i];
         v.at += take;
     }
-    for (size_t i = 0; i < n; ++i) out[i] = Limit(mix[i]);
+    for (size_t i = 0; i < n; ++i) out[i] = plat::LimitMix(mix[i]);
     const size_t before = voices.size();
     std::erase_if(voices, [](const Voice& v) { return v.at >= v.samples->size(); });
     if (before && voices.empty()) wake.notify_all();
