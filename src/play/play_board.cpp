@@ -110,10 +110,10 @@ void ShowMoveMade(const ChessMove& move) {
                            DrawnSquare(boardTurned, EngineToViewSquare(rookFrom)),
                            DrawnSquare(boardTurned, EngineToViewSquare(rookTo)));
         fastMoves = 0;
-        return;
+    } else {
+        // The pawn taken en passant is heard going as the capture.
+        SlidePlayPiece(boardTurned, from, to, IsEnPassant(move) ? Sound::none : Sound::move);
     }
-    // The pawn taken en passant is heard going as the capture.
-    SlidePlayPiece(boardTurned, from, to, IsEnPassant(move) ? Sound::none : Sound::move);
     if (IsEnPassant(move)) {
         ClearPlayPiece(boardTurned, EnPassantVictimSquare(move));
         SndPlay(Sound::capture);
