@@ -5,7 +5,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 DEBS  := cmake g++ clang make pkg-config libsdl2-dev libpng-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev python3 xvfb xdotool \
-         openbox imagemagick desktop-file-utils appstream-util man-db gettext sox
+         openbox imagemagick desktop-file-utils appstream-util man-db gettext sox pgn-extract
 
 .PHONY: run test build deps configure bench clean asan fuzz install package ladder po-update
 

@@ -1,5 +1,7 @@
 #include "engine/commands.h"
 
+#include "engine/pgn.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -15,9 +17,9 @@ int16_t optionRead = 0;
 namespace {
 
 // The word of each option.
-constexpr std::array<const char*, 14> kOptionWords = {"QUIT",     "NEWGAME",  "TURNBOARD", "PLAYMOVE", "BACKMOVE",
+constexpr std::array<const char*, 15> kOptionWords = {"QUIT",     "NEWGAME",  "TURNBOARD", "PLAYMOVE", "BACKMOVE",
                                                  "LEVEL",    "HINTMOVE", "SAVEGAME",  "LOADGAME", "FORWARDMOVE",
-                                                 "EDITBOARD", "PVVALUE", "    ",      " "};
+                                                 "EDITBOARD", "PVVALUE", "    ",      " ",        "REVIEWGAME"};
 
 // The piece of userMove's promotion was chosen by the user already (while the engine thought
 // ahead), so entering it asks no more.
@@ -82,6 +84,7 @@ int16_t OptionOfInputCode(int16_t code) {
     case 0x3F00: return kCommandLevel;
     case 0x4100: return kCommandSave;
     case 0x4200: return kCommandLoad;
+    case 0x3D00: return kCommandReview;
     default: return kCommandNone;
     }
 }
@@ -151,6 +154,7 @@ void EnterMove(ChessMove& move) {
     promotionChosen = false;
     front.ShowMoveList(pliesPlayed, gameSideToMove, p);
     MakeMove(move);
+    MarkEngineMove();
     front.ShowMoveMade(move);
     CommentOnPosition();
     StartGameClock(gameSideToMove);
@@ -160,6 +164,7 @@ void EnterUserMove() {
     HistorySlot(depth + 1) = userMove;
     ClearHint();
     EnterMove(HistorySlot(depth + 1));
+    MarkUserMove();
 }
 
 // The user's move while the engine thinks ahead on its expected reply (in slot depth + 1,

@@ -22,6 +22,7 @@ enum : int16_t {
     kCommandPvValue = 11,
     kCommandEnterMove = 12,
     kCommandMenu = 13,
+    kCommandReview = 14,
 };
 
 extern CommandText pendingCommand;  // empty, an option word, a move text or "Move"

@@ -189,6 +189,14 @@ void ExecuteCommand() {
         if (driverState != 3) driverState = 2;
         break;
     case kCommandMenu: driverState = 3; break;
+    case kCommandReview:
+        if (front.RunReview()) {
+            driverState = 3;
+            break;
+        }
+        front.DrawPosition();
+        front.RewriteReports();
+        break;
     default: break;  // kCommandEditBoard, kCommandPvValue
     }
     ClearCommand();

@@ -69,8 +69,8 @@ public:
     // with the move's two square names written into text ("E2E4" and a zero; mirrored to the
     // engine's squares when turned), 64 OK (also at once when PollSpaceBar has seen the space
     // bar), 65 back, 66 forward, 67 hint, 110 menu request, F1 0x3B00 (confirmed), F2 0x3C00,
-    // F5 0x3F00 (after the level dialog, which writes the new level through `level`), F7
-    // 0x4100, F8 0x4200 (confirmed), 70 nothing. Commands whose switch is set do nothing.
+    // F3 0x3D00 (the review), F5 0x3F00 (after the level dialog, which writes the new level
+    // through `level`), F7 0x4100, F8 0x4200 (confirmed), 70 nothing. Commands whose switch is set do nothing.
     // plies is `pliesPlayed`. Without a user: the menu request.
     virtual int16_t ReadUserMove(int16_t boardTurned, CommandText& text, int16_t& level, const PlaySwitches& switches,
                                  int16_t plies);
@@ -86,6 +86,10 @@ public:
     virtual int16_t AskPromotionType() { return queen; }
     // A message box that waits for a key or a click.
     virtual void ShowMessage(GameMessage) {}
+    // Goes through the user's moves of the game with the user (the game position stands and
+    // no search runs); the driver then draws the game again. True when the user asked for the
+    // menu meanwhile.
+    virtual bool RunReview() { return false; }
 
     // --- Panel reports (each on the line reportLines gives it; 0 = not shown) ---------------
 

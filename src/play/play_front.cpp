@@ -28,6 +28,7 @@ public:
     bool InputPending() override { return ::InputPending() != 0; }
     int16_t AskPromotionType() override { return ::AskPromotionType(); }
     void ShowMessage(GameMessage m) override { ShowPlayMessage(*kMessageTexts[std::size_t(m)]); }
+    bool RunReview() override { return ::RunGameReview(); }
 
     void ShowSideToMove(int16_t side) override { ::ShowSideToMove(side); }
     void ShowTurnMessage(int16_t engine) override { ::ShowTurnMessage(engine); }

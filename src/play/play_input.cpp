@@ -106,6 +106,7 @@ int16_t ActOnKey(int16_t k, int16_t& level) {
             return in::kHelp;
         case key::kF1: return NewGameConfirmed() ? key::kF1 : kKeepWaiting;
         case key::kF2: return CommandAllowed(kSwitchTurn) ? key::kF2 : kKeepWaiting;
+        case key::kF3: return exerciseRules ? kKeepWaiting : key::kF3;
         case key::kF5:
             if (!CommandAllowed(kSwitchLevel)) return kKeepWaiting;
             RunLevelDialog(level);
@@ -199,19 +200,21 @@ void SavePanel(RectSave& rec) {
     }
 }
 
-// The menu's lines: the key's label in colour 1, the command's name below it.
+// The menu's lines: the key's label in colour 1, the command's name below it. The review has
+// no switch of its own (entry 0 is always 0): the menu of an exercise game is its question.
 struct MenuLine {
     size_t switchIndex;
     int16_t line;
     const char* label;
     const LangText* name;
 };
+constexpr size_t kSwitchReview = 0;
 constexpr MenuLine kMenu[] = {
-    {kSwitchNewGame, 1, " F1", &kPlayF1NewPlay}, {kSwitchTurn, 4, " F2", &kPlayF2RotateTheBoard},
-    {kSwitchLevel, 7, " F5", &kPlayF5Level},     {kSwitchSave, 10, " F7", &kPlayF7Save},
-    {kSwitchLoad, 12, " F8", &kPlayF8Load},
+    {kSwitchNewGame, 1, " F1", &kPlayF1NewPlay}, {kSwitchTurn, 3, " F2", &kPlayF2RotateTheBoard},
+    {kSwitchReview, 5, " F3", &kReviewTheGame},  {kSwitchLevel, 7, " F5", &kPlayF5Level},
+    {kSwitchSave, 9, " F7", &kPlayF7Save},       {kSwitchLoad, 11, " F8", &kPlayF8Load},
 };
-constexpr int16_t kMenuKeys[] = {key::kF1, key::kF2, key::kF5, key::kF7, key::kF8};
+constexpr int16_t kMenuKeys[] = {key::kF1, key::kF2, key::kF3, key::kF5, key::kF7, key::kF8};
 
 // The key of the menu entry shown under a click (its two lines across the panel), or 0.
 int16_t MenuEntryAt(int16_t x, int16_t y) {
@@ -358,6 +361,7 @@ int16_t ReadMenuKey(int16_t& level) {
             case key::kF2:
                 if (CommandAllowed(kSwitchTurn)) return key::kF2;
                 break;
+            case key::kF3: return key::kF3;
             case key::kF5:
                 if (CommandAllowed(kSwitchLevel)) {
                     RunLevelDialog(level);

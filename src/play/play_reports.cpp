@@ -39,6 +39,14 @@ void RefreshReportLine(int16_t line) {
 
 bool IsOdd(int n) { return n % 2 != 0; }
 
+// The waiting message's two lines, and outside an exercise the line below them, which offers
+// the review after the end of a game.
+void ClearWaitingLines(int16_t l) {
+    ClearPanelLineNoRefresh(l);
+    ClearPanelLineNoRefresh(int16_t(l + 1));
+    if (!exerciseRules) ClearPanelLineNoRefresh(int16_t(l + 2));
+}
+
 // The colour the panel says the engine plays (ShowPlayerColours's last word).
 int16_t engineColour = 0;
 
@@ -50,11 +58,13 @@ void ShowGameFinished(int16_t cause = endCause) {
     if (const int16_t l = ReportLine(kToMove))
         WriteWrappedText(l, Localized(cause == 1 ? kGameCheckmate : kGameStalemate));
     if (const int16_t l = ReportLine(kWaiting)) {
-        ClearPanelLineNoRefresh(l);
-        ClearPanelLineNoRefresh(int16_t(l + 1));
+        ClearWaitingLines(l);
         WritePanelLineNoRefresh(l, Localized(kPlayGameOver));
-        // An exercise game has no F1: the lesson goes on by itself after the box.
-        if (!exerciseRules) WritePanelLineNoRefresh(int16_t(l + 1), Localized(kPlayF1NewGame));
+        // An exercise game has no F1 and no review: the lesson goes on by itself after the box.
+        if (!exerciseRules) {
+            WritePanelLineNoRefresh(int16_t(l + 1), Localized(kPlayF1NewGame));
+            WritePanelLineNoRefresh(int16_t(l + 2), Localized(kReviewF3));
+        }
         RefreshPanel();
     }
 }
@@ -98,9 +108,9 @@ void ShowTurnMessage(int16_t engine) {
     ShowPlayerColours(int16_t(engine == 1 ? gameSideToMove : 1 - gameSideToMove));
     const int16_t l = ReportLine(kWaiting);
     if (l == 0) return;
-    // Both lines are cleared: the other message may have taken two.
-    ClearPanelLineNoRefresh(l);
-    ClearPanelLineNoRefresh(int16_t(l + 1));
+    // Both lines are cleared: the other message may have taken two (and the end of a game
+    // taken back, three).
+    ClearWaitingLines(l);
     WriteWrappedText(l, Localized(engine == 1 ? kGameWaitForMyMove : kGameYourMove));
 }
 
@@ -109,8 +119,7 @@ void ClearTurnMessage() {
     // A finished game keeps saying so; a move about to be entered says whose turn follows
     // as soon as it is shown (ShowTurnAfterMove).
     if (l == 0 || GameFinished() || pendingOption == kCommandEnterMove) return;
-    ClearPanelLineNoRefresh(l);
-    ClearPanelLineNoRefresh(int16_t(l + 1));
+    ClearWaitingLines(l);
     RefreshPanel();
 }
 
@@ -269,10 +278,7 @@ void RewriteReports() {
     }
     for (size_t r : {kEngineColour, kUserColour, kComment, kToMove})
         if (const int16_t l = ReportLine(r)) ClearPanelLineNoRefresh(l);
-    if (const int16_t l = ReportLine(kWaiting)) {
-        ClearPanelLineNoRefresh(l);
-        ClearPanelLineNoRefresh(int16_t(l + 1));
-    }
+    if (const int16_t l = ReportLine(kWaiting)) ClearWaitingLines(l);
     if (ReportLine(kPreviousPair) != 0 && ReportLine(kCurrentPair) != 0)
         ShowMoveList(int16_t(pliesPlayed - 1), gameSideToMove, -1);
     ShowLevel(playingLevel);

@@ -82,6 +82,12 @@ void RunLevelDialog(int16_t& level);
 // The piece a pawn of the colour becomes, as a board-view code.
 int16_t ChoosePromotionCode(int16_t colour);
 
+// --- The review of the game (game_review_screen.cpp) --------------------------------------
+
+// Goes through the user's moves of the game with the user, the findings kept in games.pgn;
+// the game position stands. True when the user asked for the menu meanwhile.
+bool RunGameReview();
+
 // --- The board ------------------------------------------------------------------------
 
 void DrawPosition();

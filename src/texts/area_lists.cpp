@@ -320,3 +320,13 @@ const std::array<const LangText*, 28> kGameMessageTexts{
     &kGameWaitForMyMove,     &kGameIllegalMove,       &kGameYouAreInCheck,     &kGameWrongInput,
     &kGameNotLoaded,         &kGameNotSaved,          &kGameWrongOption,       &kGameMoveNotKnown,
 };
+
+const std::array<const LangText*, 25> kReviewTexts{
+    &kReviewTheGame,         &kReviewF3,            &kReviewLooking,        &kReviewAnyKeyStops,
+    &kReviewMoveNumber,      &kReviewYouPlayed,     &kReviewMateAllowed,    &kReviewMateInOneMissed,
+    &kReviewMateInTwoMissed, &kReviewQueenTaken,    &kReviewRookTaken,      &kReviewBishopTaken,
+    &kReviewKnightTaken,     &kReviewPawnTaken,     &kReviewMuchBetterMove, &kReviewFindBetter,
+    &kReviewWellFound,       &kReviewBetterMoveWas, &kReviewLookAtPiece,    &kReviewFinished,
+    &kReviewMistakesFound,   &kReviewFoundAgain,    &kReviewNoMistakes,     &kReviewNoMovesYet,
+    &kReviewBetterInRecord,
+};

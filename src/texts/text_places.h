@@ -17,7 +17,7 @@ struct TextTable {
     const LangText* text;
     int16_t width;          // one line of at most this many pixels, or 0
     int16_t lines;          // at most this many panel lines, word-wrapped, or 0
-    bool hasFields;         // a printf format: its fields stand for numbers
+    bool hasFields;         // a printf format: its fields stand for numbers (%s for a square or a move)
     std::array<int32_t, kLanguageCount> poLines;  // the msgstr line in each language's file, 0 if it has none
 };
 

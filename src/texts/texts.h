@@ -382,3 +382,28 @@ extern const LangText kPlayGameOver;                  // "Game over" (the waitin
 extern const LangText kPlayF1NewGame;                 // "F1 new game" (the line below it)
 extern const LangText kPlayGameNotWrittenToGamesPgn;  // "Game not written to games.pgn"
 extern const std::array<const LangText*, 13> kPlayScreenTexts;
+
+// ---- The review of a game on the play screen ----
+extern const LangText kReviewTheGame;          // "Review the game" (the play menu)
+extern const LangText kReviewF3;               // "F3 review" (after the end of a game)
+extern const LangText kReviewLooking;          // "Looking at your moves" (above the progress bar)
+extern const LangText kReviewAnyKeyStops;      // "Any key stops"
+extern const LangText kReviewMoveNumber;       // "Move %d"
+extern const LangText kReviewYouPlayed;        // "You played %s" (the move as the move list writes it)
+extern const LangText kReviewMateAllowed;      // "Now Quarnelith can give you mate"
+extern const LangText kReviewMateInOneMissed;  // "You could have given mate"
+extern const LangText kReviewMateInTwoMissed;  // "You could have given mate in two moves"
+// "Your queen on %s could be taken", and the rook, bishop, knight and pawn (%s: "f3")
+extern const LangText kReviewQueenTaken, kReviewRookTaken, kReviewBishopTaken, kReviewKnightTaken, kReviewPawnTaken;
+extern const LangText kReviewMuchBetterMove;   // "There was a much better move"
+extern const LangText kReviewFindBetter;       // "Find a better move"
+extern const LangText kReviewWellFound;        // "Well found!"
+extern const LangText kReviewBetterMoveWas;    // "The better move was %s"
+extern const LangText kReviewLookAtPiece;      // "Look at the piece on %s" (the help)
+extern const LangText kReviewFinished;         // "Review finished"
+extern const LangText kReviewMistakesFound;    // "Mistakes found %d"
+extern const LangText kReviewFoundAgain;       // "Found again %d"
+extern const LangText kReviewNoMistakes;       // "No mistakes. Well played!"
+extern const LangText kReviewNoMovesYet;       // "You have not played a move yet"
+extern const LangText kReviewBetterInRecord;   // "Better was %s" (the comment in games.pgn, %s: "Nxe5")
+extern const std::array<const LangText*, 25> kReviewTexts;

@@ -1,9 +1,15 @@
+# The engine's own PGN reader as a program, for the scripts' "#! pgn-check" (run.sh).
+add_executable(pgn_read ${CMAKE_CURRENT_SOURCE_DIR}/e2e/pgn_read.cpp)
+target_link_libraries(pgn_read PRIVATE pawn_engine)
+target_include_directories(pgn_read PRIVATE ${CMAKE_SOURCE_DIR}/src)
+
 # Every tests/e2e/*.script is one test: the program runs it headless on the built data.
 file(GLOB e2e_scripts CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/e2e/*.script)
 foreach(script ${e2e_scripts})
   get_filename_component(name ${script} NAME_WE)
   add_test(NAME e2e.${name}
-           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/run.sh $<TARGET_FILE:pawnschool> ${PAWN_DATA_DIR}
+           COMMAND ${CMAKE_COMMAND} -E env PGN_READ=$<TARGET_FILE:pgn_read>
+                   ${CMAKE_CURRENT_SOURCE_DIR}/e2e/run.sh $<TARGET_FILE:pawnschool> ${PAWN_DATA_DIR}
                    ${CMAKE_BINARY_DIR}/shots/${name} ${script})
   set_tests_properties(e2e.${name} PROPERTIES TIMEOUT 300)
 endforeach()

@@ -13,6 +13,9 @@
 # The script's own commands are the program's (README, Testing); among them the sound checks:
 # "expect-sound NAME" (the last sound heard since the previous sound check), "expect-no-sound"
 # (none since then) and "until-sound NAME [MS]" (run until it is heard).
+# "#! pgn-check NAME": afterwards the PGN file NAME must read whole with the engine's own reader
+# ($PGN_READ) and with pgn-extract (Debian's package), and pgn-extract's rewrite of it must
+# read back with the same moves, NAGs and comments.
 set -u
 prog=$1 data=$2 shots=$3 script=$4
 mkdir -p "$shots"
@@ -71,4 +74,21 @@ while read -r f unwanted; do
     exit 3
   fi
 done < <(grep '^#! workfile-lacks ' "$script" | sed 's/^#! workfile-lacks //')
+while read -r f; do
+  [ $status -eq 0 ] || break
+  extract=$(command -v pgn-extract || echo /usr/games/pgn-extract)
+  if ! "${PGN_READ:?PGN_READ names the PGN reader of the engine}" "$f"; then
+    echo "the engine's reader refused $f" >&2
+    exit 3
+  fi
+  if ! "$extract" -s -o"$tmp/rewritten.pgn" "$f" 2>"$tmp/extract.err" || [ -s "$tmp/extract.err" ]; then
+    cat "$tmp/extract.err" >&2
+    echo "pgn-extract refused $f" >&2
+    exit 3
+  fi
+  if ! "$PGN_READ" "$f" "$tmp/rewritten.pgn" >/dev/null; then
+    echo "pgn-extract's rewrite of $f reads otherwise" >&2
+    exit 3
+  fi
+done < <(grep '^#! pgn-check ' "$script" | sed 's/^#! pgn-check //')
 exit $status

@@ -212,11 +212,13 @@ TEST_F(Play, TheMenuOfFunctionKeys) {
     feed::Do([] {
         EXPECT_EQ(Line(1), "F1");
         EXPECT_EQ(Line(2), "New game");
-        EXPECT_EQ(Line(4), "F2");
-        EXPECT_EQ(Line(5), "Rotate the board");
+        EXPECT_EQ(Line(3), "F2");
+        EXPECT_EQ(Line(4), "Rotate the board");
+        EXPECT_EQ(Line(5), "F3");
+        EXPECT_EQ(Line(6), "Review the game");
         EXPECT_EQ(Line(8), "Level");
-        EXPECT_EQ(Line(11), "Save");
-        EXPECT_EQ(Line(13), "Load");
+        EXPECT_EQ(Line(10), "Save");
+        EXPECT_EQ(Line(12), "Load");
     });
     feed::Key('x');  // any other key leaves the menu open
     feed::Key(key::kEsc);

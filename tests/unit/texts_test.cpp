@@ -40,9 +40,15 @@ bool Drawn(uint8_t ch) {
 }
 
 // The text as shown with its printf fields filled (a number of one digit and of two, for the
-// wider), or as it stands.
+// wider; a text field, a square or a move, as four digits, wider than any of them), or as it
+// stands.
 std::vector<std::string> AsShown(const TextTable& t, const char* text) {
     if (!t.hasFields) return {text};
+    if (std::string_view(text).find("%s") != std::string_view::npos) {
+        char s[256];
+        std::snprintf(s, sizeof s, text, "0000");
+        return {s};
+    }
     std::vector<std::string> shown;
     for (const int n : {9, 99}) {
         char s[256];

@@ -146,6 +146,13 @@ int16_t RunSeriesWithCallbacks(std::span<SeriesEntry> series, int16_t& total, in
                     break;
                 case kWrong:
                     BlinkWrongAnswer();
+                    if (run.wrong) {
+                        const int16_t w = run.wrong(i, e);
+                        ScoreShownAnswerAndShow(e, total, lost, percentage);
+                        if (w == in::kMenu || menuRequested) return in::kMenu;
+                        again = false;
+                        break;
+                    }
                     ScorePenaltyAndShow(e, total, lost, percentage);
                     ShowTryAgain();
                     break;

@@ -68,12 +68,16 @@ int16_t ShowHelpText(const LangText* title, const LangText& help) {
 }  // namespace
 
 int16_t ShowRightMove(const Exercise& ex, const LangText& heading, int16_t line) {
+    return ShowMoveAnswer(FirstSquare(ex), AnswerSquare(ex), InLanguage(heading), line);
+}
+
+int16_t ShowMoveAnswer(int16_t from, int16_t to, std::string_view heading, int16_t line) {
     SaveBoard();
     SavePanelArea();
     ClearPanel();
-    WriteWrappedText(line, InLanguage(heading));
+    WriteWrappedText(line, heading);
     TimDelay(kShowPause);
-    MovePiece(FirstSquare(ex), AnswerSquare(ex));
+    MovePiece(from, to);
     const int16_t r = WaitBlinkingPressAnyKey();
     RestoreBoardAndPanel();
     return r;

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "texts/language.h"
@@ -120,6 +121,8 @@ int16_t AttemptRecaptureExercise(SeriesEntry& entry);  // capture, see the recap
 // on the cleared panel, the right move played; both put back after a key, whose code it
 // returns.
 int16_t ShowRightMove(const Exercise& ex, const LangText& heading, int16_t line);
+// The same for the move from one board square to another under a heading of the caller's.
+int16_t ShowMoveAnswer(int16_t from, int16_t to, std::string_view heading, int16_t line);
 // The worked example of a mark series with all its answers marked, until a key; returns the
 // key's code.
 int16_t ShowMarkExample(SeriesEntry& help, const LangText& title);
@@ -210,10 +213,13 @@ struct SeriesCallbacks {
     int16_t (*help)(int16_t i, SeriesEntry& entry);     // the help's display: the code of its wait
     int16_t (*answer)(int16_t i, SeriesEntry& entry);   // the answer's display: the code of its wait
     bool (*afterRight)(int16_t i) = nullptr;            // more after RIGHT; false: the menu asked for
+    // Given, a wrong answer shows the answer (the display's wait code) and closes the exercise
+    // with the points left lost, in place of "Try again".
+    int16_t (*wrong)(int16_t i, SeriesEntry& entry) = nullptr;
 };
 // The series loop the lessons share: the open exercises one after the other from the first,
 // each under its heading and tried until it is right or the user moves on with an arrow.
-// Right, wrong and "Try again" are scored here; help costs a point and the shown answer the
+// Right, wrong and "Try again" (or the wrong callback) are scored here; help costs a point and the shown answer the
 // points left, both paid before a menu request at their wait leaves. Returns -1 when nothing
 // is left, 110 on a menu request.
 int16_t RunSeriesWithCallbacks(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage,
