@@ -100,9 +100,11 @@ void LookAtTheMoves() {
     WriteWrappedTextNoRefresh(3, Localized(kReviewLooking));
     WriteWrappedTextNoRefresh(10, Localized(kReviewAnyKeyStops));
     RefreshPanel();
+    // Looked for after each move looked at, so that the key which asked for the review is
+    // never taken for one that stops it.
     review = ReviewGame([](int done, int total) {
         DrawProgress(done, total);
-        return !UserInterrupts();
+        return done == 0 || !UserInterrupts();
     });
 }
 

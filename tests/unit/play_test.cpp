@@ -547,6 +547,37 @@ TEST_F(Play, EveryTextFitsWhereThePlayScreenShowsIt) {
     EXPECT_LE(PanelTextWidth("09.0000 0000"), kPanelWidth);  // a move-list line at its widest
 }
 
+// The review's texts: the menu entry and the line offered after the end on one line, the
+// progress lines, the summary, the boxes; a mistake's heading within lines 1 to 8 at its
+// longest (a move "0000", the longest sentence of what happened, the prompt).
+TEST_F(Play, TheReviewsTextsFitWhereTheyAreShown) {
+    Screen(false);
+    const TextPlace places[] = {
+        {&kReviewTheGame, kPanelWidth, 0},   {&kReviewF3, kPanelWidth, 0},       {&kReviewLooking, 0, 2},
+        {&kReviewAnyKeyStops, 0, 2},         {&kReviewFinished, 0, 2},           {&kReviewWellFound, 0, 1},
+        {&kReviewNoMistakes, 280, 0},        {&kReviewNoMovesYet, 280, 0},       {&kReviewBetterMoveWas, 0, 2},
+        {&kReviewLookAtPiece, 0, 3},
+    };
+    const LangText* happened[] = {&kReviewMateAllowed, &kReviewMateInOneMissed, &kReviewMateInTwoMissed,
+                                  &kReviewQueenTaken,  &kReviewRookTaken,       &kReviewBishopTaken,
+                                  &kReviewKnightTaken, &kReviewPawnTaken,       &kReviewMuchBetterMove};
+    for (int16_t lang = 0; lang < 5; ++lang) {
+        currentLanguage = lang;
+        ExpectTextsFit(places, lang);
+        const auto lines = [](const LangText& t, const char* arg) {
+            char s[128];
+            std::snprintf(s, sizeof s, t[size_t(currentLanguage)], arg);
+            return WrapLines(s).size();
+        };
+        for (const LangText* t : happened)
+            EXPECT_LE(1 + lines(kReviewYouPlayed, "0000") + lines(*t, "f3") + lines(kReviewFindBetter, ""), 8u)
+                << (*t)[size_t(lang)];
+        EXPECT_LE(PanelTextWidth(Filled(kReviewMoveNumber, 199)), kPanelWidth) << lang;
+        EXPECT_LE(WrapLines(Filled(kReviewMistakesFound, 5)).size(), 2u) << lang;  // lines 3 and 4
+        EXPECT_LE(WrapLines(Filled(kReviewFoundAgain, 5)).size(), 2u) << lang;  // lines 5 and 6
+    }
+}
+
 TEST_F(Play, TheFirstTurnFadesTheScreenIn) {
     Screen(false);
     ShowBlackPalette();
