@@ -8,7 +8,7 @@ src=$(cd "$(dirname "$0")/.." && pwd)
 work=$build/fuzz-work
 mkdir -p "$work"
 status=0
-for t in ${FUZZ_TARGETS:-sprites font game uci script progress wav}; do
+for t in ${FUZZ_TARGETS:-sprites font game uci script progress wav pgn}; do
   corpus=$work/corpus-$t seeds=$work/seeds-$t
   rm -rf "$seeds"
   mkdir -p "$corpus" "$seeds"
@@ -20,6 +20,7 @@ for t in ${FUZZ_TARGETS:-sprites font game uci script progress wav}; do
     script) cp "$src"/tests/e2e/*.script "$seeds"/ ;;
     progress) cp "$src"/tests/fuzz/corpus/progress/* "$seeds"/ ;;
     wav) cp "$build"/data/sound/move.wav "$build"/data/sound/series-good.wav "$seeds"/ ;;
+    pgn) cp "$src"/tests/fuzz/corpus/pgn/* "$seeds"/ ;;
   esac
   log=$work/$t.log
   # The script reader names every bad line on stderr: keep that out of the fuzzer's log.

@@ -13,9 +13,9 @@
 # The script's own commands are the program's (README, Testing); among them the sound checks:
 # "expect-sound NAME" (the last sound heard since the previous sound check), "expect-no-sound"
 # (none since then) and "until-sound NAME [MS]" (run until it is heard).
-# "#! pgn-check NAME": afterwards the PGN file NAME must read whole with the engine's own reader
-# ($PGN_READ) and with pgn-extract (Debian's package), and pgn-extract's rewrite of it must
-# read back with the same moves, NAGs and comments.
+# "#! pgn-check NAME [GAMES]": afterwards the PGN file NAME must read whole with the engine's
+# own reader ($PGN_READ) and with pgn-extract (Debian's package), pgn-extract's rewrite of it
+# must read back with the same moves, NAGs and comments, and it must hold GAMES games.
 set -u
 prog=$1 data=$2 shots=$3 script=$4
 mkdir -p "$shots"
@@ -74,11 +74,17 @@ while read -r f unwanted; do
     exit 3
   fi
 done < <(grep '^#! workfile-lacks ' "$script" | sed 's/^#! workfile-lacks //')
-while read -r f; do
+while read -r f games; do
   [ $status -eq 0 ] || break
   extract=$(command -v pgn-extract || echo /usr/games/pgn-extract)
-  if ! "${PGN_READ:?PGN_READ names the PGN reader of the engine}" "$f"; then
+  if ! "${PGN_READ:?PGN_READ names the PGN reader of the engine}" "$f" >"$tmp/read.out"; then
+    cat "$tmp/read.out"
     echo "the engine's reader refused $f" >&2
+    exit 3
+  fi
+  if [ -n "$games" ] && [ "$(grep -c ': game ' "$tmp/read.out")" != "$games" ]; then
+    cat "$tmp/read.out"
+    echo "expected $games games in $f" >&2
     exit 3
   fi
   if ! "$extract" -s -o"$tmp/rewritten.pgn" "$f" 2>"$tmp/extract.err" || [ -s "$tmp/extract.err" ]; then

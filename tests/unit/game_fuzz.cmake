@@ -6,6 +6,11 @@ if(TARGET pawn_engine)
     add_dependencies(fuzz_game book)
   endif()
 endif()
+# The engine's PGN reader under any bytes.
+if(TARGET pawn_engine)
+  file(GLOB pgn_seeds CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/fuzz/corpus/pgn/*)
+  pawn_fuzz(pgn LIBS pawn_engine SEEDS ${pgn_seeds})
+endif()
 # The UCI engine answers the initial position from the library.
 if(TARGET pawnschool-uci AND TARGET book)
   add_test(NAME engine_uci_book COMMAND sh -c "printf 'position startpos moves e2e4\\ngo depth 2\\nquit\\n' | $<TARGET_FILE:pawnschool-uci>")
