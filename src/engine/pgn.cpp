@@ -144,6 +144,8 @@ void StartGameRecord() {
     startPosition = GameFen();
     startPly = pliesPlayed;
     recordedMoves.clear();
+    userPlayed.clear();
+    annotations.clear();
     recordLost = false;
     ++recordNumber;
 }

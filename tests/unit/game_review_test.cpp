@@ -163,6 +163,11 @@ TEST(Review, TheFindingsAreAnnotatedOnceAndReadBack) {
     SyncGameRecord();
     const std::string shorter = GameRecordPgn(h);
     EXPECT_NE(shorter.find("1. Na4 $4 {Better was Nd5 [%eval -4.21]} Qxa4 *"), std::string::npos) << shorter;
+
+    // The next game begins without them, and its moves are the engine's until marked.
+    Play(kKnightAndRook, {"c3a4", "a7a4"});
+    EXPECT_NE(GameRecordPgn(h).find("1. Na4 Qxa4 *"), std::string::npos);
+    EXPECT_EQ(Review().userMoves, 0);
 }
 
 TEST(Review, EvaluationsAreWrittenFromWhitesSide) {
