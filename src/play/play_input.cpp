@@ -10,6 +10,7 @@
 
 #include "board/board_view.h"
 #include "engine/game_driver.h"
+#include "engine/game_state.h"
 #include "engine/search.h"
 #include "graphics/sprites.h"
 #include "graphics/screen.h"
@@ -132,8 +133,17 @@ int16_t ActOnKey(int16_t k, int16_t& level) {
     }
 }
 
+// After the end of a game the line below the waiting message offers the review: a click on it
+// asks for it, as F3 does.
+bool OnReviewOffer(int16_t x, int16_t y) {
+    if (exerciseRules || !gameEnded || !reportLines || (*reportLines)[9] == 0) return false;
+    const int16_t top = PanelLineY(int16_t((*reportLines)[9] + 2));
+    return x >= kPanelX1 && x <= kPanelX2 && y >= top && y < top + 8;
+}
+
 int16_t ActOnClick(int16_t x, int16_t y, int16_t& level) {
     if (cursorSquare != kNoSquare) return cursorSquare;
+    if (OnReviewOffer(x, y)) return key::kF3;
     if (CommandAllowed(kSwitchPlayNow) && HitOkIcon(x, y)) return in::kOK;
     if (CommandAllowed(kSwitchBack) && HitLeftArrowIcon(x, y)) return in::kLeft;
     if (HitRightArrowIcon(x, y)) return OnRightArrow();
