@@ -103,6 +103,22 @@ TEST(Review, AMistakeSaysWhatWasLostAndTheBetterMove) {
     EXPECT_FALSE(AsGoodAsBest(knight, ChessMove{Square("a4"), Square("a7"), 0, queen, 0}));
 }
 
+TEST(Review, TheFiveWorstAreKeptInTheOrderPlayed) {
+    // Once the knight has left the a-file, Ra8 mates at each of the user's six turns, and the
+    // king shuffles instead: five of the six are kept, the first five.
+    Play("7k/1pp3pp/8/8/8/8/N4PPP/R5K1 w - - 0 1",
+         {"u:a2b4", "c7c5", "u:g1f1", "b7b6", "u:f1g1", "b6b5", "u:g1f1", "c5c4", "u:f1g1", "c4c3",
+          "u:g1f1", "c3c2", "u:f1g1"});
+    const GameReview r = Review();
+    EXPECT_EQ(r.looked, 7);
+    std::vector<int> kept;
+    for (const ReviewedMove& m : r.mistakes) {
+        kept.push_back(m.index);
+        EXPECT_EQ(m.kind, MistakeKind::MateMissed);
+    }
+    EXPECT_EQ(kept, (std::vector<int>{2, 4, 6, 8, 10}));
+}
+
 TEST(Review, OnlyTheUsersMovesAreJudgedAndTheGameStandsAfterwards) {
     // The same knight move made by the engine (a slip of a low level) is no mistake of the user's.
     Play(kKnightAndRook, {"c3a4", "a7a4", "u:g1h1"});
