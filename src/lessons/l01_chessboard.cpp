@@ -11,7 +11,6 @@
 #include "input/input.h"
 #include "input/pointer.h"
 #include "lessons/framework/exercises.h"
-#include "lessons/framework/lessons.h"
 #include "lessons/framework/presentations.h"
 #include "panel/panel.h"
 #include "platform/program_exit.h"
@@ -352,4 +351,21 @@ void RunLesson1Chessboard() {
                {SecondSeriesOpen, RunSecondSeries, &lesson1SecondTotal, &lesson1SecondPercentage},
                ResetLesson1,
                true});
+}
+
+namespace {
+// One series' points, one a square to name.
+std::vector<int16_t*> PointsOfSeries(std::array<SquareNameExercise, kLesson1SeriesLength>& series) {
+    std::vector<int16_t*> at;
+    for (SquareNameExercise& e : series) at.push_back(&e.value);
+    return at;
+}
+}  // namespace
+
+std::vector<ProgressRecord> Lesson1Progress() {
+    return {NumbersOf("s1", PointsOfSeries(lesson1FirstSeries), 0, 2),
+            NumbersOf("s2", PointsOfSeries(lesson1SecondSeries), 0, 2),
+            ScoreOf("c1", lesson1FirstTotal, lesson1FirstLost, lesson1FirstPercentage),
+            ScoreOf("c2", lesson1SecondTotal, lesson1SecondLost, lesson1SecondPercentage),
+            NumbersOf("ex", {&lesson1CurrentExercise}, -1, kLesson1SeriesLength - 1)};
 }

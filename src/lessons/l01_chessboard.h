@@ -4,6 +4,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include "lessons/framework/progress_records.h"
 
 // One exercise: the marked square and its name in capitals, and the points still to win.
 struct SquareNameExercise {
@@ -34,3 +35,7 @@ void PresentLesson1();
 void ShowNamedBoardHelp();
 // How the square's name is read: the arrow up its file, then along its rank.
 void ShowSquareNameAnswer(int16_t square);
+
+// The menu line's entry point, and what the progress file keeps of the lesson.
+void RunLesson1Chessboard();
+std::vector<ProgressRecord> Lesson1Progress();

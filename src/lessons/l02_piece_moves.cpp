@@ -8,7 +8,6 @@
 #include "font/font.h"
 #include "graphics/sprites.h"
 #include "input/input.h"
-#include "lessons/framework/lessons.h"
 #include "lessons/framework/presentations.h"
 #include "panel/panel.h"
 #include "platform/program_exit.h"
@@ -681,3 +680,18 @@ void RunLesson2dBishop() { RunPieceLesson(kBishopLesson); }
 void RunLesson2eQueen() { RunPieceLesson(kQueenLesson); }
 void RunLesson2fKnight() { RunPieceLesson(kKnightLesson); }
 void RunLesson2gPawn() { RunPieceLesson(kPawnLesson); }
+
+namespace {
+std::vector<ProgressRecord> PieceRecords(const PieceLesson& p) {
+    return {SeriesOf("s1", p.first), SeriesOf("s2", p.second),
+            ScoreOf("c1", *p.firstScore.total, *p.firstScore.lost, *p.firstScore.percentage),
+            ScoreOf("c2", *p.secondScore.total, *p.secondScore.lost, *p.secondScore.percentage)};
+}
+}  // namespace
+
+std::vector<ProgressRecord> KingLessonProgress() { return PieceRecords(kKingLesson); }
+std::vector<ProgressRecord> RookLessonProgress() { return PieceRecords(kRookLesson); }
+std::vector<ProgressRecord> BishopLessonProgress() { return PieceRecords(kBishopLesson); }
+std::vector<ProgressRecord> QueenLessonProgress() { return PieceRecords(kQueenLesson); }
+std::vector<ProgressRecord> KnightLessonProgress() { return PieceRecords(kKnightLesson); }
+std::vector<ProgressRecord> PawnLessonProgress() { return PieceRecords(kPawnLesson); }

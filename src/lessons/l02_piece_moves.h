@@ -10,6 +10,7 @@
 
 #include "lessons/framework/exercises.h"
 #include "texts/language.h"
+#include "lessons/framework/progress_records.h"
 
 // The three counters of one series.
 struct SeriesScore {
@@ -43,3 +44,18 @@ void ResetBishopLesson();
 void ResetQueenLesson();
 void ResetKnightLesson();
 void ResetPawnLesson();
+
+// The menu lines' entry points, and what the progress file keeps of each: the piece's two
+// series and their scores.
+void RunLesson2bKing();
+void RunLesson2cRook();
+void RunLesson2dBishop();
+void RunLesson2eQueen();
+void RunLesson2fKnight();
+void RunLesson2gPawn();
+std::vector<ProgressRecord> KingLessonProgress();
+std::vector<ProgressRecord> RookLessonProgress();
+std::vector<ProgressRecord> BishopLessonProgress();
+std::vector<ProgressRecord> QueenLessonProgress();
+std::vector<ProgressRecord> KnightLessonProgress();
+std::vector<ProgressRecord> PawnLessonProgress();

@@ -10,7 +10,6 @@
 #include "graphics/sprites.h"
 #include "input/input.h"
 #include "lessons/framework/exercises.h"
-#include "lessons/framework/lessons.h"
 #include "panel/panel.h"
 #include "platform/program_exit.h"
 #include "platform/timer.h"
@@ -289,4 +288,29 @@ void RunLesson2aPlacement() {
         .reset = ResetLesson2a,
         .scoreOfEmptySecond = false,
     });
+}
+
+namespace {
+// Each exercise's points, then where each of its pieces stands (placed is -1 or 1, the square
+// 0 while unplaced).
+std::vector<ProgressRecord> PlacementRecords(std::string_view points, std::string_view placed,
+                                             std::string_view squares, std::span<PlacementExercise> series) {
+    std::vector<int16_t*> v, p, s;
+    for (PlacementExercise& ex : series) {
+        v.push_back(&ex.value);
+        for (PlaceItem& item : ex.items) {
+            p.push_back(&item.placed);
+            s.push_back(&item.square);
+        }
+    }
+    return {NumbersOf(points, v, 0, 2), NumbersOf(placed, p, -1, 1), NumbersOf(squares, s, 0, 63)};
+}
+}  // namespace
+
+std::vector<ProgressRecord> Lesson2aProgress() {
+    std::vector<ProgressRecord> out = PlacementRecords("s1", "p1", "q1", lesson2aFirstSeries);
+    for (ProgressRecord& r : PlacementRecords("s2", "p2", "q2", lesson2aSecondSeries)) out.push_back(std::move(r));
+    out.push_back(ScoreOf("c1", lesson2aFirstTotal, lesson2aFirstLost, lesson2aFirstPercentage));
+    out.push_back(ScoreOf("c2", lesson2aSecondTotal, lesson2aSecondLost, lesson2aSecondPercentage));
+    return out;
 }

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "texts/language.h"
+#include "lessons/framework/progress_records.h"
 
 // One piece to place.
 struct PlaceItem {
@@ -40,3 +41,7 @@ int16_t MayBePlacedOn(int16_t square, int16_t piece, const PlacementExercise& ex
 int16_t AttemptPlacement(PlacementExercise& ex);
 // One series with its counters, from its heading to its last exercise or a menu request.
 void RunLesson2aSeries(std::span<PlacementExercise> series, int16_t& total, int16_t& lost, int16_t& percentage);
+
+// The menu line's entry point, and what the progress file keeps of the lesson.
+void RunLesson2aPlacement();
+std::vector<ProgressRecord> Lesson2aProgress();

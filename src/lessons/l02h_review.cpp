@@ -9,7 +9,6 @@
 #include "graphics/sprites.h"
 #include "input/input.h"
 #include "input/pointer.h"
-#include "lessons/framework/lessons.h"
 #include "panel/panel.h"
 #include "platform/program_exit.h"
 #include "texts/texts.h"
@@ -176,4 +175,8 @@ void RunLesson2hReview() {
     WriteGrade(percentage);
     RefreshPanel();
     WaitBlinkingPressAnyKey();
+}
+
+std::vector<ProgressRecord> Lesson2hProgress() {
+    return {SeriesOf("s", lesson2hSeries), ScoreOf("c", lesson2hTotal, lesson2hLost, lesson2hPercentage)};
 }

@@ -8,6 +8,7 @@
 
 #include "lessons/framework/exercises.h"
 #include "texts/language.h"
+#include "lessons/framework/progress_records.h"
 
 // Mark every square the lit piece (the first) can reach, captures included.
 extern std::array<SeriesEntry, 10> lesson2hSeries;
@@ -29,3 +30,7 @@ void ResetLesson2h();
 // Runs the open exercises of the series from the first; back when none is left or on a menu
 // request.
 void RunLesson2hSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage);
+
+// The menu line's entry point, and what the progress file keeps of the lesson.
+void RunLesson2hReview();
+std::vector<ProgressRecord> Lesson2hProgress();

@@ -8,6 +8,7 @@
 
 #include "lessons/framework/exercises.h"
 #include "texts/language.h"
+#include "lessons/framework/progress_records.h"
 
 // 3.a: mark every enemy piece the lit piece (the first) can capture in one move; the answers
 // are the squares of those pieces.
@@ -45,3 +46,7 @@ int16_t RunSecondEnPassantExercise();
 // 65 or 66 for the arrows, 110 on a menu request.
 int16_t AttemptEnPassantUntilRight(int16_t target, int16_t pawn, int16_t captured);
 
+// The menu lines' entry points, and what the progress file keeps of 3.a (3.b keeps nothing).
+void RunLesson3aCapturing();
+void RunLesson3bEnPassant();
+std::vector<ProgressRecord> Lesson3aProgress();

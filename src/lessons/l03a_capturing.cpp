@@ -6,7 +6,6 @@
 #include "graphics/sprites.h"
 #include "input/input.h"
 #include "input/pointer.h"
-#include "lessons/framework/lessons.h"
 #include "lessons/l03_capturing_en_passant.h"
 #include "panel/panel.h"
 #include "platform/program_exit.h"
@@ -158,4 +157,8 @@ void RunLesson3aCapturing() {
     // Reset before the wait, so that Alt+M there cannot leave a finished series behind.
     ResetLesson3a();
     WaitBlinkingPressAnyKey();
+}
+
+std::vector<ProgressRecord> Lesson3aProgress() {
+    return {SeriesOf("s", lesson3aSeries), ScoreOf("c", lesson3aTotal, lesson3aLost, lesson3aPercentage)};
 }

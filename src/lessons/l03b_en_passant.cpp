@@ -6,7 +6,6 @@
 #include "font/font.h"
 #include "graphics/screen.h"
 #include "input/input.h"
-#include "lessons/framework/lessons.h"
 #include "lessons/l03_capturing_en_passant.h"
 #include "panel/panel.h"
 #include "platform/program_exit.h"

@@ -8,6 +8,7 @@
 
 #include "lessons/framework/exercises.h"
 #include "texts/language.h"
+#include "lessons/framework/progress_records.h"
 
 // 4.a: show the square from which the framed piece (the first) checks the king (the second);
 // the answers are every such square.
@@ -34,3 +35,11 @@ void ResetLesson4c();
 std::vector<int16_t> CheckLine(int16_t sq, int16_t king, int16_t piece);
 // Plays the checking move and flashes its line; with hold the line stays marked until a key.
 void PlayCheckAndFlashItsLine(int16_t from, int16_t to, int16_t king, bool hold);
+
+// The menu lines' entry points, and what the progress file keeps of 4.a and 4.c (4.b keeps
+// nothing).
+void RunLesson4aCheck();
+void RunLesson4bCastling();
+void RunLesson4cCheckmate();
+std::vector<ProgressRecord> Lesson4aProgress();
+std::vector<ProgressRecord> Lesson4cProgress();

@@ -11,7 +11,6 @@
 #include "graphics/sprites.h"
 #include "input/input.h"
 #include "input/pointer.h"
-#include "lessons/framework/lessons.h"
 #include "lessons/l04_check_castling_mate.h"
 #include "panel/panel.h"
 #include "platform/program_exit.h"
@@ -286,4 +285,8 @@ void RunLesson4aCheck() {
     WriteGrade(percentage);
     RefreshPanel();
     WaitBlinkingPressAnyKey();
+}
+
+std::vector<ProgressRecord> Lesson4aProgress() {
+    return {SeriesOf("s", lesson4aSeries), ScoreOf("c", lesson4aTotal, lesson4aLost, lesson4aPercentage)};
 }

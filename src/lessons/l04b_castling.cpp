@@ -8,7 +8,6 @@
 #include "font/font.h"
 #include "graphics/screen.h"
 #include "input/input.h"
-#include "lessons/framework/lessons.h"
 #include "lessons/l04_check_castling_mate.h"
 #include "panel/panel.h"
 #include "platform/program_exit.h"

@@ -3,7 +3,6 @@
 #include "board/board_view.h"
 #include "graphics/screen.h"
 #include "input/input.h"
-#include "lessons/framework/lessons.h"
 #include "lessons/l04_check_castling_mate.h"
 #include "panel/panel.h"
 #include "platform/program_exit.h"
@@ -121,4 +120,8 @@ void RunLesson4cCheckmate() {
     // Reset before the wait, so that Alt+M there cannot leave a finished series behind.
     ResetLesson4c();
     WaitBlinkingPressAnyKey();
+}
+
+std::vector<ProgressRecord> Lesson4cProgress() {
+    return {SeriesOf("s", lesson4cSeries), ScoreOf("c", lesson4cTotal, lesson4cLost, lesson4cPercentage)};
 }

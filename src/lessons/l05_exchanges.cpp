@@ -9,7 +9,6 @@
 #include "graphics/sprites.h"
 #include "input/input.h"
 #include "input/pointer.h"
-#include "lessons/framework/lessons.h"
 #include "lessons/l05_exchanges.h"
 #include "panel/panel.h"
 #include "platform/program_exit.h"
@@ -364,4 +363,10 @@ void RunLesson5Exchanges() {
     // Reset before the wait, so that Alt+M there cannot leave a finished lesson behind.
     ResetLesson5();
     WaitBlinkingPressAnyKey();
+}
+
+std::vector<ProgressRecord> Lesson5Progress() {
+    return {SeriesOf("s1", lesson5FirstSeries), SeriesOf("s2", lesson5SecondSeries),
+            ScoreOf("c1", lesson5FirstTotal, lesson5FirstLost, lesson5FirstPercentage),
+            ScoreOf("c2", lesson5SecondTotal, lesson5SecondLost, lesson5SecondPercentage)};
 }

@@ -7,6 +7,7 @@
 
 #include "lessons/framework/exercises.h"
 #include "texts/language.h"
+#include "lessons/framework/progress_records.h"
 
 // 5.a: is the capture open to the framed piece (the first) favourable? The answer is yes
 // when the exercise has an answer square (the square of that capture), no when it has none.
@@ -48,3 +49,7 @@ int16_t ShowLesson5SecondHelp6();
 int16_t ShowLesson5SecondHelp7();
 int16_t ShowLesson5SecondHelp8();
 extern const std::array<int16_t (*)(), 8> kLesson5SecondHelps;
+
+// The menu line's entry point, and what the progress file keeps of the lesson.
+void RunLesson5Exchanges();
+std::vector<ProgressRecord> Lesson5Progress();

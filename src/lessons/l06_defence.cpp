@@ -3,7 +3,6 @@
 // or guarding. The first series stays done until the second is done too.
 #include "board/board_view.h"
 #include "input/input.h"
-#include "lessons/framework/lessons.h"
 #include "lessons/l06_defence.h"
 #include "panel/panel.h"
 #include "platform/program_exit.h"
@@ -170,4 +169,10 @@ void RunLesson6Defence() {
     // Reset before the wait, so that Alt+M there cannot leave a finished lesson behind.
     ResetLesson6();
     WaitBlinkingPressAnyKey();
+}
+
+std::vector<ProgressRecord> Lesson6Progress() {
+    return {SeriesOf("s1", lesson6FirstSeries), SeriesOf("s2", lesson6SecondSeries),
+            ScoreOf("c1", lesson6FirstTotal, lesson6FirstLost, lesson6FirstPercentage),
+            ScoreOf("c2", lesson6SecondTotal, lesson6SecondLost, lesson6SecondPercentage)};
 }

@@ -5,6 +5,7 @@
 
 #include "lessons/framework/exercises.h"
 #include "texts/language.h"
+#include "lessons/framework/progress_records.h"
 
 // 6.a: defend the threatened piece by moving another; 6.b: defend by capturing, moving or
 // guarding. The first piece moves to the first answer square.
@@ -16,3 +17,7 @@ extern const std::array<const LangText*, 6> kLesson6SecondTitles, kLesson6Second
 extern int16_t lesson6SecondTotal, lesson6SecondLost, lesson6SecondPercentage;
 
 void ResetLesson6();
+
+// The menu line's entry point, and what the progress file keeps of the lesson.
+void RunLesson6Defence();
+std::vector<ProgressRecord> Lesson6Progress();

@@ -7,7 +7,6 @@
 #include "graphics/sprites.h"
 #include "input/input.h"
 #include "input/pointer.h"
-#include "lessons/framework/lessons.h"
 #include "lessons/l07_check_to_the_king.h"
 #include "panel/panel.h"
 #include "platform/program_exit.h"
@@ -280,4 +279,10 @@ void RunLesson7CheckToTheKing() {
     // Reset before the wait, so that Alt+M there cannot leave a finished lesson behind.
     ResetLesson7();
     WaitBlinkingPressAnyKey();
+}
+
+std::vector<ProgressRecord> Lesson7Progress() {
+    return {SeriesOf("s1", lesson7FirstSeries), SeriesOf("s2", lesson7SecondSeries),
+            ScoreOf("c1", lesson7FirstTotal, lesson7FirstLost, lesson7FirstPercentage),
+            ScoreOf("c2", lesson7SecondTotal, lesson7SecondLost, lesson7SecondPercentage)};
 }

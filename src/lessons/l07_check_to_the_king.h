@@ -6,6 +6,7 @@
 
 #include "lessons/framework/exercises.h"
 #include "texts/language.h"
+#include "lessons/framework/progress_records.h"
 
 // First half: give check without losing material. Second half: get out of check.
 // In every move exercise the first piece moves to the first answer square.
@@ -19,3 +20,7 @@ extern int16_t lesson7SecondTotal, lesson7SecondLost, lesson7SecondPercentage;
 void PresentLesson7();
 // All fifteen entries back to 2 points, both scores 0.
 void ResetLesson7();
+
+// The menu line's entry point, and what the progress file keeps of the lesson.
+void RunLesson7CheckToTheKing();
+std::vector<ProgressRecord> Lesson7Progress();

@@ -6,7 +6,6 @@
 #include "graphics/sprites.h"
 #include "input/input.h"
 #include "input/pointer.h"
-#include "lessons/framework/lessons.h"
 #include "lessons/l08_checkmates.h"
 #include "panel/panel.h"
 #include "platform/program_exit.h"
@@ -239,4 +238,9 @@ void RunLesson8Checkmates() {
     // Reset before the wait, so that Alt+M there cannot leave a finished lesson behind.
     ResetLesson8();
     WaitBlinkingPressAnyKey();
+}
+
+std::vector<ProgressRecord> Lesson8Progress() {
+    return {SeriesOf("s1", lesson8FirstSeries), SeriesOf("s2", lesson8SecondSeries),
+            SeriesOf("s3", lesson8ThirdSeries), ScoreOf("c", lesson8Total, lesson8Lost, lesson8Percentage)};
 }

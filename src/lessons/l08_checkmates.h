@@ -6,6 +6,7 @@
 
 #include "lessons/framework/exercises.h"
 #include "texts/language.h"
+#include "lessons/framework/progress_records.h"
 
 // Mates in one, the white queen's mating square, more mates in one; one score for all three
 // series.
@@ -18,3 +19,7 @@ extern const std::array<const LangText*, 8> kLesson8ThirdTitles, kLesson8ThirdHe
 extern int16_t lesson8Total, lesson8Lost, lesson8Percentage;
 // All twenty-four entries back to 2 points, the score 0.
 void ResetLesson8();
+
+// The menu line's entry point, and what the progress file keeps of the lesson.
+void RunLesson8Checkmates();
+std::vector<ProgressRecord> Lesson8Progress();

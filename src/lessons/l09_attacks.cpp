@@ -7,7 +7,6 @@
 #include "graphics/sprites.h"
 #include "input/input.h"
 #include "input/pointer.h"
-#include "lessons/framework/lessons.h"
 #include "lessons/l09_attacks.h"
 #include "panel/panel.h"
 #include "platform/program_exit.h"
@@ -205,4 +204,8 @@ void RunLesson9Attacks() {
     // Reset before the wait, so that Alt+M there cannot leave a finished series behind.
     ResetLesson9();
     WaitBlinkingPressAnyKey();
+}
+
+std::vector<ProgressRecord> Lesson9Progress() {
+    return {SeriesOf("s", lesson9Series), ScoreOf("c", lesson9Total, lesson9Lost, lesson9Percentage)};
 }

@@ -7,6 +7,7 @@
 
 #include "lessons/framework/exercises.h"
 #include "texts/language.h"
+#include "lessons/framework/progress_records.h"
 
 // The eight capture-and-recapture exercises, the text on line 1 of each (whose move it is)
 // and the help text of each.
@@ -22,3 +23,7 @@ int16_t NextOpenLesson9Exercise(std::span<const SeriesEntry> series, int16_t sta
 int16_t RunRecaptureSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage,
                std::span<const LangText* const> helps, std::span<const LangText* const> titles);
 void PresentLesson9();
+
+// The menu line's entry point, and what the progress file keeps of the lesson.
+void RunLesson9Attacks();
+std::vector<ProgressRecord> Lesson9Progress();

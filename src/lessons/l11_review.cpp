@@ -14,7 +14,6 @@
 #include "graphics/sprites.h"
 #include "input/input.h"
 #include "input/pointer.h"
-#include "lessons/framework/lessons.h"
 #include "panel/panel.h"
 #include "platform/program_exit.h"
 #include "platform/timer.h"
@@ -324,4 +323,8 @@ void RunLesson11Review() {
     Refresh();
     WriteFinalScore(lesson11Total, lesson11Percentage);
     WaitBlinkingPressAnyKey();
+}
+
+std::vector<ProgressRecord> Lesson11Progress() {
+    return {SeriesOf("s", lesson11Series), ScoreOf("c", lesson11Total, lesson11Lost, lesson11Percentage)};
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "lessons/framework/exercises.h"
+#include "lessons/framework/progress_records.h"
 
 // One entry an exercise: the points still to be won and, where the exercise is a record,
 // its data (a move or yes/no exercise, or the capture of exercise 9).
@@ -51,3 +52,7 @@ int16_t AttemptReviewMove(SeriesEntry& entry);
 // right when the exercise has an answer square, no when it has none. 64 or 100; 65, 66 or
 // 110; other icons ignored.
 int16_t AskWhetherCapturePays(const Exercise& ex);
+
+// The menu line's entry point, and what the progress file keeps of the lesson.
+void RunLesson11Review();
+std::vector<ProgressRecord> Lesson11Progress();

@@ -9,7 +9,6 @@
 #include "graphics/screen.h"
 #include "input/input.h"
 #include "input/pointer.h"
-#include "lessons/framework/lessons.h"
 #include "panel/panel.h"
 #include "play/play_screen.h"
 #include "platform/program_exit.h"

@@ -27,7 +27,7 @@
 #include "lessons/l08_checkmates.h"
 #include "lessons/l09_attacks.h"
 #include "lessons/l11_review.h"
-#include "lessons/progress_table.h"
+#include "lessons/registry.h"
 #include "shell/language_screen.h"
 #include "shell/menu.h"
 #include "shell/progress_file.h"
@@ -40,23 +40,10 @@ namespace fs = std::filesystem;
 namespace {
 // Every lesson, the menu and the language as a run starts.
 void ResetAll() {
-    ResetLesson1();
-    ResetLesson2a();
-    for (void (*reset)() :
-         {ResetKingLesson, ResetRookLesson, ResetBishopLesson, ResetQueenLesson, ResetKnightLesson, ResetPawnLesson})
-        reset();
-    ResetLesson2h();
-    ResetLesson3a();
-    ResetLesson4a();
-    ResetLesson4c();
-    ResetLesson7();
-    ResetLesson8();
-    ResetLesson9();
-    ResetLesson5();
-    ResetLesson6();
-    ResetLesson11();
+    for (const LessonEntry& e : Lessons())
+        if (e.reset) e.reset();
     chosenMenuLine = lastRunMenuLine = 0;
-    menuLineMarked.fill(0);
+    std::ranges::fill(menuLineMarked, 0);
     keptLanguage = -1;
 }
 
