@@ -4,18 +4,22 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <span>
+
+#include "lessons/framework/exercises.h"
 #include "lessons/framework/progress_records.h"
 
-// One exercise: the marked square and its name in capitals, and the points still to win.
+// One exercise: the marked square and its name in capitals.
 struct SquareNameExercise {
     int16_t square;
-    char name[2];   // no terminating zero
-    int16_t value;  // 2 at the start, 0 once done or shown
+    char name[2];  // no terminating zero
 };
 
 inline constexpr int16_t kLesson1SeriesLength = 5;  // exercises a series
 
-extern std::array<SquareNameExercise, kLesson1SeriesLength> lesson1FirstSeries, lesson1SecondSeries;
+// The squares of each series, and the series' entries: the points still to win on each.
+extern const std::array<SquareNameExercise, kLesson1SeriesLength> kLesson1FirstSquares, kLesson1SecondSquares;
+extern std::array<SeriesEntry, kLesson1SeriesLength> lesson1FirstSeries, lesson1SecondSeries;
 // The current exercise of whichever series runs; -1 when none is left.
 extern int16_t lesson1CurrentExercise;
 extern int16_t lesson1FirstTotal, lesson1FirstLost, lesson1FirstPercentage;     // lesson1FirstSeries
@@ -23,10 +27,10 @@ extern int16_t lesson1SecondTotal, lesson1SecondLost, lesson1SecondPercentage;  
 
 // The next exercise still worth points, searched from lesson1CurrentExercise and wrapping round (below 0 it
 // starts at the last, past the last at the first); stored in lesson1CurrentExercise. -1 when all are done.
-int16_t SelectNextLesson1Exercise(std::array<SquareNameExercise, kLesson1SeriesLength>& series);
+int16_t SelectNextLesson1Exercise(std::span<const SeriesEntry> series);
 // Runs one series until it has nothing left or the user asks for the menu.
-void RunLesson1Series(std::array<SquareNameExercise, kLesson1SeriesLength>& series, int16_t& total, int16_t& lost,
-                      int16_t& percentage);
+void RunLesson1Series(std::span<SeriesEntry> series, std::span<const SquareNameExercise> squares, int16_t& total,
+                      int16_t& lost, int16_t& percentage);
 // Both series back to 2 points an exercise, the six counters and lesson1CurrentExercise to 0.
 void ResetLesson1();
 // The explanation part of the lesson.

@@ -385,7 +385,6 @@ constexpr uint8_t kHeadColour = 7;       // the demonstrations' headings
 constexpr uint8_t kHighlight = 1;
 constexpr int16_t kSlideLine = 10;  // the line the demonstrations clear, and blink on
 
-const char* InLanguage(const LangText& t) { return t[size_t(currentLanguage)]; }
 int16_t Sq(const char* name) { return NameToSquare(name); }
 
 // A demonstration's heading: the heading in its colour from line 1, the rule from line 3, on a
@@ -646,15 +645,15 @@ void ResetPieceLesson(const PieceLesson& p) {
 // The lesson running, for the two-series scheme's parts.
 const PieceLesson* currentLesson = nullptr;
 
-void RunSeries(std::span<SeriesEntry> series, const SeriesScore& s) {
+void RunPieceSeries(std::span<SeriesEntry> series, const SeriesScore& s) {
     ShowExercisesHeading(*currentLesson->label);
     if (CheckMenuRequest()) return;
     RunMarkSeries(series, *s.total, *s.lost, *s.percentage, *currentLesson->name, *currentLesson->help);
 }
 bool FirstSeriesOpen() { return NextOpenExercise(currentLesson->first, 0) != -1; }
 bool SecondSeriesOpen() { return NextOpenExercise(currentLesson->second, 0) != -1; }
-void RunFirstSeries() { RunSeries(currentLesson->first, currentLesson->firstScore); }
-void RunSecondSeries() { RunSeries(currentLesson->second, currentLesson->secondScore); }
+void RunFirstSeries() { RunPieceSeries(currentLesson->first, currentLesson->firstScore); }
+void RunSecondSeries() { RunPieceSeries(currentLesson->second, currentLesson->secondScore); }
 
 void RunPieceLesson(const PieceLesson& p) {
     currentLesson = &p;

@@ -9,15 +9,9 @@
 #include <span>
 
 #include "lessons/framework/exercises.h"
+#include "lessons/framework/series.h"
 #include "texts/language.h"
 #include "lessons/framework/progress_records.h"
-
-// The three counters of one series.
-struct SeriesScore {
-    int16_t* total;
-    int16_t* lost;
-    int16_t* percentage;
-};
 
 struct PieceLesson {
     const char* set;           // the piece's presentation set

@@ -2,6 +2,7 @@
 // lit piece can reach, captures included. Two of them end with a pawn taking on the last rank,
 // and the user chooses the piece it becomes. The result is graded in words.
 #include "lessons/l02h_review.h"
+#include "lessons/framework/series.h"
 
 #include "board/board_view.h"
 #include "font/font.h"
@@ -14,9 +15,7 @@
 #include "texts/texts.h"
 
 namespace {
-constexpr int16_t kNoneLeft = -1;
 
-const char* InLanguage(const LangText& t) { return t[size_t(currentLanguage)]; }
 
 // The first piece is the one asked about.
 constexpr ExercisePiece kExercise1Pieces[] = {{wB, "c3"}, {wN, "a5"}, {wR, "g7"}, {bR, "c1"}, {bQ, "e4"}, {bP, "f6"}};
@@ -139,14 +138,12 @@ int16_t lesson2hTotal = 0, lesson2hLost = 0, lesson2hPercentage = 0;
 void ResetLesson2h() { ResetSeries(lesson2hSeries, lesson2hTotal, lesson2hLost, lesson2hPercentage); }
 
 void RunLesson2hSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage) {
-    static constexpr SeriesCallbacks run{
-        .heading = Heading,
-        .attempt = [](int16_t, SeriesEntry& e) { return AttemptMarkExercise(e); },
-        .help = [](int16_t i, SeriesEntry&) { return ShowExample(lesson2hExamples[size_t(i)]); },
-        .answer = [](int16_t, SeriesEntry& e) { return ShowMarkedAnswer(*e.exercise); },
-        .afterRight = PromoteAfterRightAnswer,
-    };
-    RunSeriesWithCallbacks(series, total, lost, percentage, run);
+    RunSeries({series, {&total, &lost, &percentage}},
+              {.heading = [&](int16_t i) { Heading(series, i, total, lost, percentage); },
+               .attempt = [](int16_t, SeriesEntry& e) { return AttemptMarkExercise(e); },
+               .afterRight = PromoteAfterRightAnswer,
+               .help = [](int16_t i, SeriesEntry&) { return ShowExample(lesson2hExamples[size_t(i)]); },
+               .answer = [](int16_t, SeriesEntry& e) { return ShowMarkedAnswer(*e.exercise); }});
 }
 
 void RunLesson2hReview() {
@@ -160,21 +157,12 @@ void RunLesson2hReview() {
         WriteWrappedTextNoRefresh(2, InLanguage(kLesson2hShowSquaresIncludingCaptures));
         RunLesson2hSeries(lesson2hSeries, lesson2hTotal, lesson2hLost, lesson2hPercentage);
     }
-    ClearPanelNoRefresh();
-    ClearBoardNoRefresh();
-    if (CheckMenuRequest()) return;
-    Refresh();
-    const int16_t percentage = lesson2hPercentage;
-    WriteFinalScore(lesson2hTotal, percentage);
-    // Reset before the wait, so that Alt+M there cannot leave a finished series behind; a
-    // series found finished on entry (left through the menu right after its last answer) is
+    // A series found finished on entry (left through the menu right after its last answer) is
     // reset here as well, without a grade.
-    ResetLesson2h();
-    if (WaitBlinkingPressAnyKey() == in::kMenu || !open) return;
-    ClearPanelNoRefresh();
-    WriteGrade(percentage);
-    RefreshPanel();
-    WaitBlinkingPressAnyKey();
+    EndSeries({.total = &lesson2hTotal,
+               .percentage = &lesson2hPercentage,
+               .reset = ResetLesson2h,
+               .grade = open ? Grade::AfterScore : Grade::None});
 }
 
 std::vector<ProgressRecord> Lesson2hProgress() {

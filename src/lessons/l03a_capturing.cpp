@@ -7,6 +7,7 @@
 #include "input/input.h"
 #include "input/pointer.h"
 #include "lessons/l03_capturing_en_passant.h"
+#include "lessons/framework/series.h"
 #include "panel/panel.h"
 #include "platform/program_exit.h"
 #include "texts/texts.h"
@@ -70,9 +71,7 @@ Exercise kingExample{kKingD4, kKingReach}, rookExample{kRookD4, kRookReach},
     bishopExample{kBishopD4, kBishopReach}, queenExample{kQueenD4, kQueenReach},
     knightExample{kKnightD4, kKnightReach}, pawnExample{kPawnD4, kPawnReach};
 
-constexpr int16_t kNoneLeft = -1;
 
-const char* InLanguage(const LangText& t) { return t[size_t(currentLanguage)]; }
 
 // The help: the diagram of the lit piece's kind on a cleared board and panel until a key.
 // Returns the key's code.
@@ -118,12 +117,6 @@ void Heading(std::span<SeriesEntry> series, int16_t k, int16_t& total, int16_t& 
     ShowScore(series[size_t(k)], total, lost, percentage);
 }
 
-constexpr SeriesCallbacks kSeriesCallbacks{
-    .heading = Heading,
-    .attempt = [](int16_t, SeriesEntry& e) { return AttemptMarkExercise(e); },
-    .help = [](int16_t i, SeriesEntry&) { return ShowExample(*kLesson3aExamples[size_t(i)]); },
-    .answer = [](int16_t, SeriesEntry& e) { return ShowMarkedAnswer(*e.exercise); },
-};
 }  // namespace
 
 int16_t RunLesson3aSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage) {
@@ -132,7 +125,11 @@ int16_t RunLesson3aSeries(std::span<SeriesEntry> series, int16_t& total, int16_t
     WriteWrappedTextNoRefresh(2, InLanguage(kLesson3aWhichPiecesMayBeCaptured));
     RefreshPanel();
     WaitBlinkingPressAnyKey();
-    return RunSeriesWithCallbacks(series, total, lost, percentage, kSeriesCallbacks);
+    return RunSeries({series, {&total, &lost, &percentage}},
+                     {.heading = [&](int16_t i) { Heading(series, i, total, lost, percentage); },
+                      .attempt = [](int16_t, SeriesEntry& e) { return AttemptMarkExercise(e); },
+                      .help = [](int16_t i, SeriesEntry&) { return ShowExample(*kLesson3aExamples[size_t(i)]); },
+                      .answer = [](int16_t, SeriesEntry& e) { return ShowMarkedAnswer(*e.exercise); }});
 }
 
 void RunLesson3aCapturing() {
@@ -149,14 +146,7 @@ void RunLesson3aCapturing() {
     // finds nothing open and goes straight to that score and the reset.
     if (NextOpenExercise(lesson3aSeries, 0) != kNoneLeft)
         RunLesson3aSeries(lesson3aSeries, lesson3aTotal, lesson3aLost, lesson3aPercentage);
-    ClearPanelNoRefresh();
-    ClearBoardNoRefresh();
-    if (CheckMenuRequest()) return;
-    Refresh();
-    WriteFinalScore(lesson3aTotal, lesson3aPercentage);
-    // Reset before the wait, so that Alt+M there cannot leave a finished series behind.
-    ResetLesson3a();
-    WaitBlinkingPressAnyKey();
+    EndSeries({.total = &lesson3aTotal, .percentage = &lesson3aPercentage, .reset = ResetLesson3a});
 }
 
 std::vector<ProgressRecord> Lesson3aProgress() {

@@ -25,7 +25,6 @@ constexpr uint32_t kBeforeCapture = 500; // ms to look at the position before ea
 constexpr uint32_t kAfterCapture = 1000; // ms to look at it after
 constexpr int kShowings = 3;             // each capture of the demonstration is shown so often
 
-const char* InLanguage(const LangText& t) { return t[size_t(currentLanguage)]; }
 int16_t Sq(const char* name) { return NameToSquare(name); }
 
 void WritePanel(const LangText& t) {

@@ -3,6 +3,7 @@
 #include "board/board_view.h"
 #include "graphics/screen.h"
 #include "input/input.h"
+#include "lessons/framework/series.h"
 #include "lessons/l04_check_castling_mate.h"
 #include "panel/panel.h"
 #include "platform/program_exit.h"
@@ -44,9 +45,7 @@ Exercise exercise1{kExercise1Pieces, kExercise1Answers}, exercise2{kExercise2Pie
     exercise7{kExercise7Pieces, kExercise7Answers}, exercise8{kExercise8Pieces, kExercise8Answers},
     exercise9{kExercise9Pieces, kExercise9Answers}, exercise10{kExercise10Pieces, kExercise10Answers};
 
-constexpr int16_t kGoodScore = 60;  // below it the lesson is worth repeating
 
-const char* InLanguage(const LangText& t) { return t[size_t(currentLanguage)]; }
 
 constexpr ExercisePiece kTwoRooks[] = {{wK, "e6"}, {wR, "b2"}, {wR, "a5"}, {bK, "e2"}};
 constexpr ExercisePiece kRookAndKnight[] = {{wK, "h2"}, {wN, "f3"}, {bK, "f2"}, {bN, "d2"}, {bR, "d4"}};
@@ -111,15 +110,10 @@ void RunLesson4cCheckmate() {
     WriteWrappedTextNoRefresh(2, InLanguage(kGiveCheckmateShowThePieceAndWhere));
     RefreshPanel();
     RunMoveSeries(lesson4cSeries, lesson4cTotal, lesson4cLost, lesson4cPercentage, lesson4cExample, kLesson4cTitles);
-    ClearPanelNoRefresh();
-    ClearBoardNoRefresh();
-    if (CheckMenuRequest()) return;
-    Refresh();
-    if (lesson4cPercentage < kGoodScore) AdviseRepeatingLesson();
-    WriteFinalScore(lesson4cTotal, lesson4cPercentage);
-    // Reset before the wait, so that Alt+M there cannot leave a finished series behind.
-    ResetLesson4c();
-    WaitBlinkingPressAnyKey();
+    EndSeries({.total = &lesson4cTotal,
+               .percentage = &lesson4cPercentage,
+               .reset = ResetLesson4c,
+               .adviceBelowPass = AdviseRepeatingLesson});
 }
 
 std::vector<ProgressRecord> Lesson4cProgress() {

@@ -10,6 +10,7 @@
 #include "input/input.h"
 #include "input/pointer.h"
 #include "lessons/l05_exchanges.h"
+#include "lessons/framework/series.h"
 #include "panel/panel.h"
 #include "platform/program_exit.h"
 #include "platform/timer.h"
@@ -80,8 +81,6 @@ constexpr SquareName kSecondSeriesHelp3Squares[] = {"g7", "e7", "d6", "e3",
 constexpr SquareName kSecondSeriesHelp4Squares[] = {"h2", "f2", "e3", "h6", "f6"};      // what the black knight attacks
 constexpr SquareName kSecondSeriesHelp7Squares[] = {"d1", "d3", "h5"};                  // what the white pieces attack
 
-constexpr int16_t kWrong = 100;
-constexpr int16_t kNoneLeft = -1;
 constexpr uint32_t kAnswerPause = 1000;  // ms to look at the position before an answer move
 
 // The capture of the demonstration: the white queen takes the knight on e5.
@@ -89,7 +88,6 @@ constexpr ExercisePiece kExchange[] = {{wK, "g1"}, {wR, "c2"}, {wQ, "e1"}, {wP, 
                                  {bQ, "d7"}, {bN, "e5"}, {bP, "h7"}, {bP, "b6"}, {bP, "c5"}};
 constexpr ExercisePiece kGuard[] = {{bR, "e7"}};  // which makes the capture lose the queen
 
-const char* InLanguage(const LangText& t) { return t[size_t(currentLanguage)]; }
 
 int16_t FirstSquare(const Exercise& ex) { return NameToSquare(ex.pieces[0].square); }
 
@@ -163,29 +161,7 @@ void Heading(std::span<SeriesEntry> series, int16_t k, const LangText& title, bo
     ShowScore(series[size_t(k)], total, lost, percentage);
 }
 
-constexpr SeriesCallbacks kYesNo{
-    .heading = [](std::span<SeriesEntry> series, int16_t k, int16_t& total, int16_t& lost, int16_t& percentage) {
-        Heading(series, k, *kLesson5FirstTitles[size_t(k)], true, total, lost, percentage);
-    },
-    .attempt = [](int16_t, SeriesEntry& e) { return AttemptFavourableCaptureQuestion(e); },
-    .help = [](int16_t, SeriesEntry&) { return HelpYesNo(); },
-    .answer = [](int16_t i, SeriesEntry&) { return AnswerYesNo(i); },
-};
-constexpr SeriesCallbacks kMoves{
-    .heading = [](std::span<SeriesEntry> series, int16_t k, int16_t& total, int16_t& lost, int16_t& percentage) {
-        Heading(series, k, *kLesson5SecondTitles[size_t(k)], false, total, lost, percentage);
-    },
-    .attempt = [](int16_t, SeriesEntry& e) { return AttemptSafeAttackMove(e); },
-    .help = [](int16_t i, SeriesEntry&) { return kLesson5SecondHelps[size_t(i)](); },
-    .answer = [](int16_t, SeriesEntry& e) { return AnswerMove(*e.exercise); },
-};
 
-// The final score of a series on a cleared screen, until a key.
-void FinalScore(int16_t total, int16_t percentage) {
-    Refresh();
-    WriteFinalScore(total, percentage);
-    WaitBlinkingPressAnyKey();
-}
 }  // namespace
 
 std::array<SeriesEntry, 5> lesson5FirstSeries{{{&firstSeriesExercise1},
@@ -304,11 +280,19 @@ int16_t AttemptSafeAttackMove(SeriesEntry& entry) {
 }
 
 int16_t RunLesson5FirstSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage) {
-    return RunSeriesWithCallbacks(series, total, lost, percentage, kYesNo);
+    return RunSeries({series, {&total, &lost, &percentage}},
+                     {.heading = [&](int16_t i) { Heading(series, i, *kLesson5FirstTitles[size_t(i)], true, total, lost, percentage); },
+                      .attempt = [](int16_t, SeriesEntry& e) { return AttemptFavourableCaptureQuestion(e); },
+                      .help = [](int16_t, SeriesEntry&) { return HelpYesNo(); },
+                      .answer = [](int16_t i, SeriesEntry&) { return AnswerYesNo(i); }});
 }
 
 int16_t RunLesson5SecondSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage) {
-    return RunSeriesWithCallbacks(series, total, lost, percentage, kMoves);
+    return RunSeries({series, {&total, &lost, &percentage}},
+                     {.heading = [&](int16_t i) { Heading(series, i, *kLesson5SecondTitles[size_t(i)], false, total, lost, percentage); },
+                      .attempt = [](int16_t, SeriesEntry& e) { return AttemptSafeAttackMove(e); },
+                      .help = [](int16_t i, SeriesEntry&) { return kLesson5SecondHelps[size_t(i)](); },
+                      .answer = [](int16_t, SeriesEntry& e) { return AnswerMove(*e.exercise); }});
 }
 
 void RunLesson5Exchanges() {
@@ -336,11 +320,7 @@ void RunLesson5Exchanges() {
         WriteWrappedTextNoRefresh(2, InLanguage(kLesson5IsTheCaptureFavourable));
         RefreshPanel();
         RunLesson5FirstSeries(lesson5FirstSeries, lesson5FirstTotal, lesson5FirstLost, lesson5FirstPercentage);
-        ClearPanelNoRefresh();
-        ClearBoardNoRefresh();
-        if (CheckMenuRequest()) return;
-        FinalScore(lesson5FirstTotal, lesson5FirstPercentage);
-        if (CheckMenuRequest()) return;
+        if (!EndSeries({.total = &lesson5FirstTotal, .percentage = &lesson5FirstPercentage})) return;
     }
 
     ClearPanelNoRefresh();
@@ -355,14 +335,7 @@ void RunLesson5Exchanges() {
     WriteWrappedTextNoRefresh(2, InLanguage(kLesson5AttackAnUndefendedPiece));
     RefreshPanel();
     RunLesson5SecondSeries(lesson5SecondSeries, lesson5SecondTotal, lesson5SecondLost, lesson5SecondPercentage);
-    ClearPanelNoRefresh();
-    ClearBoardNoRefresh();
-    if (CheckMenuRequest()) return;
-    Refresh();
-    WriteFinalScore(lesson5SecondTotal, lesson5SecondPercentage);
-    // Reset before the wait, so that Alt+M there cannot leave a finished lesson behind.
-    ResetLesson5();
-    WaitBlinkingPressAnyKey();
+    EndSeries({.total = &lesson5SecondTotal, .percentage = &lesson5SecondPercentage, .reset = ResetLesson5});
 }
 
 std::vector<ProgressRecord> Lesson5Progress() {

@@ -3,6 +3,7 @@
 // or guarding. The first series stays done until the second is done too.
 #include "board/board_view.h"
 #include "input/input.h"
+#include "lessons/framework/series.h"
 #include "lessons/l06_defence.h"
 #include "panel/panel.h"
 #include "platform/program_exit.h"
@@ -84,9 +85,7 @@ Exercise secondSeriesExercise1{kSecondSeriesExercise1Pieces, kSecondSeriesExerci
     secondSeriesExercise5{kSecondSeriesExercise5Pieces, kSecondSeriesExercise5Answers},
     secondSeriesExercise6{kSecondSeriesExercise6Pieces, kSecondSeriesExercise6Answers};
 
-constexpr int16_t kNoneLeft = -1;
 
-const char* InLanguage(const LangText& t) { return t[size_t(currentLanguage)]; }
 }  // namespace
 
 std::array<SeriesEntry, 8> lesson6FirstSeries{{{&firstSeriesExercise1},
@@ -140,13 +139,7 @@ void RunLesson6Defence() {
         WriteWrappedTextNoRefresh(2, InLanguage(kLesson6DefendByMovingAnotherPiece));
         RunMoveSeriesWithHelpTexts(lesson6FirstSeries, lesson6FirstTotal, lesson6FirstLost, lesson6FirstPercentage,
                                    kLesson6FirstTitles, kLesson6FirstHelps);
-        ClearPanelNoRefresh();
-        ClearBoardNoRefresh();
-        if (CheckMenuRequest()) return;
-        Refresh();
-        WriteFinalScore(lesson6FirstTotal, lesson6FirstPercentage);
-        WaitBlinkingPressAnyKey();
-        if (CheckMenuRequest()) return;
+        if (!EndSeries({.total = &lesson6FirstTotal, .percentage = &lesson6FirstPercentage})) return;
     }
 
     ClearPanelNoRefresh();
@@ -161,14 +154,7 @@ void RunLesson6Defence() {
     WriteWrappedTextNoRefresh(2, InLanguage(kLesson6DefendByCapturingMovingOrDefending));
     RunMoveSeriesWithHelpTexts(lesson6SecondSeries, lesson6SecondTotal, lesson6SecondLost, lesson6SecondPercentage,
                                kLesson6SecondTitles, kLesson6SecondHelps);
-    ClearPanelNoRefresh();
-    ClearBoardNoRefresh();
-    if (CheckMenuRequest()) return;
-    Refresh();
-    WriteFinalScore(lesson6SecondTotal, lesson6SecondPercentage);
-    // Reset before the wait, so that Alt+M there cannot leave a finished lesson behind.
-    ResetLesson6();
-    WaitBlinkingPressAnyKey();
+    EndSeries({.total = &lesson6SecondTotal, .percentage = &lesson6SecondPercentage, .reset = ResetLesson6});
 }
 
 std::vector<ProgressRecord> Lesson6Progress() {

@@ -7,6 +7,7 @@
 #include "graphics/sprites.h"
 #include "input/input.h"
 #include "input/pointer.h"
+#include "lessons/framework/series.h"
 #include "lessons/l07_check_to_the_king.h"
 #include "panel/panel.h"
 #include "platform/program_exit.h"
@@ -101,7 +102,6 @@ Exercise secondSeriesExercise1{kSecondSeriesExercise1Pieces, kSecondSeriesExerci
 
 constexpr uint32_t kDemoPause = 1000;  // ms to look at a position before its move
 
-const char* InLanguage(const LangText& t) { return t[size_t(currentLanguage)]; }
 
 void Slide(const char* from, const char* to) { MovePiece(NameToSquare(from), NameToSquare(to)); }
 
@@ -233,12 +233,8 @@ void RunLesson7CheckToTheKing() {
         RefreshPanel();
         RunMoveSeriesWithHelpTexts(lesson7FirstSeries, lesson7FirstTotal, lesson7FirstLost, lesson7FirstPercentage,
                                    kLesson7FirstTitles, kLesson7FirstHelps);
-        ClearPanelNoRefresh();
-        if (CheckMenuRequest()) return;
-        Refresh();
-        WriteFinalScore(lesson7FirstTotal, lesson7FirstPercentage);
-        WaitBlinkingPressAnyKey();
-        if (CheckMenuRequest()) return;
+        if (!EndSeries({.total = &lesson7FirstTotal, .percentage = &lesson7FirstPercentage, .clearBoard = false}))
+            return;
     }
 
     // Defence from check: the demonstration, as often as the user likes, unless skipped.
@@ -271,14 +267,7 @@ void RunLesson7CheckToTheKing() {
     RefreshPanel();
     RunMoveSeriesWithHelpTexts(lesson7SecondSeries, lesson7SecondTotal, lesson7SecondLost, lesson7SecondPercentage,
                                kLesson7SecondTitles, kLesson7SecondHelps);
-    ClearPanelNoRefresh();
-    ClearBoardNoRefresh();
-    if (CheckMenuRequest()) return;
-    Refresh();
-    WriteFinalScore(lesson7SecondTotal, lesson7SecondPercentage);
-    // Reset before the wait, so that Alt+M there cannot leave a finished lesson behind.
-    ResetLesson7();
-    WaitBlinkingPressAnyKey();
+    EndSeries({.total = &lesson7SecondTotal, .percentage = &lesson7SecondPercentage, .reset = ResetLesson7});
 }
 
 std::vector<ProgressRecord> Lesson7Progress() {

@@ -6,6 +6,7 @@
 #include "graphics/sprites.h"
 #include "input/input.h"
 #include "input/pointer.h"
+#include "lessons/framework/series.h"
 #include "lessons/l08_checkmates.h"
 #include "panel/panel.h"
 #include "platform/program_exit.h"
@@ -125,14 +126,7 @@ Exercise thirdSeriesExercise1{kThirdSeriesExercise1Pieces, kThirdSeriesExercise1
     thirdSeriesExercise7{kThirdSeriesExercise7Pieces, kThirdSeriesExercise7Answers},
     thirdSeriesExercise8{kThirdSeriesExercise8Pieces, kThirdSeriesExercise8Answers};
 
-const char* InLanguage(const LangText& t) { return t[size_t(currentLanguage)]; }
 
-// The running score of the three series, until a key. False on a menu request.
-bool ShowRunningScore() {
-    WriteFinalScore(lesson8Total, lesson8Percentage);
-    WaitBlinkingPressAnyKey();
-    return !CheckMenuRequest();
-}
 }  // namespace
 
 std::array<SeriesEntry, 10> lesson8FirstSeries{{{&firstSeriesExercise1},
@@ -205,11 +199,7 @@ void RunLesson8Checkmates() {
         RefreshPanel();
         RunMoveSeriesWithHelpTexts(lesson8FirstSeries, lesson8Total, lesson8Lost, lesson8Percentage,
                                    kLesson8FirstTitles, kLesson8FirstHelps);
-        ClearPanelNoRefresh();
-        ClearBoardNoRefresh();
-        if (CheckMenuRequest()) return;
-        Refresh();
-        if (!ShowRunningScore()) return;
+        if (!EndSeries({.total = &lesson8Total, .percentage = &lesson8Percentage})) return;
     }
     if (NextOpenExercise(lesson8SecondSeries, 0) != -1) {
         ClearPanelNoRefresh();
@@ -217,9 +207,7 @@ void RunLesson8Checkmates() {
         WriteWrappedTextNoRefresh(1, InLanguage(kLesson8WhereToPutTheQueen));
         RefreshPanel();
         RunPointSeries(lesson8SecondSeries, lesson8Total, lesson8Lost, lesson8Percentage, kLesson8SecondHelps);
-        ClearPanelNoRefresh();
-        if (CheckMenuRequest()) return;
-        if (!ShowRunningScore()) return;
+        if (!EndSeries({.total = &lesson8Total, .percentage = &lesson8Percentage, .clearBoard = false})) return;
     }
 
     ClearPanelNoRefresh();
@@ -232,12 +220,7 @@ void RunLesson8Checkmates() {
     RefreshPanel();
     RunMoveSeriesWithHelpTexts(lesson8ThirdSeries, lesson8Total, lesson8Lost, lesson8Percentage, kLesson8ThirdTitles,
                                kLesson8ThirdHelps);
-    if (CheckMenuRequest()) return;
-    ClearPanelNoRefresh();
-    WriteFinalScore(lesson8Total, lesson8Percentage);
-    // Reset before the wait, so that Alt+M there cannot leave a finished lesson behind.
-    ResetLesson8();
-    WaitBlinkingPressAnyKey();
+    EndSeries({.total = &lesson8Total, .percentage = &lesson8Percentage, .reset = ResetLesson8, .clearBoard = false});
 }
 
 std::vector<ProgressRecord> Lesson8Progress() {

@@ -8,6 +8,7 @@
 #include "input/input.h"
 #include "input/pointer.h"
 #include "lessons/l09_attacks.h"
+#include "lessons/framework/series.h"
 #include "panel/panel.h"
 #include "platform/program_exit.h"
 #include "platform/timer.h"
@@ -51,9 +52,7 @@ constexpr RecaptureExercise kExercise6{kExercise6Pieces, 1, "f6", {"b2", "f1"}, 
 constexpr RecaptureExercise kExercise7{kExercise7Pieces, 1, "d4", {"c5", "c6"}, "c3"};
 constexpr RecaptureExercise kExercise8{kExercise8Pieces, 1, "e3", {"e2", "f2"}, "e8"};
 
-constexpr int16_t kNoneLeft = -1;
 
-const char* InLanguage(const LangText& t) { return t[size_t(currentLanguage)]; }
 
 void SlideStraight(const char* from, const char* to) { MovePieceSlowly(NameToSquare(from), NameToSquare(to)); }
 
@@ -147,27 +146,16 @@ void PresentLesson9() {
     WaitBlinkingPressAnyKey();
 }
 
-namespace {
-// The tables of the series RunRecaptureSeries runs, for its heading and help.
-std::span<const LangText* const> runHelps, runTitles;
-}  // namespace
-
 int16_t RunRecaptureSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage,
                std::span<const LangText* const> helps, std::span<const LangText* const> titles) {
     // The prompt stays on lines 2 and on for the whole series.
     WriteWrappedTextNoRefresh(2, InLanguage(kLesson9TakeThePieceAttackedTwice));
-    runHelps = helps;
-    runTitles = titles;
-    static constexpr SeriesCallbacks run{
-        .heading = [](std::span<SeriesEntry> series, int16_t k, int16_t& total, int16_t& lost, int16_t& percentage) {
-            Heading(series, k, *runTitles[size_t(k)], total, lost, percentage);
-        },
-        .attempt = [](int16_t, SeriesEntry& e) { return AttemptRecaptureExercise(e); },
-        .help = [](int16_t i, SeriesEntry& e) { return ShowHelp(e, *runHelps[size_t(i)]); },
-        .answer = [](int16_t, SeriesEntry& e) { return ShowRecaptureAnswer(e); },
-        .afterRight = [](int16_t) { return !CheckMenuRequest(); },
-    };
-    return RunSeriesWithCallbacks(series, total, lost, percentage, run);
+    return RunSeries({series, {&total, &lost, &percentage}},
+                     {.heading = [&](int16_t i) { Heading(series, i, *titles[size_t(i)], total, lost, percentage); },
+                      .attempt = [](int16_t, SeriesEntry& e) { return AttemptRecaptureExercise(e); },
+                      .afterRight = [](int16_t) { return !CheckMenuRequest(); },
+                      .help = [&](int16_t i, SeriesEntry& e) { return ShowHelp(e, *helps[size_t(i)]); },
+                      .answer = [](int16_t, SeriesEntry& e) { return ShowRecaptureAnswer(e); }});
 }
 
 void RunLesson9Attacks() {
@@ -196,14 +184,7 @@ void RunLesson9Attacks() {
     if (CheckMenuRequest()) return;
     ClearPanelNoRefresh();
     RunRecaptureSeries(lesson9Series, lesson9Total, lesson9Lost, lesson9Percentage, kLesson9Helps, kLesson9Titles);
-    if (CheckMenuRequest()) return;
-    ClearPanelNoRefresh();
-    ClearBoardNoRefresh();
-    Refresh();
-    WriteFinalScore(lesson9Total, lesson9Percentage);
-    // Reset before the wait, so that Alt+M there cannot leave a finished series behind.
-    ResetLesson9();
-    WaitBlinkingPressAnyKey();
+    EndSeries({.total = &lesson9Total, .percentage = &lesson9Percentage, .reset = ResetLesson9});
 }
 
 std::vector<ProgressRecord> Lesson9Progress() {

@@ -3,6 +3,7 @@
 // series of ten that ends with its score. The routines reuse the runners of the lessons they
 // review: the en passant capture of lesson 3, the castling question of lesson 4, the move
 // and capture runners of the framework and lesson 9's answer display.
+#include "lessons/framework/series.h"
 #include "lessons/l11_review.h"
 
 #include <algorithm>
@@ -91,11 +92,8 @@ Exercise reviewCheck{kReviewCheckPieces, kReviewCheckAnswers},
 constexpr RecaptureExercise kReviewDoubleAttack{kReviewDoubleAttackPieces, 2, "f2", {"e4", "a7"}, "c2"};
 
 constexpr int16_t kExerciseCount = 10;
-constexpr int16_t kWrong = 100;
-constexpr int16_t kNoneLeft = -1;
 constexpr uint32_t kBeforeDoubleStep = 500;  // ms to look at the position before Black's pawn moves
 
-const char* InLanguage(const LangText& t) { return t[size_t(currentLanguage)]; }
 int16_t Sq(const char* name) { return NameToSquare(name); }
 bool Leaves(int16_t r) { return r == in::kMenu || r == in::kLeft || r == in::kRight; }
 
@@ -258,53 +256,24 @@ int16_t RunReviewExercise(int16_t n) {
 // ---- The series ----
 
 int16_t RunLesson11Series() {
-    int16_t i = 0;
-    for (;;) {
-        ClearPanelNoRefresh();
-        ClearBoardNoRefresh();
-        Refresh();
-        if (CheckMenuRequest()) return in::kMenu;
-        const int16_t k = NextOpenLesson11Exercise(i, kExerciseCount);
-        if (k == kNoneLeft) return kNoneLeft;
-        WriteExerciseCounterNoRefresh(int16_t(k + 1), kExerciseCount);
-        UpdateLesson11Percentage();
-        WriteScoreNoRefresh(lesson11Series[size_t(k)].value, lesson11Total, lesson11Percentage);
-        RefreshPanel();
-        i = k;
-        SeriesEntry& e = lesson11Series[size_t(i)];
-        for (bool again = true; again;) {
-            const int16_t r = RunReviewExercise(i);
-            switch (r) {
-                case in::kOK:
-                    BlinkRightAnswer();
-                    ScoreRightAndShow(e, lesson11Total, lesson11Lost, lesson11Percentage);
-                    if (WaitBlinkingPressAnyKey() == in::kMenu || CheckMenuRequest()) return in::kMenu;
-                    again = false;
-                    break;
-                case in::kLeft:
-                    i = PreviousOpenExercise(lesson11Series, i);
-                    again = false;
-                    break;
-                case in::kRight:
-                    ++i;
-                    again = false;
-                    break;
-                case in::kHelp: ScorePenaltyAndShow(e, lesson11Total, lesson11Lost, lesson11Percentage); break;
-                case in::kAnswer: ScoreShownAnswerAndShow(e, lesson11Total, lesson11Lost, lesson11Percentage); break;
-                case kWrong:
-                    BlinkWrongAnswer();
-                    ScorePenaltyAndShow(e, lesson11Total, lesson11Lost, lesson11Percentage);
-                    ShowTryAgain();
-                    break;
-                default:
-                    if (CheckMenuRequest()) return in::kMenu;
-                    break;
-            }
-            // Alt+M at the wait of an answer display (or of the castling shown in exercise 3)
-            // leaves at once instead of being lost to the next attempt.
-            if (again && menuRequested) return in::kMenu;
-        }
-    }
+    const Series series{lesson11Series, {&lesson11Total, &lesson11Lost, &lesson11Percentage}};
+    // Each exercise routine shows its own help and answer; the series only scores them.
+    return RunSeries(series, {.heading =
+                                  [](int16_t i) {
+                                      ClearPanelNoRefresh();
+                                      ClearBoardNoRefresh();
+                                      Refresh();
+                                      WriteExerciseCounterNoRefresh(int16_t(i + 1), kExerciseCount);
+                                      UpdateLesson11Percentage();
+                                      WriteScoreNoRefresh(lesson11Series[size_t(i)].value, lesson11Total,
+                                                          lesson11Percentage);
+                                      RefreshPanel();
+                                  },
+                              .attempt = [](int16_t i, SeriesEntry&) { return RunReviewExercise(i); },
+                              .afterRight =
+                                  [](int16_t) {
+                                      return WaitBlinkingPressAnyKey() != in::kMenu && !CheckMenuRequest();
+                                  }});
 }
 
 void RunLesson11Review() {
@@ -316,13 +285,8 @@ void RunLesson11Review() {
     if (NextOpenLesson11Exercise(0, kExerciseCount) == kNoneLeft) ResetLesson11();
     ClearPanel();
     RunLesson11Series();
-    ClearPanelNoRefresh();
-    ClearBoardNoRefresh();
-    if (CheckMenuRequest()) return;
     // The review ends with its score alone, without a grade.
-    Refresh();
-    WriteFinalScore(lesson11Total, lesson11Percentage);
-    WaitBlinkingPressAnyKey();
+    EndSeries({.total = &lesson11Total, .percentage = &lesson11Percentage});
 }
 
 std::vector<ProgressRecord> Lesson11Progress() {

@@ -16,7 +16,6 @@
 #include "font/font.h"
 
 namespace {
-const char* InLanguage(const LangText& t) { return t[size_t(currentLanguage)]; }
 
 constexpr int16_t kEmpty = -1;
 constexpr uint8_t kPlayLevel = 1;  // the engine defends at level 1

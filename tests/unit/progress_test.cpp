@@ -63,8 +63,8 @@ void SomeProgress() {
     lesson1SecondTotal = 2;
     lesson1SecondPercentage = 100;
     lesson1CurrentExercise = 2;
-    lesson2aFirstSeries[4].items[3].placed = 1;
-    lesson2aFirstSeries[4].items[3].square = NameToSquare("e1");
+    lesson2aFirstExercises[4].items[3].placed = 1;
+    lesson2aFirstExercises[4].items[3].square = NameToSquare("e1");
     lesson8ThirdSeries[7].value = 0;
     lesson8Total = 2;
     lesson8Percentage = 100;
@@ -122,7 +122,7 @@ TEST_F(Progress, ARunSomeWayThroughIsReadBackWhole) {
     EXPECT_EQ(kKingLesson.first[2].exercise->found[size_t(NameToSquare("g3"))], 1);
     EXPECT_EQ(kKingLesson.first[2].exercise->found[size_t(NameToSquare("f3"))], 0);
     EXPECT_EQ(lesson1CurrentExercise, 2);
-    EXPECT_EQ(lesson2aFirstSeries[4].items[3].square, NameToSquare("e1"));
+    EXPECT_EQ(lesson2aFirstExercises[4].items[3].square, NameToSquare("e1"));
     EXPECT_EQ(chosenMenuLine, 11);
     EXPECT_EQ(lastRunMenuLine, 11);
     EXPECT_EQ(menuLineMarked[11], 1);

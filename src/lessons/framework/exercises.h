@@ -9,8 +9,8 @@
 // (Alt+M) continues where the user stopped at the next visit; only a finished series is
 // reset.
 //
-// Result codes of the exercise routines: 64 right, 100 wrong, 65 previous exercise,
-// 66 next exercise, 67 help, 68 show the answer, 110 menu request.
+// Result codes of the exercise routines: 64 right (in::kOK), 100 wrong (kWrong), 65 previous
+// exercise, 66 next exercise, 67 help, 68 show the answer, 110 menu request (in::k...).
 #pragma once
 #include <array>
 #include <functional>
@@ -20,6 +20,11 @@
 #include <vector>
 
 #include "texts/language.h"
+
+// An attempt's wrong answer, beside the icons' codes of input/input.h.
+inline constexpr int16_t kWrong = 100;
+// What the choice of the next exercise gives when none is left worth points.
+inline constexpr int16_t kNoneLeft = -1;
 
 // Piece codes as exercise tables write them (they are the board view's codes).
 inline constexpr int16_t wK = 8, wQ = 9, wB = 10, wN = 11, wR = 12, wP = 13;
@@ -180,49 +185,6 @@ bool WaitEndsDemonstration();
 void ClearPanelAndWrite(const LangText& t);
 // Retrace and the whole screen refreshed.
 void Refresh();
-// A series with no exercise left (it was left through the menu right after its last answer):
-// its final score is shown, then it is reset (as a finished series is) and a key awaited.
-// False, doing nothing, while the series has exercises open.
-bool ShowScoreOfFinishedSeries(std::span<const SeriesEntry> series, int16_t total, int16_t percentage, void (*reset)());
-
-// One series of a two-series lesson: whether an exercise is still worth points, the routine
-// that runs it (back at its end or on a menu request), and its counters.
-struct SeriesPart {
-    bool (*open)();
-    void (*run)();
-    const int16_t* total;
-    const int16_t* percentage;
-};
-struct TwoSeriesLesson {
-    SeriesPart first, second;
-    void (*reset)();          // both series and all six counters back to the start
-    bool scoreOfEmptySecond;  // show the second series' final score when nothing is left in it
-};
 // The answer of a mark exercise: every answer square marked on the board under "the right
 // answer", until a key; then board and panel as they were. Returns the key's code.
 int16_t ShowMarkedAnswer(const Exercise& ex);
-
-// What a lesson's own series loop adds to the loop below.
-struct SeriesCallbacks {
-    // The exercise's heading (line 1, the counter, the score lines).
-    void (*heading)(std::span<SeriesEntry> series, int16_t i, int16_t& total, int16_t& lost, int16_t& percentage);
-    int16_t (*attempt)(int16_t i, SeriesEntry& entry);  // one attempt: the result codes above
-    int16_t (*help)(int16_t i, SeriesEntry& entry);     // the help's display: the code of its wait
-    int16_t (*answer)(int16_t i, SeriesEntry& entry);   // the answer's display: the code of its wait
-    bool (*afterRight)(int16_t i) = nullptr;            // more after RIGHT; false: the menu asked for
-};
-// The series loop the lessons share: the open exercises one after the other from the first,
-// each under its heading and tried until it is right or the user moves on with an arrow.
-// Right, wrong and "Try again" are scored here; help costs a point and the shown answer the
-// points left, both paid before a menu request at their wait leaves. Returns -1 when nothing
-// is left, 110 on a menu request.
-int16_t RunSeriesWithCallbacks(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage,
-                        const SeriesCallbacks& run);
-
-// The exercise part of lessons 1, 2a and 2b-2g. The first series, when it has anything left,
-// is run and scored: at 60 per cent or more the lesson ends there; below, the advice to redo
-// it and the offer of the second series (OK goes on). The second series is run, scored (with
-// the advice to repeat the lesson below 60 per cent) and then both are reset. A second series
-// found with nothing left is reset as well. A menu request at any wait ends the lesson with
-// everything kept.
-void RunTwoSeries(const TwoSeriesLesson& lesson);
