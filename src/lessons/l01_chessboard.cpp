@@ -34,7 +34,6 @@ constexpr uint8_t kFieldColour = 6, kFieldBack = 105;
 
 constexpr uint32_t kFramePause = 1500;  // ms a file or rank stays framed
 
-
 void Load(const char* set, int16_t pointer) {
     pointerSprite = pointer;
     if (const int16_t r = LoadScreenSet(set); r != 0) ExitProgram(r);
@@ -88,10 +87,16 @@ void RunSecondSeries() {
 }
 }  // namespace
 
-const std::array<SquareNameExercise, kLesson1SeriesLength> kLesson1FirstSquares{
-    {{Sq("e5"), {'E', '5'}}, {Sq("g3"), {'G', '3'}}, {Sq("b7"), {'B', '7'}}, {Sq("d6"), {'D', '6'}}, {Sq("h4"), {'H', '4'}}}};
-const std::array<SquareNameExercise, kLesson1SeriesLength> kLesson1SecondSquares{
-    {{Sq("d8"), {'D', '8'}}, {Sq("e4"), {'E', '4'}}, {Sq("c3"), {'C', '3'}}, {Sq("f7"), {'F', '7'}}, {Sq("b4"), {'B', '4'}}}};
+const std::array<SquareNameExercise, kLesson1SeriesLength> kLesson1FirstSquares{{{Sq("e5"), {'E', '5'}},
+                                                                                 {Sq("g3"), {'G', '3'}},
+                                                                                 {Sq("b7"), {'B', '7'}},
+                                                                                 {Sq("d6"), {'D', '6'}},
+                                                                                 {Sq("h4"), {'H', '4'}}}};
+const std::array<SquareNameExercise, kLesson1SeriesLength> kLesson1SecondSquares{{{Sq("d8"), {'D', '8'}},
+                                                                                  {Sq("e4"), {'E', '4'}},
+                                                                                  {Sq("c3"), {'C', '3'}},
+                                                                                  {Sq("f7"), {'F', '7'}},
+                                                                                  {Sq("b4"), {'B', '4'}}}};
 std::array<SeriesEntry, kLesson1SeriesLength> lesson1FirstSeries{}, lesson1SecondSeries{};
 int16_t lesson1CurrentExercise = 0;
 int16_t lesson1FirstTotal = 0, lesson1FirstLost = 0, lesson1FirstPercentage = 0;
@@ -232,13 +237,7 @@ void ShowSquareNameAnswer(int16_t square) {
 
 void RunLesson1Series(std::span<SeriesEntry> series, std::span<const SquareNameExercise> squares, int16_t& total,
                       int16_t& lost, int16_t& percentage) {
-    ClearPanel();
-    SetTextColourNumber(1, 1, 0);
-    WriteWrappedTextNoRefresh(1, InLanguage(kExercisesHeading));
-    WriteWrappedTextNoRefresh(3, InLanguage(kLesson1Label));
-    SetTextColourNumber(1, 0, 0);
-    Refresh();
-    WaitBlinkingPressAnyKey();
+    ShowExercisesHeading(kLesson1Label);
     if (CheckMenuRequest()) return;
     WriteWrappedTextNoRefresh(2, InLanguage(kLesson1WriteTheNameOfTheSquare));
     Refresh();
@@ -253,7 +252,8 @@ void RunLesson1Series(std::span<SeriesEntry> series, std::span<const SquareNameE
                   .attempt =
                       [&](int16_t i, SeriesEntry&) {
                           std::string typed;
-                          const int16_t r = EditSquareName(typed, kFieldLength, kFieldX, kFieldY, kFieldColour, kFieldBack);
+                          const int16_t r =
+                              EditSquareName(typed, kFieldLength, kFieldX, kFieldY, kFieldColour, kFieldBack);
                           if (r != in::kOK) return r;
                           const char* name = squares[size_t(i)].name;
                           return typed.size() == 2 && typed[0] == name[0] && typed[1] == name[1] ? in::kOK : kWrong;

@@ -21,7 +21,6 @@ constexpr uint32_t kBlinkPause = 400;       // ms on and off of a group shown in
 constexpr int16_t kPieceToPlaceX = 19, kPieceToPlaceY = 114;  // where the piece to place is shown in the panel
 constexpr int16_t kPieceToPlaceSize = 22;
 
-
 // ---- The item lists ----
 
 std::array<PlaceItem, 4> firstSeriesRooks{{{wR}, {wR}, {bR}, {bR}}}, secondSeriesRooks{{{wR}, {wR}, {bR}, {bR}}};
@@ -183,13 +182,7 @@ int16_t AttemptPlacement(PlacementExercise& ex) {
 
 void RunLesson2aSeries(std::span<SeriesEntry> series, std::span<PlacementExercise> exercises, int16_t& total,
                        int16_t& lost, int16_t& percentage) {
-    ClearPanelNoRefresh();
-    SetTextColourNumber(1, 1, 0);
-    WriteWrappedTextNoRefresh(1, InLanguage(kExercisesHeading));
-    WriteWrappedTextNoRefresh(2, InLanguage(kLesson2aLabel));
-    SetTextColourNumber(1, 0, 0);
-    RefreshPanel();
-    if (WaitBlinkingPressAnyKey() == in::kMenu || CheckMenuRequest()) return;
+    if (ShowExercisesHeading(kLesson2aLabel, 2) == in::kMenu || CheckMenuRequest()) return;
     ClearPanelNoRefresh();
     WriteWrappedTextNoRefresh(2, InLanguage(kLesson2aShowThePiecesSquare));
     const Series s{series, {&total, &lost, &percentage}};
@@ -222,9 +215,8 @@ void RunLesson2aPlacement() {
 namespace {
 // Each exercise's points, then where each of its pieces stands (placed is -1 or 1, the square
 // 0 while unplaced).
-std::vector<ProgressRecord> PlacementRecords(std::string_view points, std::string_view placed,
-                                             std::string_view squares, std::span<SeriesEntry> series,
-                                             std::span<PlacementExercise> exercises) {
+std::vector<ProgressRecord> PlacementRecords(std::string_view points, std::string_view placed, std::string_view squares,
+                                             std::span<SeriesEntry> series, std::span<PlacementExercise> exercises) {
     std::vector<int16_t*> p, s;
     for (PlacementExercise& ex : exercises)
         for (PlaceItem& item : ex.items) {

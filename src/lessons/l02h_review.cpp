@@ -16,7 +16,6 @@
 
 namespace {
 
-
 // The first piece is the one asked about.
 constexpr ExercisePiece kExercise1Pieces[] = {{wB, "c3"}, {wN, "a5"}, {wR, "g7"}, {bR, "c1"}, {bQ, "e4"}, {bP, "f6"}};
 constexpr ExercisePiece kExercise2Pieces[] = {{wK, "d5"}, {wN, "d4"}, {bB, "e3"}, {bP, "a7"}};
@@ -96,25 +95,6 @@ bool PromoteAfterRightAnswer(int16_t i) {
     return true;
 }
 
-// The worked example of the same piece with its squares marked, until a key.
-int16_t ShowExample(const SeriesEntry& help) {
-    const Exercise& ex = *help.exercise;
-    SavePanelArea();
-    SaveBoard();
-    ClearPanelNoRefresh();
-    ClearBoardNoRefresh();
-    DrawExercisePieces(ex.pieces);
-    for (const SquareName& s : ex.solutions) MarkSquareNoRefresh(NameToSquare(s));
-    Refresh();
-    const int16_t r = WaitBlinkingPressAnyKey();
-    ClearBoardNoRefresh();
-    RestorePanelAreaNoRefresh();
-    RestoreBoardNoRefresh();
-    RefreshScreen();
-    return r;
-}
-
-
 }  // namespace
 
 std::array<SeriesEntry, 10> lesson2hSeries{{{&exercise1}, {&exercise2}, {&exercise3}, {&exercise4}, {&exercise5},
@@ -142,7 +122,9 @@ void RunLesson2hSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& l
               {.heading = [&](int16_t i) { Heading(series, i, total, lost, percentage); },
                .attempt = [](int16_t, SeriesEntry& e) { return AttemptMarkExercise(e); },
                .afterRight = PromoteAfterRightAnswer,
-               .help = [](int16_t i, SeriesEntry&) { return ShowExample(lesson2hExamples[size_t(i)]); },
+               .help = [](int16_t i, SeriesEntry&) {
+                   return ShowMarkExample(*lesson2hExamples[size_t(i)].exercise, nullptr);
+               },
                .answer = [](int16_t, SeriesEntry& e) { return ShowMarkedAnswer(*e.exercise); }});
 }
 

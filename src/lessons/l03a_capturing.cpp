@@ -71,27 +71,6 @@ Exercise kingExample{kKingD4, kKingReach}, rookExample{kRookD4, kRookReach},
     bishopExample{kBishopD4, kBishopReach}, queenExample{kQueenD4, kQueenReach},
     knightExample{kKnightD4, kKnightReach}, pawnExample{kPawnD4, kPawnReach};
 
-
-
-// The help: the diagram of the lit piece's kind on a cleared board and panel until a key.
-// Returns the key's code.
-int16_t ShowExample(const Exercise& diagram) {
-    SavePanelArea();
-    SaveBoard();
-    ClearPanelNoRefresh();
-    ClearBoardNoRefresh();
-    DrawExercisePieces(diagram.pieces);
-    for (const SquareName& s : diagram.solutions) MarkSquareNoRefresh(NameToSquare(s));
-    Refresh();
-    const int16_t r = WaitBlinkingPressAnyKey();
-    ClearBoardNoRefresh();
-    RestorePanelAreaNoRefresh();
-    RestoreBoardNoRefresh();
-    Refresh();
-    return r;
-}
-
-
 }  // namespace
 
 std::array<SeriesEntry, 10> lesson3aSeries{{{&exercise1}, {&exercise2}, {&exercise3}, {&exercise4}, {&exercise5},
@@ -125,11 +104,12 @@ int16_t RunLesson3aSeries(std::span<SeriesEntry> series, int16_t& total, int16_t
     WriteWrappedTextNoRefresh(2, InLanguage(kLesson3aWhichPiecesMayBeCaptured));
     RefreshPanel();
     WaitBlinkingPressAnyKey();
-    return RunSeries({series, {&total, &lost, &percentage}},
-                     {.heading = [&](int16_t i) { Heading(series, i, total, lost, percentage); },
-                      .attempt = [](int16_t, SeriesEntry& e) { return AttemptMarkExercise(e); },
-                      .help = [](int16_t i, SeriesEntry&) { return ShowExample(*kLesson3aExamples[size_t(i)]); },
-                      .answer = [](int16_t, SeriesEntry& e) { return ShowMarkedAnswer(*e.exercise); }});
+    return RunSeries(
+        {series, {&total, &lost, &percentage}},
+        {.heading = [&](int16_t i) { Heading(series, i, total, lost, percentage); },
+         .attempt = [](int16_t, SeriesEntry& e) { return AttemptMarkExercise(e); },
+         .help = [](int16_t i, SeriesEntry&) { return ShowMarkExample(*kLesson3aExamples[size_t(i)], nullptr); },
+         .answer = [](int16_t, SeriesEntry& e) { return ShowMarkedAnswer(*e.exercise); }});
 }
 
 void RunLesson3aCapturing() {

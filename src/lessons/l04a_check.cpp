@@ -60,7 +60,6 @@ Exercise exercise1{kExercise1Pieces, kExercise1Answers}, exercise2{kExercise2Pie
 constexpr uint32_t kFlashPause = 250;  // ms on and off of a flashing line
 constexpr uint32_t kDemoPause = 1000;  // ms to look at a position before its move
 
-
 int16_t File(int16_t sq) { return int16_t(sq % 8); }
 int16_t Rank(int16_t sq) { return int16_t(sq / 8); }
 int16_t Sign(int v) { return int16_t(v > 0 ? 1 : v < 0 ? -1 : 0); }
@@ -214,16 +213,8 @@ int16_t ShowCheck(int16_t, SeriesEntry& e) {
     Refresh();
     return in::kNone;
 }
-}  // namespace
 
-void RunLesson4aCheck() {
-    if (!OpenWithDemonstration(kLesson4aLabel, kLesson4aTitle, false, PresentCheck)) return;
-    ShowExercisesHeading(kLesson4aLabel);
-    if (CheckMenuRequest()) return;
-    ClearPanelNoRefresh();
-    if (ShowScoreOfFinishedSeries(lesson4aSeries, lesson4aTotal, lesson4aPercentage, ResetLesson4a)) return;
-    WriteWrappedTextNoRefresh(2, InLanguage(kLesson4aShowWhereThePieceGivesCheck));
-    RefreshPanel();
+void RunCheckSeries() {
     const Series series{lesson4aSeries, {&lesson4aTotal, &lesson4aLost, &lesson4aPercentage}};
     RunSeries(series, {.heading =
                            [&](int16_t i) {
@@ -237,8 +228,18 @@ void RunLesson4aCheck() {
                        .help = ShowCheck,
                        .answer = ShowCheck,
                        .answerCost = Cost::APoint});
-    EndSeries({.total = &lesson4aTotal, .percentage = &lesson4aPercentage, .reset = ResetLesson4a,
-               .grade = Grade::AfterScore});
+}
+}  // namespace
+
+void RunLesson4aCheck() {
+    if (!OpenWithDemonstration(kLesson4aLabel, kLesson4aTitle, false, PresentCheck)) return;
+    ShowExercisesHeading(kLesson4aLabel);
+    if (CheckMenuRequest()) return;
+    RunFinalSeries(lesson4aSeries, &kLesson4aShowWhereThePieceGivesCheck, RunCheckSeries,
+                   {.total = &lesson4aTotal,
+                    .percentage = &lesson4aPercentage,
+                    .reset = ResetLesson4a,
+                    .grade = Grade::AfterScore});
 }
 
 std::vector<ProgressRecord> Lesson4aProgress() {

@@ -37,7 +37,6 @@ constexpr ExercisePiece kBishopOnA5[] = {{bB, "a5"}};
 // 1 when the user clicked a wrong square in the last run of the third exercise.
 int16_t wrongClickInThirdExercise = 0;
 
-
 // The castling position under its title, then castled. False when the demonstration is to end.
 bool ShowCastling(const LangText& title, void (*castle)()) {
     ClearBoardNoRefresh();

@@ -45,8 +45,6 @@ Exercise exercise1{kExercise1Pieces, kExercise1Answers}, exercise2{kExercise2Pie
     exercise7{kExercise7Pieces, kExercise7Answers}, exercise8{kExercise8Pieces, kExercise8Answers},
     exercise9{kExercise9Pieces, kExercise9Answers}, exercise10{kExercise10Pieces, kExercise10Answers};
 
-
-
 constexpr ExercisePiece kTwoRooks[] = {{wK, "e6"}, {wR, "b2"}, {wR, "a5"}, {bK, "e2"}};
 constexpr ExercisePiece kRookAndKnight[] = {{wK, "h2"}, {wN, "f3"}, {bK, "f2"}, {bN, "d2"}, {bR, "d4"}};
 
@@ -105,15 +103,15 @@ void RunLesson4cCheckmate() {
     if (!OpenWithDemonstration(kLesson4cLabel, kLesson4cTitle, true, PresentCheckmate)) return;
     ShowExercisesHeading(kLesson4cLabel);
     if (CheckMenuRequest()) return;
-    ClearPanelNoRefresh();
-    if (ShowScoreOfFinishedSeries(lesson4cSeries, lesson4cTotal, lesson4cPercentage, ResetLesson4c)) return;
-    WriteWrappedTextNoRefresh(2, InLanguage(kGiveCheckmateShowThePieceAndWhere));
-    RefreshPanel();
-    RunMoveSeries(lesson4cSeries, lesson4cTotal, lesson4cLost, lesson4cPercentage, lesson4cExample, kLesson4cTitles);
-    EndSeries({.total = &lesson4cTotal,
-               .percentage = &lesson4cPercentage,
-               .reset = ResetLesson4c,
-               .adviceBelowPass = AdviseRepeatingLesson});
+    RunFinalSeries(lesson4cSeries, &kGiveCheckmateShowThePieceAndWhere,
+                   [] {
+                       RunMoveSeries(lesson4cSeries, lesson4cTotal, lesson4cLost, lesson4cPercentage, lesson4cExample,
+                                     kLesson4cTitles);
+                   },
+                   {.total = &lesson4cTotal,
+                    .percentage = &lesson4cPercentage,
+                    .reset = ResetLesson4c,
+                    .adviceBelowPass = AdviseRepeatingLesson});
 }
 
 std::vector<ProgressRecord> Lesson4cProgress() {

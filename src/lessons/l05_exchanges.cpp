@@ -88,7 +88,6 @@ constexpr ExercisePiece kExchange[] = {{wK, "g1"}, {wR, "c2"}, {wQ, "e1"}, {wP, 
                                  {bQ, "d7"}, {bN, "e5"}, {bP, "h7"}, {bP, "b6"}, {bP, "c5"}};
 constexpr ExercisePiece kGuard[] = {{bR, "e7"}};  // which makes the capture lose the queen
 
-
 int16_t FirstSquare(const Exercise& ex) { return NameToSquare(ex.pieces[0].square); }
 
 void Slide(const char* from, const char* to) { MovePiece(NameToSquare(from), NameToSquare(to)); }
@@ -160,7 +159,6 @@ void Heading(std::span<SeriesEntry> series, int16_t k, const LangText& title, bo
     else WriteExerciseCounterNoRefresh(int16_t(k + 1), int16_t(series.size()));
     ShowScore(series[size_t(k)], total, lost, percentage);
 }
-
 
 }  // namespace
 
@@ -261,54 +259,28 @@ int16_t AttemptFavourableCaptureQuestion(SeriesEntry& entry) {
     }
 }
 
-int16_t AttemptSafeAttackMove(SeriesEntry& entry) {
-    const Exercise& ex = *entry.exercise;
-    ClearBoardNoRefresh();
-    DrawExercisePieces(ex.pieces);
-    RefreshScreen();
-    for (;;) {
-        int16_t from = 0, to = 0;
-        const int16_t r = WaitForMove(from, to);
-        if (r == in::kMove) {
-            if (from != FirstSquare(ex) || !IsAnswerSquare(to, ex.solutions)) return kWrong;
-            MovePiece(from, to);
-            return in::kOK;
-        }
-        if (r == in::kMenu) return in::kMenu;
-        if (r >= in::kLeft && r <= in::kAnswer) return r;
-    }
-}
-
 int16_t RunLesson5FirstSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage) {
-    return RunSeries({series, {&total, &lost, &percentage}},
-                     {.heading = [&](int16_t i) { Heading(series, i, *kLesson5FirstTitles[size_t(i)], true, total, lost, percentage); },
-                      .attempt = [](int16_t, SeriesEntry& e) { return AttemptFavourableCaptureQuestion(e); },
-                      .help = [](int16_t, SeriesEntry&) { return HelpYesNo(); },
-                      .answer = [](int16_t i, SeriesEntry&) { return AnswerYesNo(i); }});
+    return RunSeries(
+        {series, {&total, &lost, &percentage}},
+        {.heading =
+             [&](int16_t i) { Heading(series, i, *kLesson5FirstTitles[size_t(i)], true, total, lost, percentage); },
+         .attempt = [](int16_t, SeriesEntry& e) { return AttemptFavourableCaptureQuestion(e); },
+         .help = [](int16_t, SeriesEntry&) { return HelpYesNo(); },
+         .answer = [](int16_t i, SeriesEntry&) { return AnswerYesNo(i); }});
 }
 
 int16_t RunLesson5SecondSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage) {
-    return RunSeries({series, {&total, &lost, &percentage}},
-                     {.heading = [&](int16_t i) { Heading(series, i, *kLesson5SecondTitles[size_t(i)], false, total, lost, percentage); },
-                      .attempt = [](int16_t, SeriesEntry& e) { return AttemptSafeAttackMove(e); },
-                      .help = [](int16_t i, SeriesEntry&) { return kLesson5SecondHelps[size_t(i)](); },
-                      .answer = [](int16_t, SeriesEntry& e) { return AnswerMove(*e.exercise); }});
+    return RunSeries(
+        {series, {&total, &lost, &percentage}},
+        {.heading =
+             [&](int16_t i) { Heading(series, i, *kLesson5SecondTitles[size_t(i)], false, total, lost, percentage); },
+         .attempt = [](int16_t, SeriesEntry& e) { return AttemptMoveExercise(e, MoveAnswers::AnyPlayed); },
+         .help = [](int16_t i, SeriesEntry&) { return kLesson5SecondHelps[size_t(i)](); },
+         .answer = [](int16_t, SeriesEntry& e) { return AnswerMove(*e.exercise); }});
 }
 
 void RunLesson5Exchanges() {
-    OpenBoardScreen(kLesson5Label, kLesson5Title);
-    const int16_t r = WaitBlinkingPressAnyKey();
-    if (CheckMenuRequest()) return;
-    if (r != in::kRight) {
-        for (;;) {
-            if (CheckMenuRequest()) return;
-            PresentLesson5();
-            ClearBoard();
-            if (CheckMenuRequest()) return;
-            if (AskRepeatOrContinue() == in::kRight) break;
-        }
-        if (CheckMenuRequest()) return;
-    }
+    if (!OpenWithDemonstration(kLesson5Label, kLesson5Title, false, PresentLesson5)) return;
     ClearPanelNoRefresh();
     ClearBoardNoRefresh();
     ShowExercisesHeading(kLesson5Label);
@@ -323,19 +295,12 @@ void RunLesson5Exchanges() {
         if (!EndSeries({.total = &lesson5FirstTotal, .percentage = &lesson5FirstPercentage})) return;
     }
 
-    ClearPanelNoRefresh();
-    ClearBoardNoRefresh();
-    if (NextOpenExercise(lesson5SecondSeries, 0) == kNoneLeft) {
-        // Left through the menu right after its last answer: its score, then the reset a
-        // finished series gets, or the lesson would stay locked for the rest of the run.
-        Refresh();
-        ShowScoreOfFinishedSeries(lesson5SecondSeries, lesson5SecondTotal, lesson5SecondPercentage, ResetLesson5);
-        return;
-    }
-    WriteWrappedTextNoRefresh(2, InLanguage(kLesson5AttackAnUndefendedPiece));
-    RefreshPanel();
-    RunLesson5SecondSeries(lesson5SecondSeries, lesson5SecondTotal, lesson5SecondLost, lesson5SecondPercentage);
-    EndSeries({.total = &lesson5SecondTotal, .percentage = &lesson5SecondPercentage, .reset = ResetLesson5});
+    RunFinalSeries(lesson5SecondSeries, &kLesson5AttackAnUndefendedPiece,
+                   [] {
+                       RunLesson5SecondSeries(lesson5SecondSeries, lesson5SecondTotal, lesson5SecondLost,
+                                              lesson5SecondPercentage);
+                   },
+                   {.total = &lesson5SecondTotal, .percentage = &lesson5SecondPercentage, .reset = ResetLesson5});
 }
 
 std::vector<ProgressRecord> Lesson5Progress() {

@@ -30,10 +30,9 @@ int16_t NextOpenLesson5Exercise(std::span<const SeriesEntry> series, int16_t sta
 
 // The demonstration: a capture that pays and one that does not.
 void PresentLesson5();
-// One attempt at a yes/no exercise and at a move exercise: 64 right, 100 wrong, 65..68 the
-// icons, 110 a menu request.
+// One attempt at a yes/no exercise: 64 right, 100 wrong, 65..68 the icons, 110 a menu
+// request. (A move exercise of 5.b is AttemptMoveExercise with any answer square.)
 int16_t AttemptFavourableCaptureQuestion(SeriesEntry& entry);
-int16_t AttemptSafeAttackMove(SeriesEntry& entry);
 // The loops of the two series: -1 once no exercise is left, 110 on a menu request.
 int16_t RunLesson5FirstSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage);
 int16_t RunLesson5SecondSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage);

@@ -85,7 +85,6 @@ Exercise secondSeriesExercise1{kSecondSeriesExercise1Pieces, kSecondSeriesExerci
     secondSeriesExercise5{kSecondSeriesExercise5Pieces, kSecondSeriesExercise5Answers},
     secondSeriesExercise6{kSecondSeriesExercise6Pieces, kSecondSeriesExercise6Answers};
 
-
 }  // namespace
 
 std::array<SeriesEntry, 8> lesson6FirstSeries{{{&firstSeriesExercise1},
@@ -142,19 +141,12 @@ void RunLesson6Defence() {
         if (!EndSeries({.total = &lesson6FirstTotal, .percentage = &lesson6FirstPercentage})) return;
     }
 
-    ClearPanelNoRefresh();
-    ClearBoardNoRefresh();
-    if (NextOpenExercise(lesson6SecondSeries, 0) == kNoneLeft) {
-        // Left through the menu right after its last answer: its score, then the reset a
-        // finished series gets, or the lesson would stay locked for the rest of the run.
-        Refresh();
-        ShowScoreOfFinishedSeries(lesson6SecondSeries, lesson6SecondTotal, lesson6SecondPercentage, ResetLesson6);
-        return;
-    }
-    WriteWrappedTextNoRefresh(2, InLanguage(kLesson6DefendByCapturingMovingOrDefending));
-    RunMoveSeriesWithHelpTexts(lesson6SecondSeries, lesson6SecondTotal, lesson6SecondLost, lesson6SecondPercentage,
-                               kLesson6SecondTitles, kLesson6SecondHelps);
-    EndSeries({.total = &lesson6SecondTotal, .percentage = &lesson6SecondPercentage, .reset = ResetLesson6});
+    RunFinalSeries(lesson6SecondSeries, &kLesson6DefendByCapturingMovingOrDefending,
+                   [] {
+                       RunMoveSeriesWithHelpTexts(lesson6SecondSeries, lesson6SecondTotal, lesson6SecondLost,
+                                                  lesson6SecondPercentage, kLesson6SecondTitles, kLesson6SecondHelps);
+                   },
+                   {.total = &lesson6SecondTotal, .percentage = &lesson6SecondPercentage, .reset = ResetLesson6});
 }
 
 std::vector<ProgressRecord> Lesson6Progress() {

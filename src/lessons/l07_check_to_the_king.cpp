@@ -102,7 +102,6 @@ Exercise secondSeriesExercise1{kSecondSeriesExercise1Pieces, kSecondSeriesExerci
 
 constexpr uint32_t kDemoPause = 1000;  // ms to look at a position before its move
 
-
 void Slide(const char* from, const char* to) { MovePiece(NameToSquare(from), NameToSquare(to)); }
 
 void DrawPieces(std::initializer_list<ExercisePiece> pieces) {
@@ -241,33 +240,16 @@ void RunLesson7CheckToTheKing() {
     ClearPanelNoRefresh();
     ClearBoardNoRefresh();
     Title(kLesson7TitleDefenseFromCheck);
-    const int16_t r = WaitBlinkingPressAnyKey();
-    if (CheckMenuRequest()) return;
-    if (r != in::kRight) {
-        for (;;) {
-            if (CheckMenuRequest()) return;
-            PresentLesson7();
-            ClearBoard();
-            if (CheckMenuRequest()) return;
-            if (AskRepeatOrContinue() == in::kRight) break;
-        }
-        if (CheckMenuRequest()) return;
-    }
+    if (!OfferDemonstration(PresentLesson7)) return;
     ShowExercisesHeading(kLesson7Label);
     if (CheckMenuRequest()) return;
 
-    ClearPanelNoRefresh();
-    ClearBoardNoRefresh();
-    Refresh();
-    // Finished but left through the menu right after its last answer: the final score, then
-    // the reset a finished lesson gets, or the lesson would stay locked for the whole run.
-    if (ShowScoreOfFinishedSeries(lesson7SecondSeries, lesson7SecondTotal, lesson7SecondPercentage, ResetLesson7))
-        return;
-    WriteWrappedTextNoRefresh(2, InLanguage(kLesson7GetOutOfCheck));
-    RefreshPanel();
-    RunMoveSeriesWithHelpTexts(lesson7SecondSeries, lesson7SecondTotal, lesson7SecondLost, lesson7SecondPercentage,
-                               kLesson7SecondTitles, kLesson7SecondHelps);
-    EndSeries({.total = &lesson7SecondTotal, .percentage = &lesson7SecondPercentage, .reset = ResetLesson7});
+    RunFinalSeries(lesson7SecondSeries, &kLesson7GetOutOfCheck,
+                   [] {
+                       RunMoveSeriesWithHelpTexts(lesson7SecondSeries, lesson7SecondTotal, lesson7SecondLost,
+                                                  lesson7SecondPercentage, kLesson7SecondTitles, kLesson7SecondHelps);
+                   },
+                   {.total = &lesson7SecondTotal, .percentage = &lesson7SecondPercentage, .reset = ResetLesson7});
 }
 
 std::vector<ProgressRecord> Lesson7Progress() {

@@ -126,7 +126,6 @@ Exercise thirdSeriesExercise1{kThirdSeriesExercise1Pieces, kThirdSeriesExercise1
     thirdSeriesExercise7{kThirdSeriesExercise7Pieces, kThirdSeriesExercise7Answers},
     thirdSeriesExercise8{kThirdSeriesExercise8Pieces, kThirdSeriesExercise8Answers};
 
-
 }  // namespace
 
 std::array<SeriesEntry, 10> lesson8FirstSeries{{{&firstSeriesExercise1},
@@ -210,20 +209,16 @@ void RunLesson8Checkmates() {
         if (!EndSeries({.total = &lesson8Total, .percentage = &lesson8Percentage, .clearBoard = false})) return;
     }
 
-    ClearPanelNoRefresh();
-    ClearBoardNoRefresh();
-    Refresh();
-    // Finished but left through the menu right after its last answer: the final score, then
-    // the reset a finished lesson gets, or the lesson would stay locked for the whole run.
-    if (ShowScoreOfFinishedSeries(lesson8ThirdSeries, lesson8Total, lesson8Percentage, ResetLesson8)) return;
-    WriteWrappedTextNoRefresh(2, InLanguage(kGiveCheckmateShowThePieceAndWhere));
-    RefreshPanel();
-    RunMoveSeriesWithHelpTexts(lesson8ThirdSeries, lesson8Total, lesson8Lost, lesson8Percentage, kLesson8ThirdTitles,
-                               kLesson8ThirdHelps);
-    EndSeries({.total = &lesson8Total, .percentage = &lesson8Percentage, .reset = ResetLesson8, .clearBoard = false});
+    RunFinalSeries(
+        lesson8ThirdSeries, &kGiveCheckmateShowThePieceAndWhere,
+        [] {
+            RunMoveSeriesWithHelpTexts(lesson8ThirdSeries, lesson8Total, lesson8Lost, lesson8Percentage,
+                                       kLesson8ThirdTitles, kLesson8ThirdHelps);
+        },
+        {.total = &lesson8Total, .percentage = &lesson8Percentage, .reset = ResetLesson8, .clearBoard = false});
 }
 
 std::vector<ProgressRecord> Lesson8Progress() {
-    return {SeriesOf("s1", lesson8FirstSeries), SeriesOf("s2", lesson8SecondSeries),
-            SeriesOf("s3", lesson8ThirdSeries), ScoreOf("c", lesson8Total, lesson8Lost, lesson8Percentage)};
+    return {SeriesOf("s1", lesson8FirstSeries), SeriesOf("s2", lesson8SecondSeries), SeriesOf("s3", lesson8ThirdSeries),
+            ScoreOf("c", lesson8Total, lesson8Lost, lesson8Percentage)};
 }

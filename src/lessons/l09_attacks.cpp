@@ -52,8 +52,6 @@ constexpr RecaptureExercise kExercise6{kExercise6Pieces, 1, "f6", {"b2", "f1"}, 
 constexpr RecaptureExercise kExercise7{kExercise7Pieces, 1, "d4", {"c5", "c6"}, "c3"};
 constexpr RecaptureExercise kExercise8{kExercise8Pieces, 1, "e3", {"e2", "f2"}, "e8"};
 
-
-
 void SlideStraight(const char* from, const char* to) { MovePieceSlowly(NameToSquare(from), NameToSquare(to)); }
 
 constexpr ExercisePiece kTwoRooks[] = {{wR, "d1"}, {wP, "a2"}, {wK, "b2"}, {wP, "b3"}, {wR, "a5"},
@@ -159,32 +157,18 @@ int16_t RunRecaptureSeries(std::span<SeriesEntry> series, int16_t& total, int16_
 }
 
 void RunLesson9Attacks() {
-    const int16_t r = OpenBoardScreenAndWait(kLesson9Label, kLesson9Title);
-    if (CheckMenuRequest()) return;
-    if (r != in::kRight) {
-        for (;;) {
-            if (CheckMenuRequest()) return;
-            PresentLesson9();
-            ClearBoard();
-            if (CheckMenuRequest()) return;
-            if (AskRepeatOrContinue() == in::kRight) break;
-        }
-        if (CheckMenuRequest()) return;
-    }
-    if (NextOpenLesson9Exercise(lesson9Series, 0) == kNoneLeft) {
-        // Finished but left through the menu right after the last answer: the score, then
-        // the reset a finished series gets, so that the lesson is not locked for the run.
-        ClearPanelNoRefresh();
-        ClearBoardNoRefresh();
-        Refresh();
-        ShowScoreOfFinishedSeries(lesson9Series, lesson9Total, lesson9Percentage, ResetLesson9);
-        return;
-    }
-    ShowExercisesHeading(kLesson9Label);
-    if (CheckMenuRequest()) return;
-    ClearPanelNoRefresh();
-    RunRecaptureSeries(lesson9Series, lesson9Total, lesson9Lost, lesson9Percentage, kLesson9Helps, kLesson9Titles);
-    EndSeries({.total = &lesson9Total, .percentage = &lesson9Percentage, .reset = ResetLesson9});
+    if (!OpenWithDemonstration(kLesson9Label, kLesson9Title, false, PresentLesson9)) return;
+    // The heading comes after the look for a series left finished, which goes straight to its
+    // final score.
+    RunFinalSeries(lesson9Series, nullptr,
+                   [] {
+                       ShowExercisesHeading(kLesson9Label);
+                       if (CheckMenuRequest()) return;
+                       ClearPanelNoRefresh();
+                       RunRecaptureSeries(lesson9Series, lesson9Total, lesson9Lost, lesson9Percentage, kLesson9Helps,
+                                          kLesson9Titles);
+                   },
+                   {.total = &lesson9Total, .percentage = &lesson9Percentage, .reset = ResetLesson9});
 }
 
 std::vector<ProgressRecord> Lesson9Progress() {

@@ -258,22 +258,19 @@ int16_t RunReviewExercise(int16_t n) {
 int16_t RunLesson11Series() {
     const Series series{lesson11Series, {&lesson11Total, &lesson11Lost, &lesson11Percentage}};
     // Each exercise routine shows its own help and answer; the series only scores them.
-    return RunSeries(series, {.heading =
-                                  [](int16_t i) {
-                                      ClearPanelNoRefresh();
-                                      ClearBoardNoRefresh();
-                                      Refresh();
-                                      WriteExerciseCounterNoRefresh(int16_t(i + 1), kExerciseCount);
-                                      UpdateLesson11Percentage();
-                                      WriteScoreNoRefresh(lesson11Series[size_t(i)].value, lesson11Total,
-                                                          lesson11Percentage);
-                                      RefreshPanel();
-                                  },
-                              .attempt = [](int16_t i, SeriesEntry&) { return RunReviewExercise(i); },
-                              .afterRight =
-                                  [](int16_t) {
-                                      return WaitBlinkingPressAnyKey() != in::kMenu && !CheckMenuRequest();
-                                  }});
+    return RunSeries(
+        series, {.heading =
+                     [](int16_t i) {
+                         ClearPanelNoRefresh();
+                         ClearBoardNoRefresh();
+                         Refresh();
+                         WriteExerciseCounterNoRefresh(int16_t(i + 1), kExerciseCount);
+                         UpdateLesson11Percentage();
+                         WriteScoreNoRefresh(lesson11Series[size_t(i)].value, lesson11Total, lesson11Percentage);
+                         RefreshPanel();
+                     },
+                 .attempt = [](int16_t i, SeriesEntry&) { return RunReviewExercise(i); },
+                 .afterRight = [](int16_t) { return WaitBlinkingPressAnyKey() != in::kMenu && !CheckMenuRequest(); }});
 }
 
 void RunLesson11Review() {

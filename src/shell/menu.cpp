@@ -60,8 +60,7 @@ int16_t MenuStep(int16_t line, int16_t k) {
             return line;
         case key::kDown: return line >= LastLine() ? 0 : int16_t(line + 1);
         case key::kLeft: return line >= ColumnLength() ? int16_t(line - ColumnLength()) : line;
-        case key::kRight:
-            return line < ColumnLength() ? std::min(LastLine(), int16_t(line + ColumnLength())) : line;
+        case key::kRight: return line < ColumnLength() ? std::min(LastLine(), int16_t(line + ColumnLength())) : line;
         default: return line;
     }
 }

@@ -167,6 +167,7 @@ TEST_F(Registry, TheReadmeListsTheLessonsOfTheRegistry) {
     const std::string readme = Slurp(std::string(PAWN_SOURCE_DIR) + "/README.md");
     const std::string list = LessonListForReadme();
     EXPECT_NE(readme.find(list), std::string::npos)
-        << "README.md's list of lessons differs from the registry's; the list is:\n" << list;
+        << "README.md's list of lessons differs from the registry's; the list is:\n"
+        << list;
 }
 }  // namespace

@@ -51,6 +51,10 @@ bool OpenWithDemonstration(const LangText& title, const LangText& subtitle, bool
         });
     else
         OpenBoardScreen(title, subtitle);
+    return OfferDemonstration(present);
+}
+
+bool OfferDemonstration(void (*present)()) {
     const int16_t r = WaitBlinkingPressAnyKey();
     if (CheckMenuRequest()) return false;
     if (r == in::kRight) return true;

@@ -20,7 +20,6 @@ constexpr uint32_t kShowPause = 500;   // ms before an example or an answer is p
 constexpr uint32_t kRightPause = 1000; // ms to look at a right move of RunMoveSeries
 constexpr uint32_t kRecaptureAnswerPause = 300;  // ms before the answer's capture is played
 
-
 int16_t FirstSquare(const Exercise& ex) { return NameToSquare(ex.pieces[0].square); }
 int16_t AnswerSquare(const Exercise& ex) { return NameToSquare(ex.solutions[0]); }
 
@@ -128,11 +127,11 @@ void WriteGrade(int16_t percentage) {
     SetTextColourNumber(1, 0, 0);
 }
 
-int16_t ShowExercisesHeading(const LangText& title) {
+int16_t ShowExercisesHeading(const LangText& title, int16_t titleLine) {
     ClearPanelNoRefresh();
     SetTextColourNumber(1, 1, 0);
     WriteWrappedTextNoRefresh(1, InLanguage(kExercisesHeading));
-    WriteWrappedTextNoRefresh(3, InLanguage(title));
+    WriteWrappedTextNoRefresh(titleLine, InLanguage(title));
     SetTextColourNumber(1, 0, 0);
     RefreshPanel();
     return WaitBlinkingPressAnyKey();
@@ -176,7 +175,7 @@ int16_t AttemptMarkExercise(SeriesEntry& entry) {
     }
 }
 
-int16_t AttemptMoveExercise(SeriesEntry& entry) {
+int16_t AttemptMoveExercise(SeriesEntry& entry, MoveAnswers answers) {
     const Exercise& ex = *entry.exercise;
     ClearBoardNoRefresh();
     DrawExercisePieces(ex.pieces);
@@ -184,7 +183,13 @@ int16_t AttemptMoveExercise(SeriesEntry& entry) {
     for (;;) {
         int16_t from = 0, to = 0;
         const int16_t r = WaitForMove(from, to);
-        if (r == in::kMove) return from == FirstSquare(ex) && to == AnswerSquare(ex) ? in::kOK : kWrong;
+        if (r == in::kMove && answers == MoveAnswers::First)
+            return from == FirstSquare(ex) && to == AnswerSquare(ex) ? in::kOK : kWrong;
+        if (r == in::kMove) {
+            if (from != FirstSquare(ex) || !IsAnswerSquare(to, ex.solutions)) return kWrong;
+            MovePiece(from, to);
+            return in::kOK;
+        }
         if (r == in::kMenu) return in::kMenu;
         if (r >= in::kLeft && r <= in::kAnswer) return r;
     }
@@ -241,16 +246,17 @@ int16_t AttemptRecaptureExercise(SeriesEntry& entry) {
     }
 }
 
-int16_t ShowMarkExample(SeriesEntry& help, const LangText& title) {
-    const Exercise& ex = *help.exercise;
+int16_t ShowMarkExample(const Exercise& ex, const LangText* title) {
     SavePanelArea();
     SaveBoard();
     ClearPanelNoRefresh();
     ClearBoardNoRefresh();
-    SetTextColourNumber(1, 1, 0);
-    WritePanelLineNoRefresh(1, InLanguage(title));
-    RestoreTextColour();
-    WriteWrappedTextNoRefresh(2, InLanguage(kPossibleSolution));
+    if (title) {
+        SetTextColourNumber(1, 1, 0);
+        WritePanelLineNoRefresh(1, InLanguage(*title));
+        RestoreTextColour();
+        WriteWrappedTextNoRefresh(2, InLanguage(kPossibleSolution));
+    }
     DrawExercisePieces(ex.pieces);
     MarkAnswers(ex);
     RefreshScreen();
@@ -280,21 +286,6 @@ void WriteMoveHeading(const Series& s, int16_t i, const LangText& title) {
 void PlayAnswerMove(int16_t, SeriesEntry& e) { MovePiece(FirstSquare(*e.exercise), AnswerSquare(*e.exercise)); }
 void PutQueenOnAnswer(int16_t, SeriesEntry& e) { DrawPiece(wQ, AnswerSquare(*e.exercise)); }
 bool WaitAfterRight(int16_t) { return WaitBlinkingPressAnyKey() != in::kMenu && !CheckMenuRequest(); }
-
-// The answer of a mark exercise: its squares marked under "right" until a key.
-int16_t ShowMarkAnswer(int16_t, SeriesEntry& e) {
-    const Exercise& ex = *e.exercise;
-    SaveBoard();
-    SavePanelArea();
-    ClearPanelNoRefresh();
-    WriteWrappedTextNoRefresh(2, InLanguage(kRightAnswerHeading));
-    for (const SquareName& s : ex.solutions) MarkSquare(NameToSquare(s));
-    RefreshPanel();
-    const int16_t r = WaitBlinkingPressAnyKey();
-    for (const SquareName& s : ex.solutions) UnmarkSquareNoRefresh(NameToSquare(s));
-    RestoreBoardAndPanel();
-    return r;
-}
 
 // The example of a move series played as help.
 int16_t PlayExample(const Exercise& ex) {
@@ -336,43 +327,44 @@ void RunMarkSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& lost,
                           WriteCounterAndScore(s, i);
                       },
                   .attempt = [](int16_t, SeriesEntry& e) { return AttemptMarkExercise(e); },
-                  .help = [&](int16_t, SeriesEntry&) { return ShowMarkExample(help, title); },
-                  .answer = ShowMarkAnswer,
+                  .help = [&](int16_t, SeriesEntry&) { return ShowMarkExample(*help.exercise, &title); },
+                  .answer = [](int16_t, SeriesEntry& e) { return ShowMarkedAnswer(*e.exercise); },
                   .helpCost = Cost::Nothing});
 }
 
 void RunMoveSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage, Exercise& example,
                    std::span<const LangText* const> titles) {
     const Series s{series, {&total, &lost, &percentage}};
-    RunSeries(s, {.heading =
-                      [&](int16_t i) {
-                          WriteMoveHeading(s, i, *titles[size_t(i)]);
-                          Refresh();
-                      },
-                  .attempt = [](int16_t, SeriesEntry& e) { return AttemptMoveExercise(e); },
-                  .playRight = PlayAnswerMove,
-                  .playAfterBlink = true,
-                  .afterRight =
-                      [](int16_t) {
-                          TimDelay(kRightPause);
-                          return true;
-                      },
-                  .help = [&](int16_t, SeriesEntry&) { return PlayExample(example); },
-                  .answer = [](int16_t, SeriesEntry& e) { return ShowRightMove(*e.exercise, kRightAnswerHeading, 2); }});
+    RunSeries(s,
+              {.heading =
+                   [&](int16_t i) {
+                       WriteMoveHeading(s, i, *titles[size_t(i)]);
+                       Refresh();
+                   },
+               .attempt = [](int16_t, SeriesEntry& e) { return AttemptMoveExercise(e); },
+               .playRight = PlayAnswerMove,
+               .playAfterBlink = true,
+               .afterRight =
+                   [](int16_t) {
+                       TimDelay(kRightPause);
+                       return true;
+                   },
+               .help = [&](int16_t, SeriesEntry&) { return PlayExample(example); },
+               .answer = [](int16_t, SeriesEntry& e) { return ShowRightMove(*e.exercise, kRightAnswerHeading, 2); }});
 }
 
 void RunMoveSeriesWithHelpTexts(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage,
                                 std::span<const LangText* const> titles, std::span<const LangText* const> helps) {
     const Series s{series, {&total, &lost, &percentage}};
-    RunSeries(s, {.heading = [&](int16_t i) { WriteMoveHeading(s, i, *titles[size_t(i)]); },
-                  .attempt = [](int16_t, SeriesEntry& e) { return AttemptMoveExercise(e); },
-                  .playRight = PlayAnswerMove,
-                  .afterRight = WaitAfterRight,
-                  .help = [&](int16_t i, SeriesEntry&) { return ShowHelpText(titles[size_t(i)], *helps[size_t(i)]); },
-                  .answer =
-                      [](int16_t, SeriesEntry& e) {
-                          return ShowRightMove(*e.exercise, kRightAnswerHeadingOfOtherRunners, 1);
-                      }});
+    RunSeries(
+        s, {.heading = [&](int16_t i) { WriteMoveHeading(s, i, *titles[size_t(i)]); },
+            .attempt = [](int16_t, SeriesEntry& e) { return AttemptMoveExercise(e); },
+            .playRight = PlayAnswerMove,
+            .afterRight = WaitAfterRight,
+            .help = [&](int16_t i, SeriesEntry&) { return ShowHelpText(titles[size_t(i)], *helps[size_t(i)]); },
+            .answer = [](int16_t, SeriesEntry& e) {
+                return ShowRightMove(*e.exercise, kRightAnswerHeadingOfOtherRunners, 1);
+            }});
 }
 
 void RunPointSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage,

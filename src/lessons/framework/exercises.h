@@ -40,7 +40,8 @@ struct ExercisePiece {
 };
 
 // One exercise. How the answer squares are read depends on its runner: every square to mark
-// (AttemptMarkExercise), the target of the one right move (AttemptMoveExercise), the square to point at (AttemptPointExercise).
+// (AttemptMarkExercise), the target of the one right move (AttemptMoveExercise), the square
+// to point at (AttemptPointExercise).
 struct Exercise {
     std::span<const ExercisePiece> pieces;
     std::span<const SquareName> solutions;
@@ -114,20 +115,24 @@ void WriteGrade(int16_t percentage);
 
 // ---- Exercise runners ----
 
-// "EXERCISES" and the title in colour 1; waits for a key and returns its code.
-int16_t ShowExercisesHeading(const LangText& title);
+// "EXERCISES" and the title (from titleLine) in colour 1; waits for a key and returns its code.
+int16_t ShowExercisesHeading(const LangText& title, int16_t titleLine = 3);
 // One attempt at one exercise; the result codes above.
 int16_t AttemptMarkExercise(SeriesEntry& entry);       // mark every square the lit piece reaches, then OK
-int16_t AttemptMoveExercise(SeriesEntry& entry);       // make the move: the first piece to the first answer
+// Make the move: the first piece to the first answer square, or with AnyPlayed to any of them
+// (the right move then played on the board).
+enum class MoveAnswers : uint8_t { First, AnyPlayed };
+int16_t AttemptMoveExercise(SeriesEntry& entry, MoveAnswers answers = MoveAnswers::First);
 int16_t AttemptPointExercise(SeriesEntry& entry);      // point at the first answer square
 int16_t AttemptRecaptureExercise(SeriesEntry& entry);  // capture, see the recapture, capture again
 // The answer of a move exercise: the board and the panel kept, `heading` written from `line`
 // on the cleared panel, the right move played; both put back after a key, whose code it
 // returns.
 int16_t ShowRightMove(const Exercise& ex, const LangText& heading, int16_t line);
-// The worked example of a mark series with all its answers marked, until a key; returns the
-// key's code.
-int16_t ShowMarkExample(SeriesEntry& help, const LangText& title);
+// The worked example of a mark exercise: its position on a cleared board with all its answers
+// marked, under the title and "possible solution" when a title is given, until a key; then
+// board and panel as they were. Returns the key's code.
+int16_t ShowMarkExample(const Exercise& ex, const LangText* title);
 // The answer of a capture exercise: on the position drawn afresh under "the right answer",
 // the first capture made by the attacker named first; the board and the panel put back after
 // a key, whose code it returns.
@@ -171,6 +176,10 @@ int16_t OpenBoardScreenAndWait(const LangText& title, const LangText& subtitle);
 // the user goes on. The right arrow at the first prompt skips the demonstration. False when
 // the user left for the menu.
 bool OpenWithDemonstration(const LangText& title, const LangText& subtitle, bool oneLineTitles, void (*present)());
+// The prompt of a screen that opens a demonstration: the right arrow goes on at once, any
+// other key runs `present` and then offers it again (left arrow) or goes on (right arrow).
+// False when the user left for the menu.
+bool OfferDemonstration(void (*present)());
 
 // The squares of the names, in order.
 std::vector<int16_t> Squares(std::initializer_list<const char*> names);

@@ -110,6 +110,20 @@ bool ShowScoreOfFinishedSeries(std::span<const SeriesEntry> series, int16_t tota
     return true;
 }
 
+void RunFinalSeries(std::span<const SeriesEntry> entries, const LangText* instruction, const std::function<void()>& run,
+                    const SeriesEnd& end) {
+    ClearPanelNoRefresh();
+    ClearBoardNoRefresh();
+    Refresh();
+    if (ShowScoreOfFinishedSeries(entries, *end.total, *end.percentage, end.reset)) return;
+    if (instruction) {
+        WriteWrappedTextNoRefresh(2, InLanguage(*instruction));
+        RefreshPanel();
+    }
+    run();
+    EndSeries(end);
+}
+
 // ---- Lessons of two series ----
 
 void RunTwoSeries(const TwoSeriesLesson& lesson) {
@@ -117,7 +131,8 @@ void RunTwoSeries(const TwoSeriesLesson& lesson) {
     const SeriesPart& second = lesson.second;
     if (first.open()) {
         first.run();
-        if (!EndSeries({.total = first.total, .percentage = first.percentage, .adviceBelowPass = AdviseRedoingSecondSeries}))
+        if (!EndSeries(
+                {.total = first.total, .percentage = first.percentage, .adviceBelowPass = AdviseRedoingSecondSeries}))
             return;
         if (*first.percentage >= kPassMark || AskSecondSeries() != in::kLeft) return;
     }

@@ -83,7 +83,7 @@ struct SeriesEnd {
     // Called before the wait, so that Alt+M there cannot leave a finished series behind;
     // nullptr for a series whose lesson goes on (or resets at its next visit).
     void (*reset)() = nullptr;
-    bool clearBoard = true;             // the board cleared with the panel
+    bool clearBoard = true;               // the board cleared with the panel
     void (*adviceBelowPass)() = nullptr;  // written above the score below 60 per cent
     Grade grade = Grade::None;
 };
@@ -95,8 +95,14 @@ bool EndSeries(const SeriesEnd& end);
 // A series with no exercise left (it was left through the menu right after its last answer):
 // its final score is shown, then it is reset (as a finished series is) and a key awaited.
 // False, doing nothing, while the series has exercises open.
-bool ShowScoreOfFinishedSeries(std::span<const SeriesEntry> series, int16_t total, int16_t percentage,
-                               void (*reset)());
+bool ShowScoreOfFinishedSeries(std::span<const SeriesEntry> series, int16_t total, int16_t percentage, void (*reset)());
+
+// A lesson's last series, on a cleared board and panel. A series found with nothing left (it
+// was left through the menu right after its last answer) gets its final score and the reset
+// of end, or the lesson would stay locked for the rest of the run; otherwise the instruction
+// goes on line 2 (nullptr: `run` writes its own), `run` runs the series and EndSeries ends it.
+void RunFinalSeries(std::span<const SeriesEntry> entries, const LangText* instruction, const std::function<void()>& run,
+                    const SeriesEnd& end);
 
 // The per cent at and above which a series passes without advice.
 inline constexpr int16_t kPassMark = 60;
