@@ -16,17 +16,21 @@ std::vector<uint8_t> menuLineMarked(Lessons().size(), 0);
 
 namespace {
 constexpr int16_t kMenuTop = 102;  // the menu area starts here
+constexpr int16_t kMenuRows = (200 - kMenuTop) / 8;  // lines a column has room for
 
-int16_t LineCount() { return int16_t(Lessons().size()); }
+int16_t LineCount() { return std::min(int16_t(Lessons().size()), MenuCapacity()); }
 // Lines in the left column; the right holds the rest.
 int16_t ColumnLength() { return int16_t((LineCount() + 1) / 2); }
 int16_t LastLine() { return int16_t(LineCount() - 1); }
+
+// A line the menu shows and that has an entry point.
+bool Choosable(int16_t line) { return line < LineCount() && MenuLineChoosable(line); }
 
 // The first line from `line` down, wrapping round, that can be chosen.
 int16_t ChoosableFrom(int16_t line) {
     for (int16_t k = 0; k < LineCount(); ++k) {
         const auto l = int16_t((line + k) % LineCount());
-        if (MenuLineChoosable(l)) return l;
+        if (Choosable(l)) return l;
     }
     return 0;
 }
@@ -34,7 +38,7 @@ int16_t ChoosableFrom(int16_t line) {
 
 void WriteMenuLine(int16_t line, uint8_t colour) {
     const LessonEntry* entry = LessonAt(line);
-    if (!entry) return;
+    if (!entry || line >= LineCount()) return;
     const bool left = line < ColumnLength();
     const int16_t y = int16_t(kMenuTop + 8 * (left ? line : line - ColumnLength()));
     SetTextColour(1, colour, 0);
@@ -43,6 +47,8 @@ void WriteMenuLine(int16_t line, uint8_t colour) {
     RefreshRect(0, kMenuTop, 319, 199);
     SetTextColourNumber(1, 0, 0);
 }
+
+int16_t MenuCapacity() { return 2 * kMenuRows; }
 
 int16_t MenuLineAt(int16_t x, int16_t y) {
     return std::min(LastLine(), int16_t((y - kMenuTop) / 8 + (x >= 160 ? ColumnLength() : 0)));
@@ -56,7 +62,7 @@ int16_t MenuStep(int16_t line, int16_t k) {
     switch (k) {
         case key::kUp:
             do line = line <= 0 ? LastLine() : int16_t(line - 1);
-            while (!MenuLineChoosable(line));
+            while (!Choosable(line));
             return line;
         case key::kDown: return line >= LastLine() ? 0 : int16_t(line + 1);
         case key::kLeft: return line >= ColumnLength() ? int16_t(line - ColumnLength()) : line;

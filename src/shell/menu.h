@@ -12,6 +12,9 @@ extern std::vector<uint8_t> menuLineMarked;
 int16_t RunMenu(int16_t line);
 // Writes the line's number and title in the palette colour and refreshes the menu area.
 void WriteMenuLine(int16_t line, uint8_t colour);
+// The lines the menu's picture has room for: a registry with more shows only these (the
+// registry's test keeps it within them).
+int16_t MenuCapacity();
 // The line under a point of the menu area.
 int16_t MenuLineAt(int16_t x, int16_t y);
 void HighlightMenuLine(int16_t line);

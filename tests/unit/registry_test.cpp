@@ -105,6 +105,7 @@ TEST_F(Registry, EveryMenuLineShowsItsEntryAndChoosesIt) {
 }
 
 TEST_F(Registry, EveryMenuLineFitsItsColumnInEveryLanguage) {
+    EXPECT_LE(Lessons().size(), size_t(MenuCapacity())) << "the menu's picture has no room for more lines";
     const size_t column = (Lessons().size() + 1) / 2;
     for (size_t l = 0; l < Lessons().size(); ++l) {
         const LessonEntry& e = Lessons()[l];
