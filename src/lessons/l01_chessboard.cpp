@@ -74,16 +74,12 @@ void DrawAnswerFieldText(const std::string& text) {
 }
 void DrawSpriteOnSquare(int16_t sprite, int16_t sq) { DrawSprite(SquareLeft(sq), SquareTop(sq), sprite); }
 
-bool FirstSeriesOpen() { return SelectNextLesson1Exercise(lesson1FirstSeries) != kNoneLeft; }
-void RunFirstSeries() {
-    RunLesson1Series(lesson1FirstSeries, kLesson1FirstSquares, lesson1FirstTotal, lesson1FirstLost,
-                     lesson1FirstPercentage);
-}
-bool SecondSeriesOpen() { return SelectNextLesson1Exercise(lesson1SecondSeries) != kNoneLeft; }
+bool FirstSeriesOpen() { return SelectNextLesson1Exercise(lesson1.first) != kNoneLeft; }
+void RunFirstSeries() { RunLesson1Series(lesson1.first, kLesson1FirstSquares, lesson1.firstScore); }
+bool SecondSeriesOpen() { return SelectNextLesson1Exercise(lesson1.second) != kNoneLeft; }
 void RunSecondSeries() {
-    lesson1CurrentExercise = 0;
-    RunLesson1Series(lesson1SecondSeries, kLesson1SecondSquares, lesson1SecondTotal, lesson1SecondLost,
-                     lesson1SecondPercentage);
+    lesson1.current = 0;
+    RunLesson1Series(lesson1.second, kLesson1SecondSquares, lesson1.secondScore);
 }
 }  // namespace
 
@@ -97,20 +93,17 @@ const std::array<SquareNameExercise, kLesson1SeriesLength> kLesson1SecondSquares
                                                                                   {Sq("c3"), {'C', '3'}},
                                                                                   {Sq("f7"), {'F', '7'}},
                                                                                   {Sq("b4"), {'B', '4'}}}};
-std::array<SeriesEntry, kLesson1SeriesLength> lesson1FirstSeries{}, lesson1SecondSeries{};
-int16_t lesson1CurrentExercise = 0;
-int16_t lesson1FirstTotal = 0, lesson1FirstLost = 0, lesson1FirstPercentage = 0;
-int16_t lesson1SecondTotal = 0, lesson1SecondLost = 0, lesson1SecondPercentage = 0;
+Lesson1State lesson1{};
 
 int16_t SelectNextLesson1Exercise(std::span<const SeriesEntry> series) {
-    lesson1CurrentExercise = NextOpenExercise(series, lesson1CurrentExercise);
-    return lesson1CurrentExercise;
+    lesson1.current = NextOpenExercise(series, lesson1.current);
+    return lesson1.current;
 }
 
 void ResetLesson1() {
-    ResetSeries(lesson1FirstSeries, lesson1FirstTotal, lesson1FirstLost, lesson1FirstPercentage);
-    ResetSeries(lesson1SecondSeries, lesson1SecondTotal, lesson1SecondLost, lesson1SecondPercentage);
-    lesson1CurrentExercise = 0;
+    ResetSeries(lesson1.first, lesson1.firstScore);
+    ResetSeries(lesson1.second, lesson1.secondScore);
+    lesson1.current = 0;
 }
 
 void PresentLesson1() {
@@ -235,14 +228,13 @@ void ShowSquareNameAnswer(int16_t square) {
     Refresh();
 }
 
-void RunLesson1Series(std::span<SeriesEntry> series, std::span<const SquareNameExercise> squares, int16_t& total,
-                      int16_t& lost, int16_t& percentage) {
+void RunLesson1Series(std::span<SeriesEntry> series, std::span<const SquareNameExercise> squares, Score& score) {
     ShowExercisesHeading(kLesson1Label);
     if (CheckMenuRequest()) return;
     WriteWrappedTextNoRefresh(2, InLanguage(kLesson1WriteTheNameOfTheSquare));
     Refresh();
 
-    const Series s{series, {&total, &lost, &percentage}, &lesson1CurrentExercise};
+    const Series s{series, &score, &lesson1.current};
     auto square = [squares](int16_t i) { return squares[size_t(i)].square; };
     RunSeries(s, {.heading =
                       [&](int16_t i) {
@@ -286,15 +278,13 @@ void RunLesson1Chessboard() {
     ClearBoardNoRefresh();
     Refresh();
     if (CheckMenuRequest()) return;
-    RunTwoSeries({{FirstSeriesOpen, RunFirstSeries, &lesson1FirstTotal, &lesson1FirstPercentage},
-               {SecondSeriesOpen, RunSecondSeries, &lesson1SecondTotal, &lesson1SecondPercentage},
-               ResetLesson1,
-               true});
+    RunTwoSeries({{FirstSeriesOpen, RunFirstSeries, &lesson1.firstScore},
+                  {SecondSeriesOpen, RunSecondSeries, &lesson1.secondScore},
+                  ResetLesson1,
+                  true});
 }
 
 std::vector<ProgressRecord> Lesson1Progress() {
-    return {PointsOf("s1", lesson1FirstSeries), PointsOf("s2", lesson1SecondSeries),
-            ScoreOf("c1", lesson1FirstTotal, lesson1FirstLost, lesson1FirstPercentage),
-            ScoreOf("c2", lesson1SecondTotal, lesson1SecondLost, lesson1SecondPercentage),
-            NumbersOf("ex", {&lesson1CurrentExercise}, -1, kLesson1SeriesLength - 1)};
+    return {PointsOf("s1", lesson1.first), PointsOf("s2", lesson1.second), ScoreOf("c1", lesson1.firstScore),
+            ScoreOf("c2", lesson1.secondScore), NumbersOf("ex", {&lesson1.current}, -1, kLesson1SeriesLength - 1)};
 }

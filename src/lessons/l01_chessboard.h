@@ -17,21 +17,22 @@ struct SquareNameExercise {
 
 inline constexpr int16_t kLesson1SeriesLength = 5;  // exercises a series
 
-// The squares of each series, and the series' entries: the points still to win on each.
+// The squares of each series.
 extern const std::array<SquareNameExercise, kLesson1SeriesLength> kLesson1FirstSquares, kLesson1SecondSquares;
-extern std::array<SeriesEntry, kLesson1SeriesLength> lesson1FirstSeries, lesson1SecondSeries;
-// The current exercise of whichever series runs; -1 when none is left.
-extern int16_t lesson1CurrentExercise;
-extern int16_t lesson1FirstTotal, lesson1FirstLost, lesson1FirstPercentage;     // lesson1FirstSeries
-extern int16_t lesson1SecondTotal, lesson1SecondLost, lesson1SecondPercentage;  // lesson1SecondSeries
+// What the lesson keeps for the whole run: both series, their scores, the current exercise.
+struct Lesson1State {
+    std::array<SeriesEntry, kLesson1SeriesLength> first, second;
+    Score firstScore{}, secondScore{};
+    int16_t current = 0;  // the exercise of whichever series runs; -1 when none is left
+};
+extern Lesson1State lesson1;
 
-// The next exercise still worth points, searched from lesson1CurrentExercise and wrapping round (below 0 it
-// starts at the last, past the last at the first); stored in lesson1CurrentExercise. -1 when all are done.
+// The next exercise still worth points, searched from lesson1.current and wrapping round (below 0 it
+// starts at the last, past the last at the first); stored in lesson1.current. -1 when all are done.
 int16_t SelectNextLesson1Exercise(std::span<const SeriesEntry> series);
 // Runs one series until it has nothing left or the user asks for the menu.
-void RunLesson1Series(std::span<SeriesEntry> series, std::span<const SquareNameExercise> squares, int16_t& total,
-                      int16_t& lost, int16_t& percentage);
-// Both series back to 2 points an exercise, the six counters and lesson1CurrentExercise to 0.
+void RunLesson1Series(std::span<SeriesEntry> series, std::span<const SquareNameExercise> squares, Score& score);
+// Both series back to 2 points an exercise, both scores and lesson1.current to 0.
 void ResetLesson1();
 // The explanation part of the lesson.
 void PresentLesson1();

@@ -364,18 +364,8 @@ std::array<SeriesEntry, 5> pawnSecondSeries{{{&pawnSecondSeriesExercise1},
                                              {&pawnSecondSeriesExercise4},
                                              {&pawnSecondSeriesExercise5}}};
 
-int16_t kingFirstTotal = 0, kingFirstLost = 0, kingFirstPercentage = 0, kingSecondTotal = 0, kingSecondLost = 0,
-        kingSecondPercentage = 0;
-int16_t rookFirstTotal = 0, rookFirstLost = 0, rookFirstPercentage = 0, rookSecondTotal = 0, rookSecondLost = 0,
-        rookSecondPercentage = 0;
-int16_t bishopFirstTotal = 0, bishopFirstLost = 0, bishopFirstPercentage = 0, bishopSecondTotal = 0,
-        bishopSecondLost = 0, bishopSecondPercentage = 0;
-int16_t queenFirstTotal = 0, queenFirstLost = 0, queenFirstPercentage = 0, queenSecondTotal = 0, queenSecondLost = 0,
-        queenSecondPercentage = 0;
-int16_t knightFirstTotal = 0, knightFirstLost = 0, knightFirstPercentage = 0, knightSecondTotal = 0,
-        knightSecondLost = 0, knightSecondPercentage = 0;
-int16_t pawnFirstTotal = 0, pawnFirstLost = 0, pawnFirstPercentage = 0, pawnSecondTotal = 0, pawnSecondLost = 0,
-        pawnSecondPercentage = 0;
+Score kingFirstScore, kingSecondScore, rookFirstScore, rookSecondScore, bishopFirstScore, bishopSecondScore,
+    queenFirstScore, queenSecondScore, knightFirstScore, knightSecondScore, pawnFirstScore, pawnSecondScore;
 
 constexpr uint32_t kFirstPause = 500;    // ms the piece stands before it first moves
 constexpr uint32_t kAgainPause = 1000;   // ms the board stays empty before the piece is back
@@ -572,8 +562,8 @@ constexpr PieceLesson kKingLesson{.set = ".\\spr\\_king.spr",
                                   .demo = PresentMoveKing,
                                   .first = kingFirstSeries,
                                   .second = kingSecondSeries,
-                                  .firstScore = {&kingFirstTotal, &kingFirstLost, &kingFirstPercentage},
-                                  .secondScore = {&kingSecondTotal, &kingSecondLost, &kingSecondPercentage},
+                                  .firstScore = &kingFirstScore,
+                                  .secondScore = &kingSecondScore,
                                   .help = &kingHelp,
                                   .reset = ResetKingLesson};
 constexpr PieceLesson kRookLesson{.set = ".\\spr\\_rook.spr",
@@ -583,8 +573,8 @@ constexpr PieceLesson kRookLesson{.set = ".\\spr\\_rook.spr",
                                   .demo = PresentMoveRook,
                                   .first = rookFirstSeries,
                                   .second = rookSecondSeries,
-                                  .firstScore = {&rookFirstTotal, &rookFirstLost, &rookFirstPercentage},
-                                  .secondScore = {&rookSecondTotal, &rookSecondLost, &rookSecondPercentage},
+                                  .firstScore = &rookFirstScore,
+                                  .secondScore = &rookSecondScore,
                                   .help = &rookHelp,
                                   .reset = ResetRookLesson};
 constexpr PieceLesson kBishopLesson{.set = ".\\spr\\_bish.spr",
@@ -594,8 +584,8 @@ constexpr PieceLesson kBishopLesson{.set = ".\\spr\\_bish.spr",
                                     .demo = PresentMoveBishop,
                                     .first = bishopFirstSeries,
                                     .second = bishopSecondSeries,
-                                    .firstScore = {&bishopFirstTotal, &bishopFirstLost, &bishopFirstPercentage},
-                                    .secondScore = {&bishopSecondTotal, &bishopSecondLost, &bishopSecondPercentage},
+                                    .firstScore = &bishopFirstScore,
+                                    .secondScore = &bishopSecondScore,
                                     .help = &bishopHelp,
                                     .reset = ResetBishopLesson};
 constexpr PieceLesson kQueenLesson{.set = ".\\spr\\_quen.spr",
@@ -605,8 +595,8 @@ constexpr PieceLesson kQueenLesson{.set = ".\\spr\\_quen.spr",
                                    .demo = PresentMoveQueen,
                                    .first = queenFirstSeries,
                                    .second = queenSecondSeries,
-                                   .firstScore = {&queenFirstTotal, &queenFirstLost, &queenFirstPercentage},
-                                   .secondScore = {&queenSecondTotal, &queenSecondLost, &queenSecondPercentage},
+                                   .firstScore = &queenFirstScore,
+                                   .secondScore = &queenSecondScore,
                                    .help = &queenHelp,
                                    .reset = ResetQueenLesson};
 constexpr PieceLesson kKnightLesson{.set = ".\\spr\\_knig.spr",
@@ -616,8 +606,8 @@ constexpr PieceLesson kKnightLesson{.set = ".\\spr\\_knig.spr",
                                     .demo = PresentMoveKnight,
                                     .first = knightFirstSeries,
                                     .second = knightSecondSeries,
-                                    .firstScore = {&knightFirstTotal, &knightFirstLost, &knightFirstPercentage},
-                                    .secondScore = {&knightSecondTotal, &knightSecondLost, &knightSecondPercentage},
+                                    .firstScore = &knightFirstScore,
+                                    .secondScore = &knightSecondScore,
                                     .help = &knightHelp,
                                     .reset = ResetKnightLesson};
 constexpr PieceLesson kPawnLesson{.set = ".\\spr\\_pawn.spr",
@@ -627,8 +617,8 @@ constexpr PieceLesson kPawnLesson{.set = ".\\spr\\_pawn.spr",
                                   .demo = PresentMovePawn,
                                   .first = pawnFirstSeries,
                                   .second = pawnSecondSeries,
-                                  .firstScore = {&pawnFirstTotal, &pawnFirstLost, &pawnFirstPercentage},
-                                  .secondScore = {&pawnSecondTotal, &pawnSecondLost, &pawnSecondPercentage},
+                                  .firstScore = &pawnFirstScore,
+                                  .secondScore = &pawnSecondScore,
                                   .help = &pawnHelp,
                                   .reset = ResetPawnLesson};
 const std::array<const PieceLesson*, 6> kPieceLessons{&kKingLesson,  &kRookLesson,   &kBishopLesson,
@@ -638,31 +628,31 @@ const std::array<const PieceLesson*, 6> kPieceLessons{&kKingLesson,  &kRookLesso
 
 namespace {
 void ResetPieceLesson(const PieceLesson& p) {
-    ResetSeries(p.first, *p.firstScore.total, *p.firstScore.lost, *p.firstScore.percentage);
-    ResetSeries(p.second, *p.secondScore.total, *p.secondScore.lost, *p.secondScore.percentage);
+    ResetSeries(p.first, *p.firstScore);
+    ResetSeries(p.second, *p.secondScore);
 }
 
 // The lesson running, for the two-series scheme's parts.
 const PieceLesson* currentLesson = nullptr;
 
-void RunPieceSeries(std::span<SeriesEntry> series, const SeriesScore& s) {
+void RunPieceSeries(std::span<SeriesEntry> series, Score& score) {
     ShowExercisesHeading(*currentLesson->label);
     if (CheckMenuRequest()) return;
-    RunMarkSeries(series, *s.total, *s.lost, *s.percentage, *currentLesson->name, *currentLesson->help);
+    RunMarkSeries(series, score, *currentLesson->name, *currentLesson->help);
 }
 bool FirstSeriesOpen() { return NextOpenExercise(currentLesson->first, 0) != -1; }
 bool SecondSeriesOpen() { return NextOpenExercise(currentLesson->second, 0) != -1; }
-void RunFirstSeries() { RunPieceSeries(currentLesson->first, currentLesson->firstScore); }
-void RunSecondSeries() { RunPieceSeries(currentLesson->second, currentLesson->secondScore); }
+void RunFirstSeries() { RunPieceSeries(currentLesson->first, *currentLesson->firstScore); }
+void RunSecondSeries() { RunPieceSeries(currentLesson->second, *currentLesson->secondScore); }
 
 void RunPieceLesson(const PieceLesson& p) {
     currentLesson = &p;
     ShowPieceOpening(p.set, InLanguage(*p.name));
     if (!OpenWithDemonstration(*p.label, *p.title, false, p.demo)) return;
-    RunTwoSeries({{FirstSeriesOpen, RunFirstSeries, p.firstScore.total, p.firstScore.percentage},
-               {SecondSeriesOpen, RunSecondSeries, p.secondScore.total, p.secondScore.percentage},
-               p.reset,
-               true});
+    RunTwoSeries({{FirstSeriesOpen, RunFirstSeries, p.firstScore},
+                  {SecondSeriesOpen, RunSecondSeries, p.secondScore},
+                  p.reset,
+                  true});
 }
 }  // namespace
 
@@ -682,9 +672,8 @@ void RunLesson2gPawn() { RunPieceLesson(kPawnLesson); }
 
 namespace {
 std::vector<ProgressRecord> PieceRecords(const PieceLesson& p) {
-    return {SeriesOf("s1", p.first), SeriesOf("s2", p.second),
-            ScoreOf("c1", *p.firstScore.total, *p.firstScore.lost, *p.firstScore.percentage),
-            ScoreOf("c2", *p.secondScore.total, *p.secondScore.lost, *p.secondScore.percentage)};
+    return {SeriesOf("s1", p.first), SeriesOf("s2", p.second), ScoreOf("c1", *p.firstScore),
+            ScoreOf("c2", *p.secondScore)};
 }
 }  // namespace
 

@@ -20,9 +20,10 @@ struct PieceLesson {
     const LangText* title;     // under the label
     void (*demo)();            // the piece sliding over the board
     std::span<SeriesEntry> first, second;
-    SeriesScore firstScore, secondScore;
+    Score* firstScore;
+    Score* secondScore;
     SeriesEntry* help;
-    void (*reset)();  // both series and their six counters back to the start
+    void (*reset)();  // both series and their scores back to the start
 };
 
 extern const PieceLesson kKingLesson, kRookLesson, kBishopLesson, kQueenLesson, kKnightLesson, kPawnLesson;

@@ -122,16 +122,14 @@ std::array<PlacementExercise, 5> lesson2aSecondExercises{{{secondSeriesBishops, 
                                                           {secondSeriesRooks, &kLesson2aRooks},
                                                           {secondSeriesKingAndQueen, &kLesson2aKingAndQueen},
                                                           {secondSeriesPawns, &kLesson2aPawns}}};
-std::array<SeriesEntry, 5> lesson2aFirstSeries{}, lesson2aSecondSeries{};
-int16_t lesson2aFirstTotal = 0, lesson2aFirstLost = 0, lesson2aFirstPercentage = 0;
-int16_t lesson2aSecondTotal = 0, lesson2aSecondLost = 0, lesson2aSecondPercentage = 0;
+Lesson2aState lesson2a{};
 
 void ResetLesson2a() {
     for (auto* exercises : {&lesson2aFirstExercises, &lesson2aSecondExercises})
         for (PlacementExercise& ex : *exercises)
             for (PlaceItem& item : ex.items) item = PlaceItem{item.piece};
-    ResetSeries(lesson2aFirstSeries, lesson2aFirstTotal, lesson2aFirstLost, lesson2aFirstPercentage);
-    ResetSeries(lesson2aSecondSeries, lesson2aSecondTotal, lesson2aSecondLost, lesson2aSecondPercentage);
+    ResetSeries(lesson2a.first, lesson2a.firstScore);
+    ResetSeries(lesson2a.second, lesson2a.secondScore);
 }
 
 int16_t MayBePlacedOn(int16_t square, int16_t piece, const PlacementExercise& ex) {
@@ -180,34 +178,27 @@ int16_t AttemptPlacement(PlacementExercise& ex) {
     return in::kOK;
 }
 
-void RunLesson2aSeries(std::span<SeriesEntry> series, std::span<PlacementExercise> exercises, int16_t& total,
-                       int16_t& lost, int16_t& percentage) {
+void RunLesson2aSeries(std::span<SeriesEntry> series, std::span<PlacementExercise> exercises, Score& score) {
     if (ShowExercisesHeading(kLesson2aLabel, 2) == in::kMenu || CheckMenuRequest()) return;
     ClearPanelNoRefresh();
     WriteWrappedTextNoRefresh(2, InLanguage(kLesson2aShowThePiecesSquare));
-    const Series s{series, {&total, &lost, &percentage}};
+    const Series s{series, &score};
     RunSeries(s, {.heading = [&](int16_t i) { WriteCounterAndScore(s, i); },
                   .attempt = [&](int16_t i, SeriesEntry&) { return AttemptPlacement(exercises[size_t(i)]); },
                   .help = [](int16_t, SeriesEntry&) { return ShowStartingPosition(); }});
 }
 
 namespace {
-bool FirstSeriesOpen() { return NextOpenExercise(lesson2aFirstSeries, 0) != kNoneLeft; }
-bool SecondSeriesOpen() { return NextOpenExercise(lesson2aSecondSeries, 0) != kNoneLeft; }
-void RunFirstSeries() {
-    RunLesson2aSeries(lesson2aFirstSeries, lesson2aFirstExercises, lesson2aFirstTotal, lesson2aFirstLost,
-                      lesson2aFirstPercentage);
-}
-void RunSecondSeries() {
-    RunLesson2aSeries(lesson2aSecondSeries, lesson2aSecondExercises, lesson2aSecondTotal, lesson2aSecondLost,
-                      lesson2aSecondPercentage);
-}
+bool FirstSeriesOpen() { return NextOpenExercise(lesson2a.first, 0) != kNoneLeft; }
+bool SecondSeriesOpen() { return NextOpenExercise(lesson2a.second, 0) != kNoneLeft; }
+void RunFirstSeries() { RunLesson2aSeries(lesson2a.first, lesson2aFirstExercises, lesson2a.firstScore); }
+void RunSecondSeries() { RunLesson2aSeries(lesson2a.second, lesson2aSecondExercises, lesson2a.secondScore); }
 }  // namespace
 
 void RunLesson2aPlacement() {
     if (!OpenWithDemonstration(kLesson2aLabel, kLesson2aTitle, false, PresentLesson2a)) return;
-    RunTwoSeries({{FirstSeriesOpen, RunFirstSeries, &lesson2aFirstTotal, &lesson2aFirstPercentage},
-                  {SecondSeriesOpen, RunSecondSeries, &lesson2aSecondTotal, &lesson2aSecondPercentage},
+    RunTwoSeries({{FirstSeriesOpen, RunFirstSeries, &lesson2a.firstScore},
+                  {SecondSeriesOpen, RunSecondSeries, &lesson2a.secondScore},
                   ResetLesson2a,
                   false});
 }
@@ -228,10 +219,10 @@ std::vector<ProgressRecord> PlacementRecords(std::string_view points, std::strin
 }  // namespace
 
 std::vector<ProgressRecord> Lesson2aProgress() {
-    std::vector<ProgressRecord> out = PlacementRecords("s1", "p1", "q1", lesson2aFirstSeries, lesson2aFirstExercises);
-    for (ProgressRecord& r : PlacementRecords("s2", "p2", "q2", lesson2aSecondSeries, lesson2aSecondExercises))
+    std::vector<ProgressRecord> out = PlacementRecords("s1", "p1", "q1", lesson2a.first, lesson2aFirstExercises);
+    for (ProgressRecord& r : PlacementRecords("s2", "p2", "q2", lesson2a.second, lesson2aSecondExercises))
         out.push_back(std::move(r));
-    out.push_back(ScoreOf("c1", lesson2aFirstTotal, lesson2aFirstLost, lesson2aFirstPercentage));
-    out.push_back(ScoreOf("c2", lesson2aSecondTotal, lesson2aSecondLost, lesson2aSecondPercentage));
+    out.push_back(ScoreOf("c1", lesson2a.firstScore));
+    out.push_back(ScoreOf("c2", lesson2a.secondScore));
     return out;
 }

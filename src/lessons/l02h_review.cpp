@@ -71,13 +71,13 @@ Exercise bishopExample{kBishopExamplePieces, kBishopExampleAnswers},
     rookExample{kRookExamplePieces, kRookExampleAnswers};
 
 // The exercise's heading, counter and score.
-void Heading(std::span<SeriesEntry> series, int16_t i, int16_t& total, int16_t& lost, int16_t& percentage) {
+void Heading(std::span<SeriesEntry> series, int16_t i, Score& score) {
     SetTextColourNumber(1, 1, 0);
     ClearPanelLineNoRefresh(1);
     WriteWrappedText(1, InLanguage(*kLesson2hTitles[size_t(i)]));
     SetTextColourNumber(1, 0, 0);
     WriteExerciseCounter(int16_t(i + 1), int16_t(series.size()));
-    ShowScore(series[size_t(i)], total, lost, percentage);
+    ShowScore(series[size_t(i)], score);
 }
 
 // After a right answer to a pawn exercise: the pawn takes on the last rank and becomes the
@@ -97,8 +97,6 @@ bool PromoteAfterRightAnswer(int16_t i) {
 
 }  // namespace
 
-std::array<SeriesEntry, 10> lesson2hSeries{{{&exercise1}, {&exercise2}, {&exercise3}, {&exercise4}, {&exercise5},
-                                   {&exercise6}, {&exercise7}, {&exercise8}, {&exercise9}, {&exercise10}}};
 std::array<SeriesEntry, 10> lesson2hExamples{{{&bishopExample},
                                               {&kingExample},
                                               {&queenExample},
@@ -113,13 +111,16 @@ const std::array<const LangText*, 10> kLesson2hTitles{
     &kLesson2hBishop,  &kLesson2hKing, &kLesson2hQueen,  &kLesson2hPawn,   &kLesson2hKnight,
     &kLesson2hTheRook, &kLesson2hPawn, &kLesson2hKnight, &kLesson2hBishop, &kLesson2hPawn};
 const std::array<ReviewPromotion, 2> kLesson2hPromotions{{{6, "c7", "d8"}, {9, "e2", "f1"}}};
-int16_t lesson2hTotal = 0, lesson2hLost = 0, lesson2hPercentage = 0;
+Lesson2hState lesson2h{
+    .series = {{{&exercise1}, {&exercise2}, {&exercise3}, {&exercise4}, {&exercise5}, {&exercise6}, {&exercise7},
+                {&exercise8}, {&exercise9}, {&exercise10}}},
+};
 
-void ResetLesson2h() { ResetSeries(lesson2hSeries, lesson2hTotal, lesson2hLost, lesson2hPercentage); }
+void ResetLesson2h() { ResetSeries(lesson2h.series, lesson2h.score); }
 
-void RunLesson2hSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage) {
-    RunSeries({series, {&total, &lost, &percentage}},
-              {.heading = [&](int16_t i) { Heading(series, i, total, lost, percentage); },
+void RunLesson2hSeries(std::span<SeriesEntry> series, Score& score) {
+    RunSeries({series, &score},
+              {.heading = [&](int16_t i) { Heading(series, i, score); },
                .attempt = [](int16_t, SeriesEntry& e) { return AttemptMarkExercise(e); },
                .afterRight = PromoteAfterRightAnswer,
                .help = [](int16_t i, SeriesEntry&) {
@@ -133,20 +134,17 @@ void RunLesson2hReview() {
     WaitBlinkingPressAnyKey();
     if (CheckMenuRequest()) return;
 
-    const bool open = NextOpenExercise(lesson2hSeries, 0) != kNoneLeft;
+    const bool open = NextOpenExercise(lesson2h.series, 0) != kNoneLeft;
     if (open) {
         ClearPanelNoRefresh();
         WriteWrappedTextNoRefresh(2, InLanguage(kLesson2hShowSquaresIncludingCaptures));
-        RunLesson2hSeries(lesson2hSeries, lesson2hTotal, lesson2hLost, lesson2hPercentage);
+        RunLesson2hSeries(lesson2h.series, lesson2h.score);
     }
     // A series found finished on entry (left through the menu right after its last answer) is
     // reset here as well, without a grade.
-    EndSeries({.total = &lesson2hTotal,
-               .percentage = &lesson2hPercentage,
-               .reset = ResetLesson2h,
-               .grade = open ? Grade::AfterScore : Grade::None});
+    EndSeries({.score = &lesson2h.score, .reset = ResetLesson2h, .grade = open ? Grade::AfterScore : Grade::None});
 }
 
 std::vector<ProgressRecord> Lesson2hProgress() {
-    return {SeriesOf("s", lesson2hSeries), ScoreOf("c", lesson2hTotal, lesson2hLost, lesson2hPercentage)};
+    return {SeriesOf("s", lesson2h.series), ScoreOf("c", lesson2h.score)};
 }

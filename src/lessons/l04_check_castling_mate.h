@@ -12,9 +12,13 @@
 
 // 4.a: show the square from which the framed piece (the first) checks the king (the second);
 // the answers are every such square.
-extern std::array<SeriesEntry, 10> lesson4aSeries;
+// 4.a's series and its score, for the whole run.
+struct Lesson4aState {
+    std::array<SeriesEntry, 10> series;
+    Score score{};
+};
+extern Lesson4aState lesson4a;
 extern const std::array<const LangText*, 10> kLesson4aTitles;  // the piece's name on line 1
-extern int16_t lesson4aTotal, lesson4aLost, lesson4aPercentage;
 void ResetLesson4a();
 
 // 4.b: the three castling exercises.
@@ -23,10 +27,14 @@ extern const std::array<ExercisePiece, 6> kBlackMayCastlePieces;     // may Blac
 extern const std::array<ExercisePiece, 5> kWhiteCastlesLongPieces;   // White castles long: king to c1, rook to d1
 
 // 4.c: mate in one; the first piece mates by moving to the first answer square.
-extern std::array<SeriesEntry, 10> lesson4cSeries;
+// 4.c's series and its score, for the whole run.
+struct Lesson4cState {
+    std::array<SeriesEntry, 10> series;
+    Score score{};
+};
+extern Lesson4cState lesson4c;
 extern Exercise lesson4cExample;                               // the example shown as help
 extern const std::array<const LangText*, 10> kLesson4cTitles;  // whose move it is
-extern int16_t lesson4cTotal, lesson4cLost, lesson4cPercentage;
 void ResetLesson4c();
 
 // The squares that show the line of a check from `sq` (holding `piece`) to the king: for a

@@ -65,17 +65,16 @@ int16_t Rank(int16_t sq) { return int16_t(sq / 8); }
 int16_t Sign(int v) { return int16_t(v > 0 ? 1 : v < 0 ? -1 : 0); }
 }  // namespace
 
-std::array<SeriesEntry, 10> lesson4aSeries{{{&exercise1}, {&exercise2}, {&exercise3}, {&exercise4}, {&exercise5},
-                                   {&exercise6}, {&exercise7}, {&exercise8}, {&exercise9}, {&exercise10}}};
 const std::array<const LangText*, 10> kLesson4aTitles{
     &kPieceNameWhiteRook,   &kPieceNameBlackKnight, &kPieceNameBlackBishop, &kPieceNameWhitePawn,
     &kPieceNameBlackQueen,  &kPieceNameWhiteKnight, &kPieceNameBlackPawn,   &kPieceNameBlackRook,
     &kPieceNameWhiteKnight, &kPieceNameWhiteQueen};
-int16_t lesson4aTotal = 0, lesson4aLost = 0, lesson4aPercentage = 0;
+Lesson4aState lesson4a{
+    .series = {{{&exercise1}, {&exercise2}, {&exercise3}, {&exercise4}, {&exercise5}, {&exercise6}, {&exercise7},
+                {&exercise8}, {&exercise9}, {&exercise10}}},
+};
 
-void ResetLesson4a() { ResetSeries(lesson4aSeries, lesson4aTotal, lesson4aLost, lesson4aPercentage); }
-
-
+void ResetLesson4a() { ResetSeries(lesson4a.series, lesson4a.score); }
 
 // ---- The line of a check ----
 
@@ -215,7 +214,7 @@ int16_t ShowCheck(int16_t, SeriesEntry& e) {
 }
 
 void RunCheckSeries() {
-    const Series series{lesson4aSeries, {&lesson4aTotal, &lesson4aLost, &lesson4aPercentage}};
+    const Series series{lesson4a.series, {&lesson4a.score}};
     RunSeries(series, {.heading =
                            [&](int16_t i) {
                                SetTextColourNumber(1, 1, 0);
@@ -235,13 +234,10 @@ void RunLesson4aCheck() {
     if (!OpenWithDemonstration(kLesson4aLabel, kLesson4aTitle, false, PresentCheck)) return;
     ShowExercisesHeading(kLesson4aLabel);
     if (CheckMenuRequest()) return;
-    RunFinalSeries(lesson4aSeries, &kLesson4aShowWhereThePieceGivesCheck, RunCheckSeries,
-                   {.total = &lesson4aTotal,
-                    .percentage = &lesson4aPercentage,
-                    .reset = ResetLesson4a,
-                    .grade = Grade::AfterScore});
+    RunFinalSeries(lesson4a.series, &kLesson4aShowWhereThePieceGivesCheck, RunCheckSeries,
+                   {.score = &lesson4a.score, .reset = ResetLesson4a, .grade = Grade::AfterScore});
 }
 
 std::vector<ProgressRecord> Lesson4aProgress() {
-    return {SeriesOf("s", lesson4aSeries), ScoreOf("c", lesson4aTotal, lesson4aLost, lesson4aPercentage)};
+    return {SeriesOf("s", lesson4a.series), ScoreOf("c", lesson4a.score)};
 }

@@ -89,31 +89,26 @@ void PresentCheckmate() {
 }
 }  // namespace
 
-std::array<SeriesEntry, 10> lesson4cSeries{{{&exercise1}, {&exercise2}, {&exercise3}, {&exercise4}, {&exercise5},
-                                   {&exercise6}, {&exercise7}, {&exercise8}, {&exercise9}, {&exercise10}}};
 Exercise lesson4cExample{kExamplePieces, kExampleAnswers};
 const std::array<const LangText*, 10> kLesson4cTitles{
     &kExerciseBlackMoves, &kExerciseWhiteMoves, &kExerciseWhiteMoves, &kExerciseBlackMoves, &kExerciseWhiteMoves,
     &kExerciseWhiteMoves, &kExerciseBlackMoves, &kExerciseWhiteMoves, &kExerciseBlackMoves, &kExerciseBlackMoves};
-int16_t lesson4cTotal = 0, lesson4cLost = 0, lesson4cPercentage = 0;
+Lesson4cState lesson4c{
+    .series = {{{&exercise1}, {&exercise2}, {&exercise3}, {&exercise4}, {&exercise5}, {&exercise6}, {&exercise7},
+                {&exercise8}, {&exercise9}, {&exercise10}}},
+};
 
-void ResetLesson4c() { ResetSeries(lesson4cSeries, lesson4cTotal, lesson4cLost, lesson4cPercentage); }
+void ResetLesson4c() { ResetSeries(lesson4c.series, lesson4c.score); }
 
 void RunLesson4cCheckmate() {
     if (!OpenWithDemonstration(kLesson4cLabel, kLesson4cTitle, true, PresentCheckmate)) return;
     ShowExercisesHeading(kLesson4cLabel);
     if (CheckMenuRequest()) return;
-    RunFinalSeries(lesson4cSeries, &kGiveCheckmateShowThePieceAndWhere,
-                   [] {
-                       RunMoveSeries(lesson4cSeries, lesson4cTotal, lesson4cLost, lesson4cPercentage, lesson4cExample,
-                                     kLesson4cTitles);
-                   },
-                   {.total = &lesson4cTotal,
-                    .percentage = &lesson4cPercentage,
-                    .reset = ResetLesson4c,
-                    .adviceBelowPass = AdviseRepeatingLesson});
+    RunFinalSeries(lesson4c.series, &kGiveCheckmateShowThePieceAndWhere,
+                   [] { RunMoveSeries(lesson4c.series, lesson4c.score, lesson4cExample, kLesson4cTitles); },
+                   {.score = &lesson4c.score, .reset = ResetLesson4c, .adviceBelowPass = AdviseRepeatingLesson});
 }
 
 std::vector<ProgressRecord> Lesson4cProgress() {
-    return {SeriesOf("s", lesson4cSeries), ScoreOf("c", lesson4cTotal, lesson4cLost, lesson4cPercentage)};
+    return {SeriesOf("s", lesson4c.series), ScoreOf("c", lesson4c.score)};
 }

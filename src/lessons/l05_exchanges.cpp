@@ -149,47 +149,38 @@ int16_t AnswerMove(const Exercise& ex) {
 }
 
 // The heading of both series: the piece or the side on line 1, the counter and the score.
-void Heading(std::span<SeriesEntry> series, int16_t k, const LangText& title, bool refreshCounter, int16_t& total,
-              int16_t& lost, int16_t& percentage) {
+void Heading(std::span<SeriesEntry> series, int16_t k, const LangText& title, bool refreshCounter, Score& score) {
     SetTextColourNumber(1, 1, 0);
     ClearPanelLine(1);
     WriteWrappedText(1, InLanguage(title));
     SetTextColourNumber(1, 0, 0);
     if (refreshCounter) WriteExerciseCounter(int16_t(k + 1), int16_t(series.size()));
     else WriteExerciseCounterNoRefresh(int16_t(k + 1), int16_t(series.size()));
-    ShowScore(series[size_t(k)], total, lost, percentage);
+    ShowScore(series[size_t(k)], score);
 }
 
 }  // namespace
 
-std::array<SeriesEntry, 5> lesson5FirstSeries{{{&firstSeriesExercise1},
-                                               {&firstSeriesExercise2},
-                                               {&firstSeriesExercise3},
-                                               {&firstSeriesExercise4},
-                                               {&firstSeriesExercise5}}};
 const std::array<const LangText*, 5> kLesson5FirstTitles{
     &kPieceNameWhiteBishop, &kPieceNameBlackKnight, &kPieceNameWhiteQueen, &kPieceNameWhiteRook, &kPieceNameBlackPawn};
 const std::array<const LangText*, 5> kLesson5FirstExplanations{
     &kLesson5Yes, &kLesson5YesKnight3Queen10, &kLesson5NoTheQueenIsTakenNextMove, &kLesson5NoTheKnightTakesTheRook,
     &kLesson5YesPawn1Queen10};
-int16_t lesson5FirstTotal = 0, lesson5FirstLost = 0, lesson5FirstPercentage = 0;
+Lesson5State lesson5{
+    .first = {{{&firstSeriesExercise1}, {&firstSeriesExercise2}, {&firstSeriesExercise3}, {&firstSeriesExercise4},
+               {&firstSeriesExercise5}}},
+    .second = {{{&secondSeriesExercise1}, {&secondSeriesExercise2}, {&secondSeriesExercise3},
+                {&secondSeriesExercise4}, {&secondSeriesExercise5}, {&secondSeriesExercise6},
+                {&secondSeriesExercise7}, {&secondSeriesExercise8}}},
+};
 
-std::array<SeriesEntry, 8> lesson5SecondSeries{{{&secondSeriesExercise1},
-                                                {&secondSeriesExercise2},
-                                                {&secondSeriesExercise3},
-                                                {&secondSeriesExercise4},
-                                                {&secondSeriesExercise5},
-                                                {&secondSeriesExercise6},
-                                                {&secondSeriesExercise7},
-                                                {&secondSeriesExercise8}}};
 const std::array<const LangText*, 8> kLesson5SecondTitles{
     &kExerciseBlackMoves, &kExerciseWhiteMoves, &kExerciseBlackMoves, &kExerciseWhiteMoves,
     &kExerciseBlackMoves, &kExerciseWhiteMoves, &kExerciseBlackMoves, &kExerciseWhiteMoves};
-int16_t lesson5SecondTotal = 0, lesson5SecondLost = 0, lesson5SecondPercentage = 0;
 
 void ResetLesson5() {
-    ResetSeries(lesson5FirstSeries, lesson5FirstTotal, lesson5FirstLost, lesson5FirstPercentage);
-    ResetSeries(lesson5SecondSeries, lesson5SecondTotal, lesson5SecondLost, lesson5SecondPercentage);
+    ResetSeries(lesson5.first, lesson5.firstScore);
+    ResetSeries(lesson5.second, lesson5.secondScore);
 }
 
 int16_t NextOpenLesson5Exercise(std::span<const SeriesEntry> series, int16_t start) {
@@ -259,24 +250,20 @@ int16_t AttemptFavourableCaptureQuestion(SeriesEntry& entry) {
     }
 }
 
-int16_t RunLesson5FirstSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage) {
-    return RunSeries(
-        {series, {&total, &lost, &percentage}},
-        {.heading =
-             [&](int16_t i) { Heading(series, i, *kLesson5FirstTitles[size_t(i)], true, total, lost, percentage); },
-         .attempt = [](int16_t, SeriesEntry& e) { return AttemptFavourableCaptureQuestion(e); },
-         .help = [](int16_t, SeriesEntry&) { return HelpYesNo(); },
-         .answer = [](int16_t i, SeriesEntry&) { return AnswerYesNo(i); }});
+int16_t RunLesson5FirstSeries(std::span<SeriesEntry> series, Score& score) {
+    return RunSeries({series, &score},
+                     {.heading = [&](int16_t i) { Heading(series, i, *kLesson5FirstTitles[size_t(i)], true, score); },
+                      .attempt = [](int16_t, SeriesEntry& e) { return AttemptFavourableCaptureQuestion(e); },
+                      .help = [](int16_t, SeriesEntry&) { return HelpYesNo(); },
+                      .answer = [](int16_t i, SeriesEntry&) { return AnswerYesNo(i); }});
 }
 
-int16_t RunLesson5SecondSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage) {
-    return RunSeries(
-        {series, {&total, &lost, &percentage}},
-        {.heading =
-             [&](int16_t i) { Heading(series, i, *kLesson5SecondTitles[size_t(i)], false, total, lost, percentage); },
-         .attempt = [](int16_t, SeriesEntry& e) { return AttemptMoveExercise(e, MoveAnswers::AnyPlayed); },
-         .help = [](int16_t i, SeriesEntry&) { return kLesson5SecondHelps[size_t(i)](); },
-         .answer = [](int16_t, SeriesEntry& e) { return AnswerMove(*e.exercise); }});
+int16_t RunLesson5SecondSeries(std::span<SeriesEntry> series, Score& score) {
+    return RunSeries({series, &score},
+                     {.heading = [&](int16_t i) { Heading(series, i, *kLesson5SecondTitles[size_t(i)], false, score); },
+                      .attempt = [](int16_t, SeriesEntry& e) { return AttemptMoveExercise(e, MoveAnswers::AnyPlayed); },
+                      .help = [](int16_t i, SeriesEntry&) { return kLesson5SecondHelps[size_t(i)](); },
+                      .answer = [](int16_t, SeriesEntry& e) { return AnswerMove(*e.exercise); }});
 }
 
 void RunLesson5Exchanges() {
@@ -286,25 +273,21 @@ void RunLesson5Exchanges() {
     ShowExercisesHeading(kLesson5Label);
     if (CheckMenuRequest()) return;
 
-    if (NextOpenLesson5Exercise(lesson5FirstSeries, 0) != kNoneLeft) {
+    if (NextOpenLesson5Exercise(lesson5.first, 0) != kNoneLeft) {
         ClearPanelNoRefresh();
         ClearBoardNoRefresh();
         WriteWrappedTextNoRefresh(2, InLanguage(kLesson5IsTheCaptureFavourable));
         RefreshPanel();
-        RunLesson5FirstSeries(lesson5FirstSeries, lesson5FirstTotal, lesson5FirstLost, lesson5FirstPercentage);
-        if (!EndSeries({.total = &lesson5FirstTotal, .percentage = &lesson5FirstPercentage})) return;
+        RunLesson5FirstSeries(lesson5.first, lesson5.firstScore);
+        if (!EndSeries({.score = &lesson5.firstScore})) return;
     }
 
-    RunFinalSeries(lesson5SecondSeries, &kLesson5AttackAnUndefendedPiece,
-                   [] {
-                       RunLesson5SecondSeries(lesson5SecondSeries, lesson5SecondTotal, lesson5SecondLost,
-                                              lesson5SecondPercentage);
-                   },
-                   {.total = &lesson5SecondTotal, .percentage = &lesson5SecondPercentage, .reset = ResetLesson5});
+    RunFinalSeries(lesson5.second, &kLesson5AttackAnUndefendedPiece,
+                   [] { RunLesson5SecondSeries(lesson5.second, lesson5.secondScore); },
+                   {.score = &lesson5.secondScore, .reset = ResetLesson5});
 }
 
 std::vector<ProgressRecord> Lesson5Progress() {
-    return {SeriesOf("s1", lesson5FirstSeries), SeriesOf("s2", lesson5SecondSeries),
-            ScoreOf("c1", lesson5FirstTotal, lesson5FirstLost, lesson5FirstPercentage),
-            ScoreOf("c2", lesson5SecondTotal, lesson5SecondLost, lesson5SecondPercentage)};
+    return {SeriesOf("s1", lesson5.first), SeriesOf("s2", lesson5.second), ScoreOf("c1", lesson5.firstScore),
+            ScoreOf("c2", lesson5.secondScore)};
 }

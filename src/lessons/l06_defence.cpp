@@ -87,14 +87,6 @@ Exercise secondSeriesExercise1{kSecondSeriesExercise1Pieces, kSecondSeriesExerci
 
 }  // namespace
 
-std::array<SeriesEntry, 8> lesson6FirstSeries{{{&firstSeriesExercise1},
-                                               {&firstSeriesExercise2},
-                                               {&firstSeriesExercise3},
-                                               {&firstSeriesExercise4},
-                                               {&firstSeriesExercise5},
-                                               {&firstSeriesExercise6},
-                                               {&firstSeriesExercise7},
-                                               {&firstSeriesExercise8}}};
 const std::array<const LangText*, 8> kLesson6FirstTitles{
     &kExerciseWhiteMoves, &kExerciseWhiteMoves, &kExerciseBlackMoves, &kExerciseWhiteMoves,
     &kExerciseBlackMoves, &kExerciseBlackMoves, &kExerciseWhiteMoves, &kExerciseBlackMoves};
@@ -102,14 +94,13 @@ const std::array<const LangText*, 8> kLesson6FirstHelps{
     &kLesson6HelpKnightOpenToAttack, &kLesson6HelpBishopOpenToAttack,  &kLesson6HelpBishopWithTheKing,
     &kLesson6HelpRookWithTheBishop,  &kLesson6HelpPawnB6OnlyTheKnight, &kLesson6HelpRookOnlyThePawn,
     &kLesson6HelpKnightOnlyTheQueen, &kLesson6HelpRookOnlyTheKnight};
-int16_t lesson6FirstTotal = 0, lesson6FirstLost = 0, lesson6FirstPercentage = 0;
+Lesson6State lesson6{
+    .first = {{{&firstSeriesExercise1}, {&firstSeriesExercise2}, {&firstSeriesExercise3}, {&firstSeriesExercise4},
+               {&firstSeriesExercise5}, {&firstSeriesExercise6}, {&firstSeriesExercise7}, {&firstSeriesExercise8}}},
+    .second = {{{&secondSeriesExercise1}, {&secondSeriesExercise2}, {&secondSeriesExercise3}, {&secondSeriesExercise4},
+                {&secondSeriesExercise5}, {&secondSeriesExercise6}}},
+};
 
-std::array<SeriesEntry, 6> lesson6SecondSeries{{{&secondSeriesExercise1},
-                                                {&secondSeriesExercise2},
-                                                {&secondSeriesExercise3},
-                                                {&secondSeriesExercise4},
-                                                {&secondSeriesExercise5},
-                                                {&secondSeriesExercise6}}};
 const std::array<const LangText*, 6> kLesson6SecondTitles{&kExerciseWhiteMoves, &kExerciseBlackMoves,
                                                           &kExerciseWhiteMoves, &kExerciseBlackMoves,
                                                           &kExerciseWhiteMoves, &kExerciseWhiteMoves};
@@ -117,11 +108,10 @@ const std::array<const LangText*, 6> kLesson6SecondHelps{
     &kLesson6HelpIfTheRookMoves,      &kLesson6HelpPawnDefendedByAPawn,
     &kLesson6HelpBishopMustCapture,   &kLesson6HelpBishopDefendedOneFreeSquare,
     &kLesson6HelpKnightC1WillBeTaken, &kLesson6HelpQueenCannotMoveAway};
-int16_t lesson6SecondTotal = 0, lesson6SecondLost = 0, lesson6SecondPercentage = 0;
 
 void ResetLesson6() {
-    ResetSeries(lesson6FirstSeries, lesson6FirstTotal, lesson6FirstLost, lesson6FirstPercentage);
-    ResetSeries(lesson6SecondSeries, lesson6SecondTotal, lesson6SecondLost, lesson6SecondPercentage);
+    ResetSeries(lesson6.first, lesson6.firstScore);
+    ResetSeries(lesson6.second, lesson6.secondScore);
 }
 
 void RunLesson6Defence() {
@@ -132,25 +122,23 @@ void RunLesson6Defence() {
     ClearPanel();
     if (CheckMenuRequest()) return;
 
-    if (NextOpenExercise(lesson6FirstSeries, 0) != kNoneLeft) {
+    if (NextOpenExercise(lesson6.first, 0) != kNoneLeft) {
         ClearPanelNoRefresh();
         ClearBoardNoRefresh();
         WriteWrappedTextNoRefresh(2, InLanguage(kLesson6DefendByMovingAnotherPiece));
-        RunMoveSeriesWithHelpTexts(lesson6FirstSeries, lesson6FirstTotal, lesson6FirstLost, lesson6FirstPercentage,
-                                   kLesson6FirstTitles, kLesson6FirstHelps);
-        if (!EndSeries({.total = &lesson6FirstTotal, .percentage = &lesson6FirstPercentage})) return;
+        RunMoveSeriesWithHelpTexts(lesson6.first, lesson6.firstScore, kLesson6FirstTitles, kLesson6FirstHelps);
+        if (!EndSeries({.score = &lesson6.firstScore})) return;
     }
 
-    RunFinalSeries(lesson6SecondSeries, &kLesson6DefendByCapturingMovingOrDefending,
+    RunFinalSeries(lesson6.second, &kLesson6DefendByCapturingMovingOrDefending,
                    [] {
-                       RunMoveSeriesWithHelpTexts(lesson6SecondSeries, lesson6SecondTotal, lesson6SecondLost,
-                                                  lesson6SecondPercentage, kLesson6SecondTitles, kLesson6SecondHelps);
+                       RunMoveSeriesWithHelpTexts(lesson6.second, lesson6.secondScore, kLesson6SecondTitles,
+                                                  kLesson6SecondHelps);
                    },
-                   {.total = &lesson6SecondTotal, .percentage = &lesson6SecondPercentage, .reset = ResetLesson6});
+                   {.score = &lesson6.secondScore, .reset = ResetLesson6});
 }
 
 std::vector<ProgressRecord> Lesson6Progress() {
-    return {SeriesOf("s1", lesson6FirstSeries), SeriesOf("s2", lesson6SecondSeries),
-            ScoreOf("c1", lesson6FirstTotal, lesson6FirstLost, lesson6FirstPercentage),
-            ScoreOf("c2", lesson6SecondTotal, lesson6SecondLost, lesson6SecondPercentage)};
+    return {SeriesOf("s1", lesson6.first), SeriesOf("s2", lesson6.second), ScoreOf("c1", lesson6.firstScore),
+            ScoreOf("c2", lesson6.secondScore)};
 }

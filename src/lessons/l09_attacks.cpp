@@ -81,12 +81,11 @@ bool Capture(const char* from, const char* to) {
 const RecaptureExercise& RecaptureOf(const SeriesEntry& e) { return *e.recapture; }
 
 // The counter, the score and whose move it is over the board cleared for exercise k.
-void Heading(std::span<SeriesEntry> series, int16_t k, const LangText& title, int16_t& total, int16_t& lost,
-             int16_t& percentage) {
+void Heading(std::span<SeriesEntry> series, int16_t k, const LangText& title, Score& score) {
     ClearBoardNoRefresh();
     WriteExerciseCounterNoRefresh(int16_t(k + 1), int16_t(series.size()));
-    UpdatePercentage(total, lost, percentage);
-    WriteScoreNoRefresh(series[size_t(k)].value, total, percentage);
+    UpdatePercentage(score);
+    WriteScoreNoRefresh(series[size_t(k)].value, score.total, score.percentage);
     SetTextColourNumber(1, 1, 0);
     WriteWrappedTextNoRefresh(1, InLanguage(title));
     SetTextColourNumber(1, 0, 0);
@@ -107,14 +106,6 @@ int16_t ShowHelp(const SeriesEntry& e, const LangText& help) {
 
 }  // namespace
 
-std::array<SeriesEntry, 8> lesson9Series{{{nullptr, &kExercise1},
-                                          {nullptr, &kExercise2},
-                                          {nullptr, &kExercise3},
-                                          {nullptr, &kExercise4},
-                                          {nullptr, &kExercise5},
-                                          {nullptr, &kExercise6},
-                                          {nullptr, &kExercise7},
-                                          {nullptr, &kExercise8}}};
 const std::array<const LangText*, 8> kLesson9Titles{&kExerciseWhiteMoves, &kExerciseWhiteMoves, &kExerciseBlackMoves,
                                                     &kExerciseBlackMoves, &kExerciseWhiteMoves, &kExerciseWhiteMoves,
                                                     &kExerciseBlackMoves, &kExerciseWhiteMoves};
@@ -122,9 +113,12 @@ const std::array<const LangText*, 8> kLesson9Helps{
     &kLesson9HelpBishopD6UnderAttack,    &kLesson9HelpKnightC7UnderAttack, &kLesson9HelpKnightF4UnderAttack,
     &kLesson9HelpPawnD4UnderAttack,      &kLesson9HelpPawnD5UnderAttack,   &kLesson9HelpKnightF6UnderAttack,
     &kLesson9HelpPawnD4UnderAttackAgain, &kLesson9HelpRookE3UnderAttack};
-int16_t lesson9Total = 0, lesson9Lost = 0, lesson9Percentage = 0;
+Lesson9State lesson9{
+    .series = {{{nullptr, &kExercise1}, {nullptr, &kExercise2}, {nullptr, &kExercise3}, {nullptr, &kExercise4},
+                {nullptr, &kExercise5}, {nullptr, &kExercise6}, {nullptr, &kExercise7}, {nullptr, &kExercise8}}},
+};
 
-void ResetLesson9() { ResetSeries(lesson9Series, lesson9Total, lesson9Lost, lesson9Percentage); }
+void ResetLesson9() { ResetSeries(lesson9.series, lesson9.score); }
 
 int16_t NextOpenLesson9Exercise(std::span<const SeriesEntry> series, int16_t start) {
     return NextOpenExercise(series, start);
@@ -144,12 +138,12 @@ void PresentLesson9() {
     WaitBlinkingPressAnyKey();
 }
 
-int16_t RunRecaptureSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage,
-               std::span<const LangText* const> helps, std::span<const LangText* const> titles) {
+int16_t RunRecaptureSeries(std::span<SeriesEntry> series, Score& score, std::span<const LangText* const> helps,
+                           std::span<const LangText* const> titles) {
     // The prompt stays on lines 2 and on for the whole series.
     WriteWrappedTextNoRefresh(2, InLanguage(kLesson9TakeThePieceAttackedTwice));
-    return RunSeries({series, {&total, &lost, &percentage}},
-                     {.heading = [&](int16_t i) { Heading(series, i, *titles[size_t(i)], total, lost, percentage); },
+    return RunSeries({series, &score},
+                     {.heading = [&](int16_t i) { Heading(series, i, *titles[size_t(i)], score); },
                       .attempt = [](int16_t, SeriesEntry& e) { return AttemptRecaptureExercise(e); },
                       .afterRight = [](int16_t) { return !CheckMenuRequest(); },
                       .help = [&](int16_t i, SeriesEntry& e) { return ShowHelp(e, *helps[size_t(i)]); },
@@ -160,17 +154,14 @@ void RunLesson9Attacks() {
     if (!OpenWithDemonstration(kLesson9Label, kLesson9Title, false, PresentLesson9)) return;
     // The heading comes after the look for a series left finished, which goes straight to its
     // final score.
-    RunFinalSeries(lesson9Series, nullptr,
+    RunFinalSeries(lesson9.series, nullptr,
                    [] {
                        ShowExercisesHeading(kLesson9Label);
                        if (CheckMenuRequest()) return;
                        ClearPanelNoRefresh();
-                       RunRecaptureSeries(lesson9Series, lesson9Total, lesson9Lost, lesson9Percentage, kLesson9Helps,
-                                          kLesson9Titles);
+                       RunRecaptureSeries(lesson9.series, lesson9.score, kLesson9Helps, kLesson9Titles);
                    },
-                   {.total = &lesson9Total, .percentage = &lesson9Percentage, .reset = ResetLesson9});
+                   {.score = &lesson9.score, .reset = ResetLesson9});
 }
 
-std::vector<ProgressRecord> Lesson9Progress() {
-    return {SeriesOf("s", lesson9Series), ScoreOf("c", lesson9Total, lesson9Lost, lesson9Percentage)};
-}
+std::vector<ProgressRecord> Lesson9Progress() { return {SeriesOf("s", lesson9.series), ScoreOf("c", lesson9.score)}; }

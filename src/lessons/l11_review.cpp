@@ -104,33 +104,28 @@ int16_t RunMoveExercise(int16_t n, const LangText& instruction) {
     SetTextColourNumber(1, 0, 0);
     WriteWrappedTextNoRefresh(2, InLanguage(instruction));
     RefreshPanel();
-    return AttemptReviewMove(lesson11Series[size_t(n)]);
+    return AttemptReviewMove(lesson11.series[size_t(n)]);
 }
 
 // A yes to exercise 3 costs its point at once.
-void CastlingYesCosts() { ScorePenaltyAndShow(lesson11Series[2], lesson11Total, lesson11Lost, lesson11Percentage); }
+void CastlingYesCosts() { ScorePenaltyAndShow(lesson11.series[2], lesson11.score); }
 }  // namespace
 
 // The points start at 0, so that the first visit of the run starts a series.
-std::array<SeriesEntry, 10> lesson11Series{{{nullptr, nullptr, 0},
-                                  {&reviewCheck, nullptr, 0},
-                                  {nullptr, nullptr, 0},
-                                  {nullptr, nullptr, 0},
-                                  {&reviewFirstMate, nullptr, 0},
-                                  {&reviewFavourableCapture, nullptr, 0},
-                                  {&reviewFirstDefence, nullptr, 0},
-                                  {&reviewSecondMate, nullptr, 0},
-                                  {nullptr, &kReviewDoubleAttack, 0},
-                                  {&reviewSecondDefence, nullptr, 0}}};
-int16_t lesson11Total = 0, lesson11Lost = 0, lesson11Percentage = 0;
+Lesson11State lesson11{
+    .series = {{{nullptr, nullptr, 0}, {&reviewCheck, nullptr, 0}, {nullptr, nullptr, 0}, {nullptr, nullptr, 0},
+                {&reviewFirstMate, nullptr, 0}, {&reviewFavourableCapture, nullptr, 0},
+                {&reviewFirstDefence, nullptr, 0}, {&reviewSecondMate, nullptr, 0}, {nullptr, &kReviewDoubleAttack, 0},
+                {&reviewSecondDefence, nullptr, 0}}},
+};
 
-void ResetLesson11() { ResetSeries(lesson11Series, lesson11Total, lesson11Lost, lesson11Percentage); }
+void ResetLesson11() { ResetSeries(lesson11.series, lesson11.score); }
 
-void UpdateLesson11Percentage() { UpdatePercentage(lesson11Total, lesson11Lost, lesson11Percentage); }
+void UpdateLesson11Percentage() { UpdatePercentage(lesson11.score); }
 
 int16_t NextOpenLesson11Exercise(int16_t start, int16_t count) {
     count = std::clamp<int16_t>(count, 0, kExerciseCount);
-    return NextOpenExercise(std::span(lesson11Series).first(size_t(count)), start);
+    return NextOpenExercise(std::span(lesson11.series).first(size_t(count)), start);
 }
 
 // ---- The exercises ----
@@ -223,7 +218,7 @@ int16_t RunReviewFavourableCapture() {
     SetTextColourNumber(1, 0, 0);
     WriteWrappedTextNoRefresh(2, InLanguage(kLesson5IsTheCaptureFavourable));
     RefreshPanel();
-    return AskWhetherCapturePays(*lesson11Series[5].exercise);
+    return AskWhetherCapturePays(*lesson11.series[5].exercise);
 }
 
 int16_t RunReviewFirstDefence() { return RunMoveExercise(6, kLesson6DefendByMovingAnotherPiece); }
@@ -236,8 +231,8 @@ int16_t RunReviewDoubleAttack() {
     SetTextColourNumber(1, 0, 0);
     WriteWrappedTextNoRefresh(2, InLanguage(kLesson9TakeThePieceAttackedTwice));
     RefreshPanel();
-    const int16_t r = AttemptRecaptureExercise(lesson11Series[8]);
-    if (r == in::kAnswer) ShowRecaptureAnswer(lesson11Series[8]);
+    const int16_t r = AttemptRecaptureExercise(lesson11.series[8]);
+    if (r == in::kAnswer) ShowRecaptureAnswer(lesson11.series[8]);
     return r;
 }
 
@@ -256,7 +251,7 @@ int16_t RunReviewExercise(int16_t n) {
 // ---- The series ----
 
 int16_t RunLesson11Series() {
-    const Series series{lesson11Series, {&lesson11Total, &lesson11Lost, &lesson11Percentage}};
+    const Series series{lesson11.series, {&lesson11.score}};
     // Each exercise routine shows its own help and answer; the series only scores them.
     return RunSeries(
         series, {.heading =
@@ -266,7 +261,8 @@ int16_t RunLesson11Series() {
                          Refresh();
                          WriteExerciseCounterNoRefresh(int16_t(i + 1), kExerciseCount);
                          UpdateLesson11Percentage();
-                         WriteScoreNoRefresh(lesson11Series[size_t(i)].value, lesson11Total, lesson11Percentage);
+                         WriteScoreNoRefresh(lesson11.series[size_t(i)].value, lesson11.score.total,
+                                             lesson11.score.percentage);
                          RefreshPanel();
                      },
                  .attempt = [](int16_t i, SeriesEntry&) { return RunReviewExercise(i); },
@@ -283,9 +279,9 @@ void RunLesson11Review() {
     ClearPanel();
     RunLesson11Series();
     // The review ends with its score alone, without a grade.
-    EndSeries({.total = &lesson11Total, .percentage = &lesson11Percentage});
+    EndSeries({.score = &lesson11.score});
 }
 
 std::vector<ProgressRecord> Lesson11Progress() {
-    return {SeriesOf("s", lesson11Series), ScoreOf("c", lesson11Total, lesson11Lost, lesson11Percentage)};
+    return {SeriesOf("s", lesson11.series), ScoreOf("c", lesson11.score)};
 }

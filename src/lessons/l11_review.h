@@ -10,8 +10,12 @@
 
 // One entry an exercise: the points still to be won and, where the exercise is a record,
 // its data (a move or yes/no exercise, or the capture of exercise 9).
-extern std::array<SeriesEntry, 10> lesson11Series;
-extern int16_t lesson11Total, lesson11Lost, lesson11Percentage;
+// The series and its score, for the whole run.
+struct Lesson11State {
+    std::array<SeriesEntry, 10> series;
+    Score score{};
+};
+extern Lesson11State lesson11;
 
 // The positions of the exercises that are no records: the en passant capture (Black then
 // plays d7-d5) and the two castling questions.

@@ -67,7 +67,7 @@ TEST(Lesson2aData, TheSeriesAskForTheGroupsInTheirOrder) {
         for (const int16_t p : kStartPosition) ++there[p];
         for (auto [p, n] : asked) EXPECT_LE(n, there[p]) << "piece " << p;
     }
-    for (const auto* series : {&lesson2aFirstSeries, &lesson2aSecondSeries})
+    for (const auto* series : {&lesson2a.first, &lesson2a.second})
         for (const SeriesEntry& e : *series) EXPECT_EQ(e.value, 2);
     // The same group in the two series is two lists: placing in one leaves the other alone.
     EXPECT_NE(lesson2aFirstExercises[0].items.data(), lesson2aSecondExercises[2].items.data());
@@ -102,15 +102,15 @@ TEST(Lesson2aData, WhereAPieceMayBePut) {
 }
 
 TEST(Lesson2aData, TheResetPutsEveryPieceBackAndEveryCounterToZero) {
-    for (auto* series : {&lesson2aFirstSeries, &lesson2aSecondSeries})
+    for (auto* series : {&lesson2a.first, &lesson2a.second})
         for (SeriesEntry& e : *series) e.value = 0;
     for (auto* exercises : {&lesson2aFirstExercises, &lesson2aSecondExercises})
         for (PlacementExercise& ex : *exercises)
             for (PlaceItem& item : ex.items) item = {item.piece, 1, 27};
-    lesson2aFirstTotal = lesson2aFirstLost = lesson2aFirstPercentage = 5;
-    lesson2aSecondTotal = lesson2aSecondLost = lesson2aSecondPercentage = 7;
+    lesson2a.firstScore.total = lesson2a.firstScore.lost = lesson2a.firstScore.percentage = 5;
+    lesson2a.secondScore.total = lesson2a.secondScore.lost = lesson2a.secondScore.percentage = 7;
     ResetLesson2a();
-    for (auto* series : {&lesson2aFirstSeries, &lesson2aSecondSeries})
+    for (auto* series : {&lesson2a.first, &lesson2a.second})
         for (const SeriesEntry& e : *series) EXPECT_EQ(e.value, 2);
     for (auto* exercises : {&lesson2aFirstExercises, &lesson2aSecondExercises})
         for (const PlacementExercise& ex : *exercises) {
@@ -119,8 +119,8 @@ TEST(Lesson2aData, TheResetPutsEveryPieceBackAndEveryCounterToZero) {
                 EXPECT_EQ(item.square, 0);
             }
         }
-    EXPECT_EQ(lesson2aFirstTotal + lesson2aFirstLost + lesson2aFirstPercentage + lesson2aSecondTotal +
-                  lesson2aSecondLost + lesson2aSecondPercentage,
+    EXPECT_EQ(lesson2a.firstScore.total + lesson2a.firstScore.lost + lesson2a.firstScore.percentage +
+                  lesson2a.secondScore.total + lesson2a.secondScore.lost + lesson2a.secondScore.percentage,
               0);
     EXPECT_EQ(Pieces(lesson2aFirstExercises[3]), (std::vector<int16_t>{wK, wQ, bK, bQ}))
         << "the pieces stay what they were";

@@ -64,25 +64,25 @@ int16_t ShowRightMove(const Exercise& ex, const LangText& heading, int16_t line)
     return r;
 }
 
-void ShowScore(const SeriesEntry& e, int16_t& total, int16_t& lost, int16_t& percentage) {
-    UpdatePercentage(total, lost, percentage);
-    WriteScore(e.value, total, percentage);
+void ShowScore(const SeriesEntry& e, Score& score) {
+    UpdatePercentage(score);
+    WriteScore(e.value, score.total, score.percentage);
 }
 
-void ScoreRightAndShow(SeriesEntry& e, int16_t& total, int16_t& lost, int16_t& percentage) {
+void ScoreRightAndShow(SeriesEntry& e, Score& score) {
     const int16_t points = e.value;
-    ScoreRight(e, total, lost, percentage);
-    WriteScore(points, total, percentage);
+    ScoreRight(e, score);
+    WriteScore(points, score.total, score.percentage);
 }
 
-void ScorePenaltyAndShow(SeriesEntry& e, int16_t& total, int16_t& lost, int16_t& percentage) {
-    ScorePenalty(e, total, lost, percentage);
-    WriteScore(e.value, total, percentage);
+void ScorePenaltyAndShow(SeriesEntry& e, Score& score) {
+    ScorePenalty(e, score);
+    WriteScore(e.value, score.total, score.percentage);
 }
 
-void ScoreShownAnswerAndShow(SeriesEntry& e, int16_t& total, int16_t& lost, int16_t& percentage) {
-    ScoreShownAnswer(e, total, lost, percentage);
-    WriteScore(e.value, total, percentage);
+void ScoreShownAnswerAndShow(SeriesEntry& e, Score& score) {
+    ScoreShownAnswer(e, score);
+    WriteScore(e.value, score.total, score.percentage);
 }
 
 void DrawExercisePieces(std::span<const ExercisePiece> pieces) {
@@ -279,8 +279,8 @@ void WriteMoveHeading(const Series& s, int16_t i, const LangText& title) {
     WritePanelLineNoRefresh(1, InLanguage(title));
     SetTextColourNumber(1, 0, 0);
     WriteExerciseCounterNoRefresh(int16_t(i + 1), int16_t(s.entries.size()));
-    UpdatePercentage(*s.score.total, *s.score.lost, *s.score.percentage);
-    WriteScoreNoRefresh(s.entries[size_t(i)].value, *s.score.total, *s.score.percentage);
+    UpdatePercentage(*s.score);
+    WriteScoreNoRefresh(s.entries[size_t(i)].value, s.score->total, s.score->percentage);
 }
 
 void PlayAnswerMove(int16_t, SeriesEntry& e) { MovePiece(FirstSquare(*e.exercise), AnswerSquare(*e.exercise)); }
@@ -317,9 +317,8 @@ int16_t ShowPointAnswer(int16_t, SeriesEntry& e) {
 }
 }  // namespace
 
-void RunMarkSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage,
-                   const LangText& title, SeriesEntry& help) {
-    const Series s{series, {&total, &lost, &percentage}};
+void RunMarkSeries(std::span<SeriesEntry> series, Score& score, const LangText& title, SeriesEntry& help) {
+    const Series s{series, &score};
     RunSeries(s, {.heading =
                       [&](int16_t i) {
                           if (i < int16_t(series.size()) / 2) WriteMarkHeading(title);
@@ -332,9 +331,9 @@ void RunMarkSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& lost,
                   .helpCost = Cost::Nothing});
 }
 
-void RunMoveSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage, Exercise& example,
+void RunMoveSeries(std::span<SeriesEntry> series, Score& score, Exercise& example,
                    std::span<const LangText* const> titles) {
-    const Series s{series, {&total, &lost, &percentage}};
+    const Series s{series, &score};
     RunSeries(s,
               {.heading =
                    [&](int16_t i) {
@@ -353,9 +352,9 @@ void RunMoveSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& lost,
                .answer = [](int16_t, SeriesEntry& e) { return ShowRightMove(*e.exercise, kRightAnswerHeading, 2); }});
 }
 
-void RunMoveSeriesWithHelpTexts(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage,
-                                std::span<const LangText* const> titles, std::span<const LangText* const> helps) {
-    const Series s{series, {&total, &lost, &percentage}};
+void RunMoveSeriesWithHelpTexts(std::span<SeriesEntry> series, Score& score, std::span<const LangText* const> titles,
+                                std::span<const LangText* const> helps) {
+    const Series s{series, &score};
     RunSeries(
         s, {.heading = [&](int16_t i) { WriteMoveHeading(s, i, *titles[size_t(i)]); },
             .attempt = [](int16_t, SeriesEntry& e) { return AttemptMoveExercise(e); },
@@ -367,15 +366,14 @@ void RunMoveSeriesWithHelpTexts(std::span<SeriesEntry> series, int16_t& total, i
             }});
 }
 
-void RunPointSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage,
-                    std::span<const LangText* const> helps) {
-    const Series s{series, {&total, &lost, &percentage}};
+void RunPointSeries(std::span<SeriesEntry> series, Score& score, std::span<const LangText* const> helps) {
+    const Series s{series, &score};
     RunSeries(s, {.heading =
                       [&](int16_t i) {
                           ClearBoardNoRefresh();
                           WriteExerciseCounterNoRefresh(int16_t(i + 1), int16_t(series.size()));
-                          UpdatePercentage(total, lost, percentage);
-                          WriteScoreNoRefresh(series[size_t(i)].value, total, percentage);
+                          UpdatePercentage(score);
+                          WriteScoreNoRefresh(series[size_t(i)].value, score.total, score.percentage);
                       },
                   .attempt = [](int16_t, SeriesEntry& e) { return AttemptPointExercise(e); },
                   .playRight = PutQueenOnAnswer,

@@ -59,6 +59,14 @@ struct RecaptureExercise {
     SquareName replyFrom;
 };
 
+// A series' score: the points won and lost, and percentage = total * 100 / (total + lost),
+// 0 while total is 0.
+struct Score {
+    int16_t total = 0;
+    int16_t lost = 0;
+    int16_t percentage = 0;
+};
+
 // A series entry: the exercise (or the capture exercise) and the points still to be won.
 struct SeriesEntry {
     Exercise* exercise = nullptr;
@@ -68,25 +76,25 @@ struct SeriesEntry {
 
 // ---- Scoring ----
 
-// percentage = total * 100 / (total + lost), 0 while total is 0.
-void UpdatePercentage(int16_t& total, int16_t& lost, int16_t& percentage);
+// The percentage recomputed from the total and the points lost.
+void UpdatePercentage(Score& score);
 // The scoring events on a series entry and its counters; each recomputes the percentage.
 // Right: the points go to the total and the exercise is closed.
-void ScoreRight(SeriesEntry& entry, int16_t& total, int16_t& lost, int16_t& percentage);
+void ScoreRight(SeriesEntry& entry, Score& score);
 // A wrong answer, or a help that costs: one point less, not below 0; lost takes the point.
-void ScorePenalty(SeriesEntry& entry, int16_t& total, int16_t& lost, int16_t& percentage);
+void ScorePenalty(SeriesEntry& entry, Score& score);
 // The answer shown: the points left go to lost and the exercise is closed.
-void ScoreShownAnswer(SeriesEntry& entry, int16_t& total, int16_t& lost, int16_t& percentage);
-// Every entry back to 2 points, every found flag cleared, the counters 0.
-void ResetSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage);
+void ScoreShownAnswer(SeriesEntry& entry, Score& score);
+// Every entry back to 2 points, every found flag cleared, the score 0.
+void ResetSeries(std::span<SeriesEntry> series, Score& score);
 
 // Recomputes the percentage and shows the entry's points and the running score.
-void ShowScore(const SeriesEntry& entry, int16_t& total, int16_t& lost, int16_t& percentage);
+void ShowScore(const SeriesEntry& entry, Score& score);
 // The scoring events above followed by the score lines. After a right answer the points line
 // still shows the points just won.
-void ScoreRightAndShow(SeriesEntry& entry, int16_t& total, int16_t& lost, int16_t& percentage);
-void ScorePenaltyAndShow(SeriesEntry& entry, int16_t& total, int16_t& lost, int16_t& percentage);
-void ScoreShownAnswerAndShow(SeriesEntry& entry, int16_t& total, int16_t& lost, int16_t& percentage);
+void ScoreRightAndShow(SeriesEntry& entry, Score& score);
+void ScorePenaltyAndShow(SeriesEntry& entry, Score& score);
+void ScoreShownAnswerAndShow(SeriesEntry& entry, Score& score);
 // The left arrow: the nearest earlier exercise still open, or -1 (from which the search
 // starts at the last one).
 int16_t PreviousOpenExercise(std::span<const SeriesEntry> series, int16_t i);
@@ -148,17 +156,15 @@ int16_t AskCastlingIllegal(const std::vector<int16_t>& line, void (*onYes)());
 // request (callers test CheckMenuRequest afterwards).
 // Mark exercises with the prompt of WriteMarkHeading for the first half, WriteMarkHeadingWithCaptures for the rest;
 // the help (a worked example) is free.
-void RunMarkSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage,
-           const LangText& title, SeriesEntry& help);
+void RunMarkSeries(std::span<SeriesEntry> series, Score& score, const LangText& title, SeriesEntry& help);
 // Move exercises with one example for the whole series as help; titles[i] heads exercise i.
-void RunMoveSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage,
-            Exercise& example, std::span<const LangText* const> titles);
+void RunMoveSeries(std::span<SeriesEntry> series, Score& score, Exercise& example,
+                   std::span<const LangText* const> titles);
 // Move exercises with a help text per exercise.
-void RunMoveSeriesWithHelpTexts(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage,
-            std::span<const LangText* const> titles, std::span<const LangText* const> helps);
+void RunMoveSeriesWithHelpTexts(std::span<SeriesEntry> series, Score& score, std::span<const LangText* const> titles,
+                                std::span<const LangText* const> helps);
 // Point exercises (a white queen goes on the answer square) with a help text per exercise.
-void RunPointSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage,
-            std::span<const LangText* const> helps);
+void RunPointSeries(std::span<SeriesEntry> series, Score& score, std::span<const LangText* const> helps);
 
 // ---- Demonstrations and lesson parts (demonstrations.cpp) ----
 

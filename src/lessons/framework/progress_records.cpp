@@ -3,8 +3,8 @@
 
 ProgressRecord SeriesOf(std::string_view name, std::span<SeriesEntry> series) { return {name, series, {}}; }
 
-ProgressRecord ScoreOf(std::string_view name, int16_t& total, int16_t& lost, int16_t& percentage) {
-    return {name, {}, {{&total, 0, 9999}, {&lost, 0, 9999}, {&percentage, 0, 100}}};
+ProgressRecord ScoreOf(std::string_view name, Score& score) {
+    return {name, {}, {{&score.total, 0, 9999}, {&score.lost, 0, 9999}, {&score.percentage, 0, 100}}};
 }
 
 ProgressRecord NumbersOf(std::string_view name, const std::vector<int16_t*>& at, int16_t lo, int16_t hi) {

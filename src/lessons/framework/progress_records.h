@@ -39,7 +39,7 @@ struct ProgressLesson {
 // Record makers for a lesson's list.
 ProgressRecord SeriesOf(std::string_view name, std::span<SeriesEntry> series);
 // A score's counters: total and lost 0..9999, the percentage 0..100.
-ProgressRecord ScoreOf(std::string_view name, int16_t& total, int16_t& lost, int16_t& percentage);
+ProgressRecord ScoreOf(std::string_view name, Score& score);
 // Numbers that share one range.
 ProgressRecord NumbersOf(std::string_view name, const std::vector<int16_t*>& at, int16_t lo, int16_t hi);
 // The points of each entry of a series as numbers 0..2 (a series whose exercises are no

@@ -6,17 +6,17 @@
 #include "panel/panel.h"
 
 namespace {
-void Pay(Cost cost, SeriesEntry& e, const SeriesScore& s) {
+void Pay(Cost cost, SeriesEntry& e, Score& s) {
     switch (cost) {
         case Cost::Nothing: break;
-        case Cost::APoint: ScorePenaltyAndShow(e, *s.total, *s.lost, *s.percentage); break;
-        case Cost::PointsLeft: ScoreShownAnswerAndShow(e, *s.total, *s.lost, *s.percentage); break;
+        case Cost::APoint: ScorePenaltyAndShow(e, s); break;
+        case Cost::PointsLeft: ScoreShownAnswerAndShow(e, s); break;
     }
 }
 
 // A help or a shown answer: its display, then its cost. True when the menu was asked for.
 bool ShowAndPay(const std::function<int16_t(int16_t, SeriesEntry&)>& show, Cost cost, int16_t i, SeriesEntry& e,
-                const SeriesScore& s) {
+                Score& s) {
     const int16_t w = show ? show(i, e) : in::kNone;
     Pay(cost, e, s);
     return w == in::kMenu || menuRequested;
@@ -25,13 +25,13 @@ bool ShowAndPay(const std::function<int16_t(int16_t, SeriesEntry&)>& show, Cost 
 
 void WriteCounterAndScore(const Series& series, int16_t i) {
     WriteExerciseCounter(int16_t(i + 1), int16_t(series.entries.size()));
-    ShowScore(series.entries[size_t(i)], *series.score.total, *series.score.lost, *series.score.percentage);
+    ShowScore(series.entries[size_t(i)], *series.score);
 }
 
 int16_t RunSeries(const Series& series, const SeriesSteps& steps) {
     int16_t start = 0;
     int16_t& i = series.current ? *series.current : start;
-    const SeriesScore& s = series.score;
+    Score& s = *series.score;
     for (;;) {
         ClearPanelLine(9);
         if (CheckMenuRequest()) return in::kMenu;
@@ -46,13 +46,13 @@ int16_t RunSeries(const Series& series, const SeriesSteps& steps) {
                     if (steps.playRight && !steps.playAfterBlink) steps.playRight(at, e);
                     BlinkRightAnswer();
                     if (steps.playRight && steps.playAfterBlink) steps.playRight(at, e);
-                    ScoreRightAndShow(e, *s.total, *s.lost, *s.percentage);
+                    ScoreRightAndShow(e, s);
                     if (steps.afterRight && !steps.afterRight(at)) return in::kMenu;
                     again = false;
                     break;
                 case kWrong:
                     BlinkWrongAnswer();
-                    ScorePenaltyAndShow(e, *s.total, *s.lost, *s.percentage);
+                    ScorePenaltyAndShow(e, s);
                     if (e.value > 0 || !steps.tryAgainOnlyWhileWorthPoints) ShowTryAgain();
                     break;
                 case in::kLeft:
@@ -88,7 +88,7 @@ bool EndSeries(const SeriesEnd& end) {
     if (end.clearBoard) ClearBoardNoRefresh();
     if (CheckMenuRequest()) return false;
     Refresh();
-    const int16_t total = *end.total, percentage = *end.percentage;
+    const int16_t total = end.score->total, percentage = end.score->percentage;
     if (end.adviceBelowPass && percentage < kPassMark) end.adviceBelowPass();
     if (end.grade == Grade::WithScore) WriteGrade(percentage);
     WriteFinalScore(total, percentage);
@@ -101,10 +101,9 @@ bool EndSeries(const SeriesEnd& end) {
     return WaitBlinkingPressAnyKey() != in::kMenu && !menuRequested;
 }
 
-bool ShowScoreOfFinishedSeries(std::span<const SeriesEntry> series, int16_t total, int16_t percentage,
-                               void (*reset)()) {
+bool ShowScoreOfFinishedSeries(std::span<const SeriesEntry> series, const Score& score, void (*reset)()) {
     if (NextOpenExercise(series, 0) != kNoneLeft) return false;
-    WriteFinalScore(total, percentage);
+    WriteFinalScore(score.total, score.percentage);
     reset();
     WaitBlinkingPressAnyKey();
     return true;
@@ -115,7 +114,7 @@ void RunFinalSeries(std::span<const SeriesEntry> entries, const LangText* instru
     ClearPanelNoRefresh();
     ClearBoardNoRefresh();
     Refresh();
-    if (ShowScoreOfFinishedSeries(entries, *end.total, *end.percentage, end.reset)) return;
+    if (ShowScoreOfFinishedSeries(entries, *end.score, end.reset)) return;
     if (instruction) {
         WriteWrappedTextNoRefresh(2, InLanguage(*instruction));
         RefreshPanel();
@@ -131,10 +130,8 @@ void RunTwoSeries(const TwoSeriesLesson& lesson) {
     const SeriesPart& second = lesson.second;
     if (first.open()) {
         first.run();
-        if (!EndSeries(
-                {.total = first.total, .percentage = first.percentage, .adviceBelowPass = AdviseRedoingSecondSeries}))
-            return;
-        if (*first.percentage >= kPassMark || AskSecondSeries() != in::kLeft) return;
+        if (!EndSeries({.score = first.score, .adviceBelowPass = AdviseRedoingSecondSeries})) return;
+        if (first.score->percentage >= kPassMark || AskSecondSeries() != in::kLeft) return;
     }
     if (!second.open()) {
         // Finished on an earlier visit but left before its reset (Alt+M right after the last
@@ -142,14 +139,11 @@ void RunTwoSeries(const TwoSeriesLesson& lesson) {
         ClearPanelNoRefresh();
         ClearBoardNoRefresh();
         Refresh();
-        if (lesson.scoreOfEmptySecond) WriteFinalScore(*second.total, *second.percentage);
+        if (lesson.scoreOfEmptySecond) WriteFinalScore(second.score->total, second.score->percentage);
         lesson.reset();
         if (lesson.scoreOfEmptySecond) WaitBlinkingPressAnyKey();
         return;
     }
     second.run();
-    EndSeries({.total = second.total,
-               .percentage = second.percentage,
-               .reset = lesson.reset,
-               .adviceBelowPass = AdviseRepeatingLesson});
+    EndSeries({.score = second.score, .reset = lesson.reset, .adviceBelowPass = AdviseRepeatingLesson});
 }

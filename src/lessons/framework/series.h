@@ -15,18 +15,11 @@
 
 #include "lessons/framework/exercises.h"
 
-// The three counters of a series' score (the lesson owns them).
-struct SeriesScore {
-    int16_t* total;
-    int16_t* lost;
-    int16_t* percentage;
-};
-
 // A series as the engine sees it: its entries (the points still to win on each), its score,
 // and where it stands.
 struct Series {
     std::span<SeriesEntry> entries;
-    SeriesScore score;
+    Score* score;
     // The exercise the series stands at, kept by the lesson between visits (lesson 1 keeps
     // it); nullptr starts every run of the series at the first open exercise.
     int16_t* current = nullptr;
@@ -78,8 +71,7 @@ enum class Grade : uint8_t {
 };
 
 struct SeriesEnd {
-    const int16_t* total;
-    const int16_t* percentage;
+    const Score* score;
     // Called before the wait, so that Alt+M there cannot leave a finished series behind;
     // nullptr for a series whose lesson goes on (or resets at its next visit).
     void (*reset)() = nullptr;
@@ -95,7 +87,7 @@ bool EndSeries(const SeriesEnd& end);
 // A series with no exercise left (it was left through the menu right after its last answer):
 // its final score is shown, then it is reset (as a finished series is) and a key awaited.
 // False, doing nothing, while the series has exercises open.
-bool ShowScoreOfFinishedSeries(std::span<const SeriesEntry> series, int16_t total, int16_t percentage, void (*reset)());
+bool ShowScoreOfFinishedSeries(std::span<const SeriesEntry> series, const Score& score, void (*reset)());
 
 // A lesson's last series, on a cleared board and panel. A series found with nothing left (it
 // was left through the menu right after its last answer) gets its final score and the reset
@@ -110,16 +102,15 @@ inline constexpr int16_t kPassMark = 60;
 // ---- Lessons of two series ----
 
 // One series of a two-series lesson: whether an exercise is still worth points, the routine
-// that runs it (back at its end or on a menu request), and its counters.
+// that runs it (back at its end or on a menu request), and its score.
 struct SeriesPart {
     bool (*open)();
     void (*run)();
-    const int16_t* total;
-    const int16_t* percentage;
+    const Score* score;
 };
 struct TwoSeriesLesson {
     SeriesPart first, second;
-    void (*reset)();          // both series and all six counters back to the start
+    void (*reset)();          // both series and both scores back to the start
     bool scoreOfEmptySecond;  // show the second series' final score when nothing is left in it
 };
 // The exercise part of lessons 1, 2a and 2b-2g. The first series, when it has anything left,
