@@ -107,6 +107,7 @@ TEST_F(Shell, CursorKeysInTheMenu) {
     EXPECT_EQ(MenuLineAt(159, 110), 1);
     EXPECT_EQ(MenuLineAt(160, 102), 12);
     EXPECT_EQ(MenuLineAt(200, 195), 23);
+    EXPECT_EQ(MenuLineAt(200, 198), 23);  // the pointer's lowest row is still the last line
 }
 
 TEST_F(Shell, TheMenuReturnsTheLineChosenWithTheKeys) {
