@@ -19,6 +19,7 @@
 #include "lessons/l11_review.h"
 #include "lessons/l12_basic_mates.h"
 #include "play/lesson13.h"
+#include "texts/texts.h"
 
 namespace {
 // One line a menu line: the left column from the top, then the right. The menu's picture

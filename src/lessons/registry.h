@@ -10,12 +10,12 @@
 #pragma once
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "lessons/framework/progress_records.h"
 #include "texts/language.h"
-#include "texts/texts.h"
 
 struct LessonEntry {
     // The lesson's word in the progress file ("l4a"). It never changes once released: a file
