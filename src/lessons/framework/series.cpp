@@ -90,7 +90,6 @@ bool EndSeries(const SeriesEnd& end) {
     Refresh();
     const int16_t total = end.score->total, percentage = end.score->percentage;
     if (end.adviceBelowPass && percentage < kPassMark) end.adviceBelowPass();
-    if (end.grade == Grade::WithScore) WriteGrade(percentage);
     WriteFinalScore(total, percentage);
     if (end.reset) end.reset();
     if (WaitBlinkingPressAnyKey() == in::kMenu || menuRequested) return false;

@@ -67,7 +67,6 @@ void WriteCounterAndScore(const Series& series, int16_t i);
 enum class Grade : uint8_t {
     None,
     AfterScore,  // the grade on a page of its own after the score's key
-    WithScore,   // the grade and the score on one page
 };
 
 struct SeriesEnd {
