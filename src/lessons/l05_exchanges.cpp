@@ -108,17 +108,6 @@ int16_t ShowHelpMarksAndText(std::span<const SquareName> marks, const LangText* 
     return r;
 }
 
-// The yes/no help: the rule of a favourable capture.
-int16_t HelpYesNo() {
-    SavePanelArea();
-    ClearPanelNoRefresh();
-    WriteWrappedTextNoRefresh(1, InLanguage(kLesson5WhichCapturesAreAdvantageous));
-    RefreshPanel();
-    const int16_t r = WaitBlinkingPressAnyKey();
-    RestorePanelArea();
-    return r;
-}
-
 // The answer of a yes/no exercise: its explanation.
 int16_t AnswerYesNo(int16_t i) {
     SavePanelArea();
@@ -254,7 +243,9 @@ int16_t RunLesson5FirstSeries(std::span<SeriesEntry> series, Score& score) {
     return RunSeries({series, &score},
                      {.heading = [&](int16_t i) { Heading(series, i, *kLesson5FirstTitles[size_t(i)], true, score); },
                       .attempt = [](int16_t, SeriesEntry& e) { return AttemptFavourableCaptureQuestion(e); },
-                      .help = [](int16_t, SeriesEntry&) { return HelpYesNo(); },
+                      .help = [](int16_t, SeriesEntry&) {
+                          return ShowHelpText(nullptr, kLesson5WhichCapturesAreAdvantageous);
+                      },
                       .answer = [](int16_t i, SeriesEntry&) { return AnswerYesNo(i); }});
 }
 

@@ -95,13 +95,8 @@ void Heading(std::span<SeriesEntry> series, int16_t k, const LangText& title, Sc
 int16_t ShowHelp(const SeriesEntry& e, const LangText& help) {
     ClearBoardNoRefresh();
     DrawExercisePieces(RecaptureOf(e).pieces);
-    SavePanelArea();
-    ClearPanelNoRefresh();
-    WriteWrappedTextNoRefresh(1, InLanguage(help));
     Refresh();
-    const int16_t r = WaitBlinkingPressAnyKey();
-    RestorePanelArea();
-    return r;
+    return ShowHelpText(nullptr, help);
 }
 
 }  // namespace

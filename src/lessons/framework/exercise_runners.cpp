@@ -34,8 +34,8 @@ void RestoreBoardAndPanel() {
     WaitRetrace();
     RefreshScreen();
 }
+}  // namespace
 
-// A help text on the panel (under the title when there is one) until a key.
 int16_t ShowHelpText(const LangText* title, const LangText& help) {
     SavePanelArea();
     ClearPanelNoRefresh();
@@ -50,7 +50,6 @@ int16_t ShowHelpText(const LangText* title, const LangText& help) {
     RestorePanelArea();
     return r;
 }
-}  // namespace
 
 int16_t ShowRightMove(const Exercise& ex, const LangText& heading, int16_t line) {
     SaveBoard();

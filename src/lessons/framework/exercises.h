@@ -133,6 +133,9 @@ enum class MoveAnswers : uint8_t { First, AnyPlayed };
 int16_t AttemptMoveExercise(SeriesEntry& entry, MoveAnswers answers = MoveAnswers::First);
 int16_t AttemptPointExercise(SeriesEntry& entry);      // point at the first answer square
 int16_t AttemptRecaptureExercise(SeriesEntry& entry);  // capture, see the recapture, capture again
+// A help text on the panel, from line 1 or under the title on line 1, the board as it is,
+// until a key; then the panel as it was. Returns the key's code.
+int16_t ShowHelpText(const LangText* title, const LangText& help);
 // The answer of a move exercise: the board and the panel kept, `heading` written from `line`
 // on the cleared panel, the right move played; both put back after a key, whose code it
 // returns.
