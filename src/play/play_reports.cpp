@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/game_driver.h"
+#include "platform/sound.h"
 #include "texts/game_message_texts.h"
 #include "engine/game_state.h"
 #include "engine/commands.h"
@@ -12,6 +13,7 @@
 #include "panel/panel.h"
 #include "platform/timer.h"
 #include "play/games_pgn.h"
+#include "platform/sound.h"
 #include "play/play_screen.h"
 #include "texts/texts.h"
 #include "font/font.h"
@@ -220,6 +222,7 @@ void ShowComment(GameComment kind, int16_t n) {
         case GameComment::Stalemate:
             // The panel says that the game is over before the box tells how.
             ShowGameFinished();
+            SndPlay(kind == GameComment::Checkmate ? Sound::checkmate : Sound::draw);
             ShowPlayMessage(kind == GameComment::Checkmate ? kGameCheckmate : kGameStalemate);
             break;
         case GameComment::MateIn:
@@ -228,11 +231,15 @@ void ShowComment(GameComment kind, int16_t n) {
             break;
         case GameComment::Check:
             if (l == 0) break;
+            SndPlay(Sound::check);
             BlinkWarning(l, Localized(kGameCheck));
             WriteWrappedText(l, Localized(kGameCheck));
             break;
-        case GameComment::FiftyMoves: ShowPlayMessage(kGameDrawByFiftyMoves); break;
-        case GameComment::Repetition: ShowPlayMessage(kGameDrawByRepetition); break;
+        case GameComment::FiftyMoves:
+        case GameComment::Repetition:
+            SndPlay(Sound::draw);
+            ShowPlayMessage(kind == GameComment::FiftyMoves ? kGameDrawByFiftyMoves : kGameDrawByRepetition);
+            break;
         case GameComment::Loading:
             if (l != 0) WriteWrappedText(l, Localized(kGameLoadGame));
             break;

@@ -10,6 +10,7 @@
 #include "lessons/registry.h"
 #include "platform/platform.h"
 #include "platform/program_exit.h"
+#include "platform/sound.h"
 #include "texts/texts.h"
 
 std::vector<uint8_t> menuLineMarked(Lessons().size(), 0);
@@ -105,6 +106,7 @@ int16_t RunMenu(int16_t n) {
         if (chosen > 0) break;
         PlatIdle();
     }
+    SndPlay(Sound::icon);  // a lesson chosen clicks as an icon does
     FadePaletteOut(0, 255, 20);
     SetMouseYBound(0, 199);
     UnloadScreenSet();

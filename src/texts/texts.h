@@ -42,6 +42,9 @@ extern const LangText kMenuLesson1Chessboard, kMenuLesson2aPlacementOfThePieces,
 // Every table of the framework's area above, for the checks that each text fits its place.
 extern const std::array<const LangText*, 21> kFrameworkTexts;
 
+// ---- Credits screen ----
+extern const LangText kCreditsSoundKey;  // "F9 turns the sound on and off"
+
 // ---- Lessons: each lesson's tables follow here in its own section ----
 
 // ---- Lesson 1: the chessboard ----

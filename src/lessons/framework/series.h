@@ -14,6 +14,7 @@
 #include <span>
 
 #include "lessons/framework/exercises.h"
+#include "panel/panel.h"
 
 // A series as the engine sees it: its entries (the points still to win on each), its score,
 // and where it stands.
@@ -96,7 +97,7 @@ void RunFinalSeries(std::span<const SeriesEntry> entries, const LangText* instru
                     const SeriesEnd& end);
 
 // The per cent at and above which a series passes without advice.
-inline constexpr int16_t kPassMark = 60;
+inline constexpr int16_t kPassMark = kPassingPercentage;
 
 // ---- Lessons of two series ----
 

@@ -247,10 +247,12 @@ bool SdlInit(int scale, bool fullscreen, bool aspect) {
     SDL_ShowCursor(SDL_DISABLE);  // the program draws its own pointer
     SDL_StartTextInput();
     Present();
+    SdlAudioStart();
     return true;
 }
 
 void SdlShutdown() {
+    SdlAudioShutdown();
     if (texture) SDL_DestroyTexture(texture);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
