@@ -153,13 +153,15 @@ TEST_F(Registry, EveryProgressRecordIsReadBack) {
 }
 
 // A file an earlier build wrote (some lessons part done, a line of a lesson this build lacks)
-// loads and is written back with the same lines.
+// loads and is written back with the same lines, and the sound choice it did not have (on).
 TEST_F(Registry, AFileOfAnEarlierBuildLoadsAsItWas) {
     const std::string old = Slurp(std::string(PAWN_TEST_DATA_DIR) + "/progress_file_v1.txt");
     ASSERT_FALSE(old.empty());
     std::string why;
     ASSERT_EQ(ProgressRead(old, why), ProgressStatus::Loaded) << why;
-    EXPECT_EQ(Lines(ProgressWrite()), Lines(old));
+    std::multiset<std::string> expected = Lines(old);
+    expected.insert("sound on");
+    EXPECT_EQ(Lines(ProgressWrite()), expected);
     EXPECT_EQ(chosenMenuLine, 16);
     ProgressOpen("", false);
 }
