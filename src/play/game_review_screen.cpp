@@ -18,6 +18,7 @@
 #include "input/input.h"
 #include "input/pointer.h"
 #include "lessons/framework/exercises.h"
+#include "lessons/framework/series.h"
 #include "panel/panel.h"
 #include "platform/busy.h"
 #include "platform/keyboard.h"
@@ -29,7 +30,6 @@
 
 namespace {
 constexpr uint8_t kPlain = 0, kHeading = 1;
-constexpr int16_t kWrong = 100;
 // The progress bar: a frame across the panel on line 7, filled from the left.
 constexpr int16_t kBarLine = 7, kBarX1 = kPanelX1 + 2, kBarX2 = kPanelX2 - 2;
 constexpr uint8_t kBarFrame = kLessonPopupFrame, kBarFill = kLessonPopupInside;
@@ -153,8 +153,7 @@ std::string WhatHappened(const ReviewedMove& r) {
 // move on the board.
 int16_t promptLine = 1;  // where the prompt stands, and the praise in its place
 
-void WriteMistakeHeading(std::span<SeriesEntry> series, int16_t i, int16_t& total, int16_t& lost,
-                         int16_t& percentage) {
+void WriteMistakeHeading(const Series& series, int16_t i) {
     const ReviewedMove& r = Mistake(i);
     const std::string played = Format(kReviewYouPlayed, MoveListText(r.played).c_str()), what = WhatHappened(r);
     const auto height = [](const std::string& t) { return int16_t(WrapLines(t).size()); };
@@ -171,9 +170,10 @@ void WriteMistakeHeading(std::span<SeriesEntry> series, int16_t i, int16_t& tota
     SetTextColourNumber(1, kHeading, 0);
     WriteWrappedTextNoRefresh(promptLine, Localized(kReviewFindBetter));
     SetTextColourNumber(1, kPlain, 0);
-    WriteExerciseCounterNoRefresh(int16_t(i + 1), int16_t(series.size()));
-    UpdatePercentage(total, lost, percentage);
-    WriteScoreNoRefresh(series[size_t(i)].value, total, percentage);
+    WriteExerciseCounterNoRefresh(int16_t(i + 1), int16_t(series.entries.size()));
+    Score& score = *series.score;
+    UpdatePercentage(score);
+    WriteScoreNoRefresh(series.entries[size_t(i)].value, score.total, score.percentage);
     DrawMistakePosition(r);
     WaitRetrace();
     RefreshScreen();
@@ -247,7 +247,7 @@ bool PraiseFoundMove(int16_t) {
 }
 
 // Mistakes found, found again and the score, until a key: false on a menu request.
-bool ShowSummary(int16_t total, int16_t percentage) {
+bool ShowSummary(const Score& score) {
     ClearPanelNoRefresh();
     SetTextColourNumber(1, kHeading, 0);
     WriteWrappedTextNoRefresh(1, Localized(kReviewFinished));
@@ -255,7 +255,7 @@ bool ShowSummary(int16_t total, int16_t percentage) {
     WriteWrappedTextNoRefresh(3, Format(kReviewMistakesFound, int(review.mistakes.size())));
     WriteWrappedTextNoRefresh(5, Format(kReviewFoundAgain, int(foundAgain)));
     RefreshPanel();
-    WriteFinalScore(total, percentage);
+    WriteFinalScore(score.total, score.percentage);
     return WaitBlinkingPressAnyKey() != in::kMenu && !CheckMenuRequest();
 }
 }  // namespace
@@ -272,19 +272,21 @@ bool RunGameReview() {
         ClearPanel();
         return CheckMenuRequest() != 0;
     }
-    std::vector<SeriesEntry> series(review.mistakes.size());
-    int16_t total = 0, lost = 0, percentage = 0;
+    std::vector<SeriesEntry> entries(review.mistakes.size());
+    Score score;
     foundAgain = 0;
-    const SeriesCallbacks run{.heading = WriteMistakeHeading,
-                              .attempt = TryAgainOnBoard,
-                              .help = ShowPieceToMove,
-                              .answer = ShowBetterMove,
-                              .afterRight = PraiseFoundMove,
-                              .wrong = ShowBetterMove};
-    if (!series.empty()) {
-        if (RunSeriesWithCallbacks(series, total, lost, percentage, run) == in::kMenu) return true;
+    const Series series{entries, &score};
+    // One second try a mistake: a wrong one shows the better move and closes it.
+    const SeriesSteps steps{.heading = [&](int16_t i) { WriteMistakeHeading(series, i); },
+                            .attempt = TryAgainOnBoard,
+                            .afterRight = PraiseFoundMove,
+                            .help = ShowPieceToMove,
+                            .answer = ShowBetterMove,
+                            .answerAfterWrong = ShowBetterMove};
+    if (!entries.empty()) {
+        if (RunSeries(series, steps) == in::kMenu) return true;
         DrawPosition();  // the game as it stands under the summary
-        if (!ShowSummary(total, percentage)) return true;
+        if (!ShowSummary(score)) return true;
     }
     ClearPanel();
     return false;

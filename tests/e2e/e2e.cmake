@@ -58,5 +58,5 @@ set_tests_properties(window.l13_panel PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180
 # device (skipped without Xvfb, xdotool or sox).
 add_test(NAME window.sound COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/window_sound.sh $<TARGET_FILE:pawnschool>
          ${PAWN_DATA_DIR})
-set_tests_properties(window.sound PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180 RUN_SERIAL TRUE
+set_tests_properties(window.sound PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300 RUN_SERIAL TRUE
                      ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")

@@ -11,13 +11,11 @@
 set -u
 prog=$1 data=$2
 for t in Xvfb xdotool sox; do command -v $t >/dev/null || { echo "$t missing"; exit 77; }; done
-disp=:$(( 200 + RANDOM % 300 ))
-Xvfb $disp -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+. "$(dirname "$0")/xvfb.sh"
+start_xvfb
 work=$(mktemp -d)
 trap 'kill $xvfb 2>/dev/null; [ -n "${KEEP_WORK:-}" ] || rm -rf "$work"' EXIT
-export DISPLAY=$disp SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-disk}
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-disk}
 status=0
 fail() { echo "FAIL: $*"; status=1; }
 
@@ -34,7 +32,8 @@ play() {
   (cd "$work/$name" && XDG_DATA_HOME="$work/$name" PAWN_SOUND_LOG=1 SDL_DISKAUDIOFILE="$work/$name/out.raw" \
      exec "$prog" --data "$data" --scale 2 "$@" 2>"$work/$name/log") &
   local pid=$! win=""
-  for _ in $(seq 100); do win=$(xdotool search --name "Pawn School" 2>/dev/null | head -1); [ -n "$win" ] && break; sleep 0.1; done
+  # Up to 30 s: on a loaded machine the window can be slow to come.
+  for _ in $(seq 300); do win=$(xdotool search --name "Pawn School" 2>/dev/null | head -1); [ -n "$win" ] && break; sleep 0.1; done
   [ -n "$win" ] || { fail "$name: no window"; kill $pid; return; }
   sleep 1
   xdotool key --window "$win" space; sleep 2            # the intro cut short

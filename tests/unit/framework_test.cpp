@@ -12,6 +12,7 @@
 #include "input/input.h"
 #include "input/pointer.h"
 #include "lessons/framework/exercises.h"
+#include "lessons/framework/series.h"
 #include "panel/panel.h"
 #include "texts/texts.h"
 #include "user_feed.h"
@@ -32,8 +33,9 @@ TEST(Score, PercentageIsTotalOverAllPointsPlayed) {
     };
     for (const Case c : {Case{0, 5, 0}, Case{0, 0, 0}, Case{3, 1, 75}, Case{1, 2, 33}, Case{16, 0, 100},
                          Case{15, 1, 93}, Case{10, 10, 50}}) {
-        int16_t t = c.total, l = c.lost, p = -1;
-        UpdatePercentage(t, l, p);
+        Score sc{c.total, c.lost, -1};
+        int16_t &t = sc.total, &l = sc.lost, &p = sc.percentage;
+        UpdatePercentage(sc);
         EXPECT_EQ(p, c.percentage) << c.total << "/" << c.lost;
         EXPECT_EQ(t, c.total);
         EXPECT_EQ(l, c.lost);
@@ -42,14 +44,15 @@ TEST(Score, PercentageIsTotalOverAllPointsPlayed) {
 
 TEST(Score, WrongAnswersCostOnePointEachDownToNothing) {
     SeriesEntry e;
-    int16_t t = 0, l = 0, p = 0;
-    ScorePenalty(e, t, l, p);
-    ScorePenalty(e, t, l, p);
+    Score sc{0, 0, 0};
+    int16_t &t = sc.total, &l = sc.lost, &p = sc.percentage;
+    ScorePenalty(e, sc);
+    ScorePenalty(e, sc);
     EXPECT_EQ(e.value, 0);
     EXPECT_EQ(l, 2);
-    ScorePenalty(e, t, l, p);  // nothing left to lose
+    ScorePenalty(e, sc);  // nothing left to lose
     EXPECT_EQ(l, 2);
-    ScoreRight(e, t, l, p);    // right at last, for nothing
+    ScoreRight(e, sc);  // right at last, for nothing
     EXPECT_EQ(t, 0);
     EXPECT_EQ(e.value, 0);
     EXPECT_EQ(p, 0);
@@ -57,16 +60,17 @@ TEST(Score, WrongAnswersCostOnePointEachDownToNothing) {
 
 TEST(Score, ASeriesOfEightAllRightAndWithOneSlip) {
     auto s = Series({2, 2, 2, 2, 2, 2, 2, 2});
-    int16_t t = 0, l = 0, p = 0;
-    for (SeriesEntry& e : s) ScoreRight(e, t, l, p);
+    Score sc{0, 0, 0};
+    int16_t &t = sc.total, &l = sc.lost, &p = sc.percentage;
+    for (SeriesEntry& e : s) ScoreRight(e, sc);
     EXPECT_EQ(t, 16);
     EXPECT_EQ(l, 0);
     EXPECT_EQ(p, 100);
 
     s = Series({2, 2, 2, 2, 2, 2, 2, 2});
     t = l = p = 0;
-    ScorePenalty(s[3], t, l, p);
-    for (SeriesEntry& e : s) ScoreRight(e, t, l, p);
+    ScorePenalty(s[3], sc);
+    for (SeriesEntry& e : s) ScoreRight(e, sc);
     EXPECT_EQ(t, 15);
     EXPECT_EQ(l, 1);
     EXPECT_EQ(p, 93);
@@ -74,13 +78,14 @@ TEST(Score, ASeriesOfEightAllRightAndWithOneSlip) {
 
 TEST(Score, AShownAnswerLosesWhatWasLeftAndClosesTheExercise) {
     auto s = Series({2, 2});
-    int16_t t = 0, l = 0, p = 0;
-    ScorePenalty(s[0], t, l, p);  // a help first
-    ScoreShownAnswer(s[0], t, l, p);
+    Score sc{0, 0, 0};
+    int16_t &t = sc.total, &l = sc.lost, &p = sc.percentage;
+    ScorePenalty(s[0], sc);  // a help first
+    ScoreShownAnswer(s[0], sc);
     EXPECT_EQ(s[0].value, 0);
     EXPECT_EQ(l, 2);
-    ScoreRight(s[0], t, l, p);  // answering it now adds nothing
-    ScoreRight(s[1], t, l, p);
+    ScoreRight(s[0], sc);  // answering it now adds nothing
+    ScoreRight(s[1], sc);
     EXPECT_EQ(t, 2);
     EXPECT_EQ(p, 50);
     EXPECT_EQ(NextOpenExercise(s, 0), -1);
@@ -92,8 +97,9 @@ TEST(Score, ResetPutsBackPointsFoundSquaresAndCounters) {
     Exercise ex{pieces, answers};
     ex.found[1] = ex.found[9] = 1;
     std::vector<SeriesEntry> s{{.exercise = &ex, .value = 0}, {.value = 1}};
-    int16_t t = 3, l = 1, p = 75;
-    ResetSeries(s, t, l, p);
+    Score sc{3, 1, 75};
+    int16_t &t = sc.total, &l = sc.lost, &p = sc.percentage;
+    ResetSeries(s, sc);
     EXPECT_EQ(s[0].value, 2);
     EXPECT_EQ(s[1].value, 2);
     EXPECT_EQ(ex.found[1] + ex.found[9], 0);
@@ -309,8 +315,8 @@ const std::array<const LangText*, 3> kTitles{&kExerciseBlackMoves, &kExerciseBla
 struct MoveSeries {
     Exercise ex1{kRookMate, kRookMateTo}, ex2{kMate2, kMate2To}, ex3{kMate3, kMate3To}, example{kMate2, kMate2To};
     std::array<SeriesEntry, 3> series{{{&ex1}, {&ex2}, {&ex3}}};
-    int16_t total = 0, lost = 0, percentage = 0;
-    void Run() { RunMoveSeries(series, total, lost, percentage, example, kTitles); }
+    Score score;
+    void Run() { RunMoveSeries(series, score, example, kTitles); }
 };
 
 TEST_F(Runners, MoveSeriesArrowsWrapRoundTheOpenExercises) {
@@ -327,8 +333,8 @@ TEST_F(Runners, MoveSeriesArrowsWrapRoundTheOpenExercises) {
     feed::Key(key::kAltM);
     m.Run();
     EXPECT_EQ(m.series[2].value, 0);
-    EXPECT_EQ(m.total, 2);
-    EXPECT_EQ(m.percentage, 100);
+    EXPECT_EQ(m.score.total, 2);
+    EXPECT_EQ(m.score.percentage, 100);
 }
 
 TEST_F(Runners, MoveSeriesScoresWrongAnswersHelpAndShownAnswers) {
@@ -349,9 +355,9 @@ TEST_F(Runners, MoveSeriesScoresWrongAnswersHelpAndShownAnswers) {
     Move("b8", "b4");  // right for nothing
     Move("h6", "d2");  // right for 2
     m.Run();
-    EXPECT_EQ(m.total, 3);
-    EXPECT_EQ(m.lost, 3);
-    EXPECT_EQ(m.percentage, 50);
+    EXPECT_EQ(m.score.total, 3);
+    EXPECT_EQ(m.score.lost, 3);
+    EXPECT_EQ(m.score.percentage, 50);
     EXPECT_EQ(NextOpenExercise(m.series, 0), -1);
 }
 
@@ -362,11 +368,39 @@ TEST_F(Runners, MoveSeriesLeftWithTheMenuContinuesWhereItStood) {
     feed::Key(key::kAltM);
     m.Run();
     EXPECT_EQ(CheckMenuRequest(), 1);
-    EXPECT_EQ(m.total, 2);
+    EXPECT_EQ(m.score.total, 2);
     menuRequested = 0;
     feed::Do([] { EXPECT_EQ(Line(10), "Exer. 2 of3") << "the first open exercise comes back"; });
     feed::Key(key::kAltM);
     m.Run();
+}
+
+// A series whose record shows the answer after a wrong try: one try only, the answer in place
+// of "Try again", the exercise closed at the answer's price and the next one offered.
+TEST_F(Runners, SeriesWithTheAnswerAfterAWrongTryClosesTheExercise) {
+    MoveSeries m;
+    int shown = 0;
+    const ::Series s{m.series, &m.score};
+    Move("c6", "c2");  // wrong
+    feed::Do([] { EXPECT_EQ(Line(2), "the right answer"); });
+    feed::Key(' ');
+    feed::Do([] {
+        EXPECT_EQ(Line(10), "Exer. 2 of3") << "the wrong one is closed, not tried again";
+        EXPECT_EQ(Line(11), "Exer. points 2");
+    });
+    Move("b8", "b4");
+    Move("h6", "d2");
+    RunSeries(s, {.heading = [&](int16_t i) { WriteCounterAndScore(s, i); },
+                  .attempt = [](int16_t, SeriesEntry& e) { return AttemptMoveExercise(e); },
+                  .answerAfterWrong = [&](int16_t, SeriesEntry& e) {
+                      ++shown;
+                      return ShowRightMove(*e.exercise, kRightAnswerHeading, 2);
+                  }});
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(m.series[0].value, 0);
+    EXPECT_EQ(m.score.total, 4);
+    EXPECT_EQ(m.score.lost, 2) << "the points left, and no point more for the wrong try";
+    EXPECT_EQ(m.score.percentage, 66);
 }
 
 constexpr ExercisePiece kRookA1[] = {{wR, "a1"}, {bP, "a3"}};
@@ -381,7 +415,8 @@ TEST_F(Runners, MarkSeriesHeadsTheFirstHalfWithoutCaptures) {
     }
     Exercise helpEx{kRookA1, kRookA1Moves};
     SeriesEntry help{&helpEx};
-    int16_t t = 0, l = 0, p = 0;
+    Score sc{0, 0, 0};
+    int16_t &t = sc.total, &l = sc.lost, &p = sc.percentage;
     for (int i = 0; i < 5; ++i) {
         feed::Do([i] {
             EXPECT_EQ(Visible("including"), i >= 2) << "exercise " << i + 1;
@@ -398,7 +433,7 @@ TEST_F(Runners, MarkSeriesHeadsTheFirstHalfWithoutCaptures) {
         feed::Key(key::kCtrlEnter);
     }
     const LangText king{"Re", "King", "Roi", "Koenig", "Rey"};
-    RunMarkSeries(series, t, l, p, king, help);
+    RunMarkSeries(series, sc, king, help);
     EXPECT_EQ(t, 10);
     EXPECT_EQ(l, 0);
     EXPECT_EQ(p, 100);
