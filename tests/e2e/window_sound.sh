@@ -14,27 +14,17 @@ for t in Xvfb xdotool sox; do command -v $t >/dev/null || { echo "$t missing"; e
 . "$(dirname "$0")/xvfb.sh"
 start_xvfb
 work=$(mktemp -d)
-trap 'kill $xvfb 2>/dev/null; [ -n "${KEEP_WORK:-}" ] || rm -rf "$work"' EXIT
+readers=()
+# A reader left blocked on its FIFO would hold the test's output open past its end.
+trap 'kill $xvfb "${readers[@]}" 2>/dev/null; [ -n "${KEEP_WORK:-}" ] || rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-disk}
 status=0
 fail() { echo "FAIL: $*"; status=1; }
 
-# One run: intro cut, English, the play screen, e2-e4 by clicks, the engine's reply, quit.
-# $1 the run's name, then extra words for the command line.
-play() {
-  local name=$1; shift
-  mkdir -p "$work/$name"
-  mkfifo "$work/$name/out.raw"
-  (n=0; while [ ! -e "$work/$name/stop" ]; do
-     n=$((n + 1)); cat "$work/$name/out.raw" >"$work/$name/part.$n"
-   done) >/dev/null 2>&1 &
-  local reader=$!
-  (cd "$work/$name" && XDG_DATA_HOME="$work/$name" PAWN_SOUND_LOG=1 SDL_DISKAUDIOFILE="$work/$name/out.raw" \
-     exec "$prog" --data "$data" --scale 2 "$@" 2>"$work/$name/log") &
-  local pid=$! win=""
-  # Up to 30 s: on a loaded machine the window can be slow to come.
-  for _ in $(seq 300); do win=$(xdotool search --name "Pawn School" 2>/dev/null | head -1); [ -n "$win" ] && break; sleep 0.1; done
-  [ -n "$win" ] || { fail "$name: no window"; kill $pid; return; }
+# The window's part of a run: intro cut, English, the play screen, e2-e4 by clicks, the
+# engine's reply, take-back and replay, quit. $1 the window.
+drive() {
+  local win=$1
   sleep 1
   xdotool key --window "$win" space; sleep 2            # the intro cut short
   xdotool mousemove --window "$win" 200 260 click 1     # English
@@ -49,10 +39,41 @@ play() {
   xdotool key --window "$win" ctrl+Right; sleep 3       # and play it again (an icon, a slide)
   xdotool key --window "$win" End; sleep 1
   xdotool key --window "$win" y; sleep 1
-  xdotool key --window "$win" space
-  for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
-  kill -0 $pid 2>/dev/null && { fail "$name: the program did not end"; kill $pid; }
-  wait $pid || fail "$name: status $?"
+  xdotool key --window "$win" space 2>/dev/null         # (the window may be gone by then)
+}
+
+# One run of the program, its sound read from the FIFO into parts, the window driven.
+# $1 the run's name, then extra words for the command line.
+play() {
+  local name=$1; shift
+  mkdir -p "$work/$name"
+  mkfifo "$work/$name/out.raw"
+  (n=0; while [ ! -e "$work/$name/stop" ]; do
+     n=$((n + 1)); cat "$work/$name/out.raw" >"$work/$name/part.$n"
+   done) >/dev/null 2>&1 &
+  local reader=$!
+  readers+=("$reader")
+  (cd "$work/$name" && XDG_DATA_HOME="$work/$name" PAWN_SOUND_LOG=1 SDL_DISKAUDIOFILE="$work/$name/out.raw" \
+     exec "$prog" --data "$data" --scale 2 "$@" 2>"$work/$name/log") &
+  local pid=$! win=""
+  # This run's own window (never one an earlier run left), up to 30 s: on a loaded machine it
+  # can be slow to come.
+  for _ in $(seq 300); do
+    win=$(xdotool search --all --pid $pid --name "Pawn School" 2>/dev/null | head -1)
+    [ -n "$win" ] || ! kill -0 $pid 2>/dev/null && break
+    sleep 0.1
+  done
+  if [ -n "$win" ]; then
+    drive "$win"
+    for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+    kill -0 $pid 2>/dev/null && { fail "$name: the program did not end"; kill $pid; }
+    wait $pid || fail "$name: status $?"
+  else
+    # What the program said tells a slow start from one that failed.
+    fail "$name: no window in 30 s (the program $(kill -0 $pid 2>/dev/null && echo 'still runs' || echo 'ended')); its log: $(tr '\n' ' ' <"$work/$name/log")"
+    kill $pid 2>/dev/null
+    wait $pid 2>/dev/null
+  fi
   # The reader waits for the next opening: one that writes nothing ends it.
   touch "$work/$name/stop"
   timeout 5 sh -c ': >"$1"' _ "$work/$name/out.raw"
