@@ -107,15 +107,17 @@ def solve(name, path, positions, ms, jobs):
 
     def run(chunk):
         e = Engine(path, options_of(name))
-        solved = 0
-        for fen, bm, _ in chunk:
+        missed = []
+        for fen, bm, ident in chunk:
             move, _, _ = e.go(fen, f"movetime {ms}")
-            solved += move in bm
+            if move not in bm:
+                missed.append(ident)
         e.close()
-        return solved
+        return missed
 
     with ThreadPoolExecutor(jobs) as pool:
-        return sum(pool.map(run, chunks))
+        missed = sorted(sum(pool.map(run, chunks), []))
+    return len(positions) - len(missed), missed
 
 
 def main():
@@ -128,24 +130,28 @@ def main():
     a.add_argument("--wac-ms", type=int, default=1000)
     a.add_argument("--wac-jobs", type=int, default=6)
     a.add_argument("--skip-wac", action="store_true")
+    a.add_argument("--skip-depth", action="store_true")
+    a.add_argument("--missed", action="store_true", help="name the positions each engine missed")
     args = a.parse_args()
     engines = [("ours", args.ours)] + [tuple(o.split("=", 1)) for o in args.other]
     suite = read_suite()
     stretch = suite[args.first - 1:args.last]
-    print(f"time to depth {args.depth} on WAC.{args.first:03d}-{args.last:03d} ({len(stretch)} positions):")
-    times = {}
-    for name, path in engines:
-        s, n = time_to_depth(name, path, stretch, args.depth)
-        times[name] = s
-        print(f"  {name:<10} {s:8.2f} s {n:12d} nodes")
-    for name, _ in engines[1:]:
-        if times[name] > 0:
-            print(f"  ours / {name}: {times['ours'] / times[name]:.1f} x")
+    if not args.skip_depth:
+        print(f"time to depth {args.depth} on WAC.{args.first:03d}-{args.last:03d} ({len(stretch)} positions):")
+        times = {}
+        for name, path in engines:
+            s, n = time_to_depth(name, path, stretch, args.depth)
+            times[name] = s
+            print(f"  {name:<10} {s:8.2f} s {n:12d} nodes")
+        for name, _ in engines[1:]:
+            if times[name] > 0:
+                print(f"  ours / {name}: {times['ours'] / times[name]:.1f} x")
     if args.skip_wac:
         return
     print(f"Win At Chess, {len(suite)} positions, {args.wac_ms} ms each ({args.wac_jobs} at a time):")
     for name, path in engines:
-        print(f"  {name:<10} {solve(name, path, suite, args.wac_ms, args.wac_jobs)} solved")
+        solved, missed = solve(name, path, suite, args.wac_ms, args.wac_jobs)
+        print(f"  {name:<10} {solved} solved" + (f"; missed {' '.join(missed)}" if args.missed else ""))
     sys.stdout.flush()
 
 

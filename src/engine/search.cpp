@@ -1,6 +1,7 @@
 #include "engine/search.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <tuple>
 #include <vector>
@@ -89,6 +90,7 @@ std::array<int16_t, kMaxPly + 2> staticValue{};
 std::array<uint64_t, kMaxPly + 2> keyAt{};
 std::array<CastlingBits, kMaxPly + 2> rightsAt{};
 std::array<int8_t, kMaxPly + 2> enPassantAt{};
+std::array<int8_t, kMaxPly + 2> checkAt{};  // 1 in check, 0 not, -1 not known yet
 // Extra key bits of a subtree whose values carry something beyond the position (the root
 // noise, the shift of the draw rules near the root), so the table keeps them apart.
 std::array<uint64_t, kMaxPly + 2> contextAt{};
@@ -213,7 +215,7 @@ int GenerateScored(int ply, bool capturesOnly, const ChessMove& tableMove) {
             if (p.piece == pawn && OnSecondRank(p.square, 1 - player)) ProduceNonCaptures(p.square, m, add);
         }
     } else {
-        ProduceCastlings(m, add);
+        if (rightsAt[ply] & (player == white ? 3 : 12)) ProduceCastlings(m, add);
         for (int i = lastUsedSlot[player]; i >= 0; --i)
             if (pieceTable[player][i].piece) ProduceNonCaptures(pieceTable[player][i].square, m, add);
     }
@@ -272,6 +274,7 @@ bool MakeSearchMove(int ply) {
     if (enPassantAt[ply + 1] >= 0) key ^= EnPassantKey(enPassantAt[ply + 1]);
     keyAt[ply + 1] = key;
     contextAt[ply + 1] = contextAt[ply];
+    checkAt[ply + 1] = -1;
     return true;
 }
 
@@ -330,6 +333,18 @@ void NoteCutoff(int ply, const ChessMove& m, int plies) {
 
 int16_t Search(int alpha, int beta, int plies, bool pvNode, bool nullAllowed);
 
+// How many plies shallower the legal-th quiet move of a node with that depth is searched
+// first: more the deeper the node and the later the move.
+int LateMoveReduction(int plies, int legal) {
+    static const auto table = [] {
+        std::array<std::array<int8_t, 64>, 64> t{};
+        for (int d = 1; d < 64; ++d)
+            for (int n = 1; n < 64; ++n) t[d][n] = static_cast<int8_t>(0.5 + std::log(d) * std::log(n) / 2.2);
+        return t;
+    }();
+    return table[std::min(plies, 63)][std::min(legal, 63)];
+}
+
 int16_t Quiesce(int alpha, int beta) {
     const int ply = depth;
     AddNode(nodes);
@@ -369,7 +384,7 @@ int16_t SearchChild(int alpha, int beta, int plies, bool pvNode) {
 
 int16_t Search(int alpha, int beta, int plies, bool pvNode, bool nullAllowed) {
     const int ply = depth;
-    const bool inCheck = InCheck();
+    const bool inCheck = checkAt[ply] >= 0 ? checkAt[ply] != 0 : InCheck();
     if (plies <= 0 && !inCheck) return Quiesce(alpha, beta);
     AddNode(nodes);
     selectiveDepth = std::max(selectiveDepth, ply);
@@ -412,6 +427,7 @@ int16_t Search(int alpha, int beta, int plies, bool pvNode, bool nullAllowed) {
             enPassantAt[ply + 1] = -1;
             keyAt[ply + 1] = keyAt[ply] ^ BlackToMoveKey() ^ (enPassantAt[ply] >= 0 ? EnPassantKey(enPassantAt[ply]) : 0);
             contextAt[ply + 1] = contextAt[ply];
+            checkAt[ply + 1] = -1;
             const int v = -Search(-beta, -beta + 1, plies - 1 - reduction, false, false);
             depth = static_cast<int8_t>(ply);
             std::swap(player, opponent);
@@ -431,6 +447,7 @@ int16_t Search(int alpha, int beta, int plies, bool pvNode, bool nullAllowed) {
         if (!MakeSearchMove(ply)) continue;
         ++legal;
         const bool givesCheck = InCheck();
+        checkAt[ply + 1] = givesCheck;
         // A check, or a pawn that reaches the seventh rank, is followed one ply further, as
         // long as the line is not twice the iteration's depth.
         int childPlies = plies - 1;
@@ -438,8 +455,10 @@ int16_t Search(int alpha, int beta, int plies, bool pvNode, bool nullAllowed) {
             childPlies = plies;
         const bool quiet = IsQuiet(m) && !givesCheck;
         if (quiet && !inCheck && !pvNode && legal > 1 && std::abs(alpha) < kMateBound) {
-            // Near the horizon a quiet move far below the window is not looked at.
-            if (plies <= 2 && eval + 200 + 200 * plies <= alpha) {
+            // Near the horizon a quiet move far below the window is not looked at, nor are
+            // the last of many quiet moves.
+            if ((plies <= 2 && eval + 200 + 200 * plies <= alpha) ||
+                (plies <= 3 && order < (1 << 27) && legal > 3 + plies * plies)) {
                 UnmakeSearchMove(ply);
                 continue;
             }
@@ -455,7 +474,7 @@ int16_t Search(int alpha, int beta, int plies, bool pvNode, bool nullAllowed) {
             // Late quiet moves are searched shallower first.
             int reduction = 0;
             if (quiet && !inCheck && plies >= 3 && legal > (pvNode ? 4 : 2) && order < (1 << 27))
-                reduction = 1 + (legal > 8 && !pvNode ? 1 : 0) + (plies >= 8 && legal > 16 ? 1 : 0);
+                reduction = std::clamp(LateMoveReduction(plies, legal) - (pvNode ? 1 : 0), 1, childPlies - 1);
             v = SearchChild(alpha, alpha + 1, childPlies - reduction, false);
             if (!stopSearch && v > alpha && reduction) v = SearchChild(alpha, alpha + 1, childPlies, false);
             if (!stopSearch && v > alpha && v < beta && pvNode) v = SearchChild(alpha, beta, childPlies, true);
@@ -535,6 +554,7 @@ int16_t SearchRoot(int alpha, int beta, int plies, MoveLine& line) {
         staticValue[1] = static_cast<int16_t>(staticValue[1] - r.noise);
         if (r.noise) contextAt[1] ^= Mix(0x4e6f697365000000ull + static_cast<uint32_t>(r.noise));
         const bool givesCheck = InCheck();
+        checkAt[1] = givesCheck;
         const int childPlies = givesCheck ? plies : plies - 1;
         int v;
         if (scoringAllRootMoves || searched == 0) {
