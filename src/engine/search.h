@@ -67,9 +67,10 @@ struct SearchResult {
     MoveLine line;
 };
 // Searches the game position (player to move, between game moves) to the given depth (0: no
-// limit but the nodes) or until about `nodeBudget` nodes (0: none), with the full evaluation,
-// no randomness and no clock: the same position and budget give the same answer. The front
-// end is still polled (a stop ends it early).
+// limit but the nodes) or until about `nodeBudget` nodes (0: none; the first iteration always
+// completes), with the full evaluation, no randomness and no clock. The transposition table
+// is kept: after ClearTable() the same position and budget give the same answer. The front
+// end is still polled (a stop ends it early); the game's settings are left as they were.
 SearchResult SearchWithBudget(int maxDepth, uint64_t nodeBudget);
 
 void ResetNodes(NodeCount& counter);
