@@ -31,7 +31,7 @@ constexpr std::array<LevelLimit, 10> kLevelLimits = {{
 // UCI_Elo at 300 ms a move; README, Levels). Levels 2 to 5 measured within 60 points of each
 // other (1207, 1256, 1200, 1244, each +- 130 to 190): levels 4 and 5 stand just above level 3
 // so that a higher UCI_Elo never picks a lower level.
-constexpr std::array<int16_t, 10> kLevelElo = {775, 1044, 1207, 1256, 1257, 1258, 1467, 1703, 1856, 1893};
+constexpr std::array<int16_t, 10> kLevelElo = {775, 1044, 1207, 1256, 1257, 1258, 1467, 1703, 1856, 1919};
 
 // The level of a UCI_Elo: the strongest level not above it (level 0 below the scale).
 int LevelForElo(int elo);
