@@ -6,6 +6,7 @@
 #include "engine/fen.h"
 #include "engine/game_driver.h"
 #include "engine/game_state.h"
+#include "engine/search_front.h"
 
 namespace {
 
@@ -21,18 +22,27 @@ constexpr int kMateMissedPlies = 2;    // moves: a missed mate in one or two cou
 // The one place where the review asks the search: every legal move of player in the position on
 // the board scored to the given depth, the same on every machine and after any game: no random
 // bonus of a low level, the whole evaluation, and no earlier search's value in the handling of
-// draws.
+// draws. Nor is it any move's search: no clock, no node budget, no stop a finished search left
+// set, and no front end to poll (the review reads the user's keys itself, between moves).
 std::vector<RootScore> ScoreEveryMove(int plies) {
     const int16_t level = playingLevel, sight = evaluationSight, lastValue = bestLineValue;
+    const int16_t stopped = stopSearch, own = thinkingOwnMove, ponder = pondering;
+    SearchFront& front = ActiveSearchFront();
+    SetSearchFront(nullptr);
     playingLevel = 9;
     evaluationSight = 16;
     bestLineValue = 0;
+    stopSearch = thinkingOwnMove = pondering = 0;
     depth = 0;
     std::vector<RootScore> scores = ScoreRootMoves(plies);
     depth = -1;
+    SetSearchFront(&front);
     playingLevel = level;
     evaluationSight = sight;
     bestLineValue = lastValue;
+    stopSearch = stopped;
+    thinkingOwnMove = own;
+    pondering = ponder;
     return scores;
 }
 
