@@ -1,0 +1,200 @@
+// The browser backend's JavaScript half (web.cpp is the other): the page's keys and pointer
+// taken into a queue that the program drains at each poll, the picture painted into the
+// canvas, the pauses in which the program hands the browser its event loop, and the program's
+// files kept in the browser's storage (IndexedDB).
+//
+// The page (index.html) holds a canvas with the id "screen". It may set Module.onProgramEnd
+// (the program has ended) and Module.onStorageError (the files cannot be kept).
+
+// The files the program writes (the progress, games.pgn, CHESS.SAV) live in this folder, which
+// is kept in IndexedDB and read back from it before the program starts.
+var PAWN_STORE = '/store';
+var PAWN_HOME = PAWN_STORE + '/pawnschool';
+
+var PawnWeb = (function () {
+  'use strict';
+  var queue = [];          // [kind, a, b]: 1 a key (byte, scan code), 2 a move (x, y), 3 a button
+  var waker = null;        // ends the program's idle pause when an event comes
+  var canvas = null, context = null, image = null;
+  var audio = null;
+
+  // Resuming the program from a message task instead of a timer keeps the browser from
+  // stretching its short timers (it does so to chains of nested timers).
+  var channel = new MessageChannel();
+  var resumers = [];
+  channel.port1.onmessage = function () { var r = resumers.shift(); if (r) r(); };
+  function soon(f) { resumers.push(f); channel.port2.postMessage(0); }
+
+  function push(kind, a, b) {
+    queue.push([kind, a, b]);
+    if (waker) { var w = waker; waker = null; w(); }
+  }
+
+  // PC scan codes: the letters A..Z for the Alt combinations, and the keys without a character.
+  var letterScan = [0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17, 0x24, 0x25, 0x26, 0x32,
+                    0x31, 0x18, 0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C];
+  var scan = { ArrowUp: 0x48, ArrowDown: 0x50, ArrowLeft: 0x4B, ArrowRight: 0x4D, Home: 0x47,
+               End: 0x4F, PageUp: 0x49, PageDown: 0x51, Insert: 0x52, Delete: 0x53 };
+  var ctrlScan = { ArrowLeft: 0x73, ArrowRight: 0x74, Home: 0x77, End: 0x75 };
+
+  // The console bytes of a key, as the window backend makes them; null for a key the program
+  // does not know (it stays the browser's: F11, F12, Ctrl+R ...).
+  function keyBytes(e) {
+    var altGraph = e.getModifierState && e.getModifierState('AltGraph');
+    var ctrl = e.ctrlKey && !altGraph, alt = e.altKey && !altGraph;
+    if (alt && /^Key[A-Z]$/.test(e.code)) return [0, letterScan[e.code.charCodeAt(3) - 65]];
+    switch (e.key) {
+      case 'Enter': return [ctrl ? 10 : 13, 0];
+      case 'Escape': return [27, 0];
+      case 'Backspace': return [ctrl ? 127 : 8, 0];
+      case 'Tab': return [9, 0];
+    }
+    if (scan[e.key]) return [0, (ctrl && ctrlScan[e.key]) || scan[e.key]];
+    var f = /^F([1-9]|10)$/.exec(e.key);
+    if (f) return [0, 0x3A + Number(f[1])];
+    if (e.key.length === 1 && !ctrl && !alt) {
+      var c = e.key.charCodeAt(0);
+      if (c >= 32 && c < 127) return [c, 0];
+    }
+    return null;
+  }
+
+  function onKeyDown(e) {
+    wakeAudio();
+    if (e.altKey && e.key === 'Enter') {
+      e.preventDefault();
+      if (!e.repeat) toggleFullscreen();
+      return;
+    }
+    var k = keyBytes(e);
+    if (!k) return;
+    // The program's keys are its own: F5 does not reload, Space does not scroll.
+    e.preventDefault();
+    push(1, k[0], k[1]);
+  }
+
+  // A point of the canvas in the 320 x 200 screen, whatever its size on the page.
+  function screenPoint(e) {
+    var r = canvas.getBoundingClientRect();
+    var x = Math.floor((e.clientX - r.left) * 320 / r.width);
+    var y = Math.floor((e.clientY - r.top) * 200 / r.height);
+    return [Math.max(0, Math.min(319, x)), Math.max(0, Math.min(199, y))];
+  }
+
+  // Mouse, pen and touch alike: a finger is the mouse's left button.
+  function onPointer(e) {
+    var p = screenPoint(e);
+    push(2, p[0], p[1]);
+    var button = e.button === 2 ? 1 : e.button === 0 ? 0 : -1;
+    if (e.type === 'pointerdown') {
+      wakeAudio();
+      canvas.setPointerCapture(e.pointerId);
+      if (button >= 0) push(3, button, 1);
+    } else if (e.type === 'pointerup' || e.type === 'pointercancel') {
+      if (button >= 0 || e.type === 'pointercancel') push(3, Math.max(button, 0), 0);
+    }
+    e.preventDefault();
+  }
+
+  function toggleFullscreen() {
+    var box = canvas.closest('[data-fullscreen]') || canvas;
+    if (document.fullscreenElement) document.exitFullscreen();
+    else if (box.requestFullscreen) box.requestFullscreen().catch(function () {});
+  }
+
+  // Sound plays through one audio context, made at the first key or touch (browsers start
+  // audio only from a user's gesture). The program has no sound yet: nothing asks for it.
+  function wakeAudio() {
+    if (audio && audio.state === 'suspended') audio.resume();
+  }
+
+  return {
+    start: function () {
+      canvas = Module.canvas || document.getElementById('screen');
+      if (!canvas) return 0;
+      canvas.width = 320;
+      canvas.height = 200;
+      context = canvas.getContext('2d', { alpha: false });
+      window.addEventListener('keydown', onKeyDown);
+      ['pointerdown', 'pointermove', 'pointerup', 'pointercancel'].forEach(function (t) {
+        canvas.addEventListener(t, onPointer);
+      });
+      canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+      return 1;
+    },
+    takeEvent: function (out) {
+      var e = queue.shift();
+      if (!e) return 0;
+      HEAP32[out >> 2] = e[1];
+      HEAP32[(out >> 2) + 1] = e[2];
+      return e[0];
+    },
+    eventsWaiting: function () { return queue.length > 0 ? 1 : 0; },
+    pause: function (ms, wakeOnInput) {
+      return new Promise(function (resolve) {
+        if (wakeOnInput && queue.length) { soon(resolve); return; }
+        var timer = 0;
+        function done() {
+          if (timer) clearTimeout(timer);
+          waker = null;
+          soon(resolve);
+        }
+        if (wakeOnInput) waker = done;
+        if (ms > 0) timer = setTimeout(done, Math.ceil(ms));
+        else done();
+      });
+    },
+    show: function (address) {
+      if (!image) image = context.createImageData(320, 200);
+      image.data.set(HEAPU8.subarray(address, address + 320 * 200 * 4));
+      context.putImageData(image, 0, 0);
+    },
+    ended: function () {
+      if (Module.onProgramEnd) Module.onProgramEnd();
+    },
+    toggleFullscreen: toggleFullscreen,
+    // Sound, once the program has it, is made into this context (Web Audio).
+    audioContext: function () {
+      if (!audio && window.AudioContext) audio = new AudioContext();
+      return audio;
+    },
+    // A file the program keeps (its name in the program's folder), or null.
+    readFile: function (name) {
+      try { return FS.readFile(PAWN_HOME + '/' + name); } catch (e) { return null; }
+    },
+  };
+})();
+
+// The program's folder: mounted on IndexedDB and filled from it before main() runs; each file
+// the program puts in place (all its writes end in a rename) goes back to IndexedDB at once.
+Module.preRun = [].concat(Module.preRun || [], function () {
+  FS.mkdir(PAWN_STORE);
+  FS.mount(IDBFS, {}, PAWN_STORE);
+  // Where the program looks for its files: the progress and games.pgn under XDG_DATA_HOME,
+  // the saved game in the working folder. No login name goes into the games' records.
+  ENV.XDG_DATA_HOME = PAWN_STORE;
+  ENV.USER = undefined;
+  addRunDependency('pawn-store');
+  FS.syncfs(true, function (error) {
+    try { FS.mkdir(PAWN_HOME); } catch (e) { /* there already */ }
+    FS.chdir(PAWN_HOME);
+    if (error && Module.onStorageError) Module.onStorageError(error);
+    removeRunDependency('pawn-store');
+  });
+  var syncing = false, again = false;
+  function persist() {
+    if (syncing) { again = true; return; }
+    syncing = true;
+    FS.syncfs(false, function (error) {
+      syncing = false;
+      if (error && Module.onStorageError) Module.onStorageError(error);
+      if (again) { again = false; persist(); }
+    });
+  }
+  var rename = FS.rename;
+  FS.rename = function (from, to) {
+    rename(from, to);
+    if (String(to).indexOf(PAWN_STORE + '/') === 0) persist();
+  };
+  Module.pawnPersist = persist;
+});
