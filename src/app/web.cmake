@@ -12,7 +12,7 @@ add_executable(pawnschool web_main.cpp)
 target_link_libraries(pawnschool PRIVATE pawn_app pawn_shell)
 set_target_properties(pawnschool PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${PAWN_WEB_SITE})
 # The page's queries (web_main.cpp, the backend's waiting state) are called from JavaScript.
-set(web_exports _main _malloc _free _pawn_web_waiting _pawn_text_on_screen _pawn_panel_line _pawn_screen_texts
+set(web_exports _main _malloc _free _pawn_web_waiting _pawn_keep_progress _pawn_text_on_screen _pawn_panel_line _pawn_screen_texts
     _pawn_piece_at _pawn_square_centre)
 list(JOIN web_exports "," web_exports)
 target_link_options(pawnschool PRIVATE

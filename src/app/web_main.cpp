@@ -36,10 +36,14 @@ int main(int argc, char** argv) {
     PawnMain();
 }
 
-// What the browser tests and tools/measure.sh ask the page: what the screen says and where
-// the board is, as the headless scripts' checks read them. The page calls these between two of
-// the program's pauses.
+// What the page asks of the program, between two of its pauses. The rest is for the browser
+// tests and tools/measure.sh: what the screen says and where the board is, as the headless
+// scripts' checks read them.
 extern "C" {
+// The page is being left (hidden, closed or reloaded): the child's place is kept, as the
+// desktop program keeps it when it ends.
+void pawn_keep_progress() { ProgressAtExit(); }
+
 int pawn_text_on_screen(const char* text) { return TextOnScreen(text) ? 1 : 0; }
 
 const char* pawn_panel_line(int n) {

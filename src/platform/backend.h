@@ -6,6 +6,7 @@ namespace plat {
 extern bool headless;
 extern bool pictureDirty;   // the visible picture or the palette changed since the last present
 extern uint64_t wakeAt;     // the next idle wait ends by this time (TimMicros); 0 none asked
+extern int exitStatus;      // the status the program ends with, once PlatExit is called
 void Pump(bool idle);       // let the backend take its events (and run its script)
 void PollCost();            // one poll of the machine: virtual time passes in headless runs
 

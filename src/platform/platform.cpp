@@ -20,6 +20,7 @@ namespace plat {
 bool headless = false;
 bool pictureDirty = true;
 uint64_t wakeAt = 0;
+int exitStatus = 0;
 
 void Pump(bool idle) {
     if (headless)
@@ -92,6 +93,7 @@ bool PlatHeadless() { return headless; }
 
 void PlatExit(int status) {
     if (headless) HlBeforeExit(status);
+    exitStatus = status;
     PlatShutdown();
     std::fflush(stdout);
     std::fflush(stderr);

@@ -126,6 +126,19 @@ var Module = {
     message.appendChild(again);
   },
 };
+// Leaving the page ends the program as closing its window would: the child's place is kept.
+function keepProgress() {
+  if (Module.calledRun && window.PawnWeb && PawnWeb.exitStatus === undefined) PawnWeb.call('pawn_keep_progress');
+}
+window.addEventListener('pagehide', keepProgress);
+document.addEventListener('visibilitychange', function () {
+  if (document.visibilityState === 'hidden') keepProgress();
+});
+
+// The end of the program unwinds it with an exception of emscripten's own: not a failure.
+window.addEventListener('unhandledrejection', function (e) {
+  if (e.reason && e.reason.name === 'ExitStatus') e.preventDefault();
+});
 window.addEventListener('error', function (e) {
   if (e.target && e.target.tagName === 'SCRIPT') failed(e.target.src);
 }, true);

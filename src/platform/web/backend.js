@@ -149,14 +149,37 @@ var PawnWeb = (function () {
       image.data.set(HEAPU8.subarray(address, address + 320 * 200 * 4));
       context.putImageData(image, 0, 0);
     },
-    ended: function () {
-      if (Module.onProgramEnd) Module.onProgramEnd();
+    exitStatus: undefined,
+    ended: function (status) {
+      PawnWeb.exitStatus = status;
+      if (Module.onProgramEnd) Module.onProgramEnd(status);
     },
     toggleFullscreen: toggleFullscreen,
     // Sound, once the program has it, is made into this context (Web Audio).
     audioContext: function () {
       if (!audio && window.AudioContext) audio = new AudioContext();
       return audio;
+    },
+    // Calls a function of the program (one of its exports, by its C name) from the page while
+    // the program is paused in a wait. The paused functions' frames stay in the C stack's
+    // memory, where the call would write its own: it runs a good way below them. Strings go
+    // into that memory for the call; a returned string is read back when asked for.
+    sp: function () { return [stackSave(), _emscripten_stack_get_base()]; },
+    call: function (name, args, returnsString) {
+      var sp = stackSave();
+      stackRestore((sp - 262144) & ~15);
+      try {
+        var values = (args || []).map(function (a) {
+          if (typeof a !== 'string') return a;
+          var n = lengthBytesUTF8(a) + 1, p = stackAlloc(n);
+          stringToUTF8(a, p, n);
+          return p;
+        });
+        var r = Module['_' + name].apply(null, values);
+        return returnsString ? UTF8ToString(r) : r;
+      } finally {
+        stackRestore(sp);
+      }
     },
     // A file the program keeps (its name in the program's folder), or null.
     readFile: function (name) {
@@ -165,8 +188,10 @@ var PawnWeb = (function () {
   };
 })();
 
-// The program's folder: mounted on IndexedDB and filled from it before main() runs; each file
-// the program puts in place (all its writes end in a rename) goes back to IndexedDB at once.
+// The program's folder: mounted on IndexedDB and filled from it before main() runs. Each file
+// the program puts in place (every write of the program ends in a rename) goes to IndexedDB at
+// once, in one transaction begun before the rename returns: a page left or reloaded right
+// after a save keeps it.
 Module.preRun = [].concat(Module.preRun || [], function () {
   FS.mkdir(PAWN_STORE);
   FS.mount(IDBFS, {}, PAWN_STORE);
@@ -174,27 +199,41 @@ Module.preRun = [].concat(Module.preRun || [], function () {
   // the saved game in the working folder. No login name goes into the games' records.
   ENV.XDG_DATA_HOME = PAWN_STORE;
   ENV.USER = undefined;
+  var database = null;
+  function failed(error) {
+    if (Module.onStorageError) Module.onStorageError(error);
+  }
   addRunDependency('pawn-store');
   FS.syncfs(true, function (error) {
     try { FS.mkdir(PAWN_HOME); } catch (e) { /* there already */ }
     FS.chdir(PAWN_HOME);
-    if (error && Module.onStorageError) Module.onStorageError(error);
+    if (error) failed(error);
+    else IDBFS.getDB(PAWN_STORE, function (e, db) { database = db; });
     removeRunDependency('pawn-store');
   });
-  var syncing = false, again = false;
-  function persist() {
-    if (syncing) { again = true; return; }
-    syncing = true;
-    FS.syncfs(false, function (error) {
-      syncing = false;
-      if (error && Module.onStorageError) Module.onStorageError(error);
-      if (again) { again = false; persist(); }
-    });
+  // The file at path as it is now, with the folders above it, and the file it replaced gone.
+  function keep(path, replaced) {
+    if (!database) return;
+    try {
+      var transaction = database.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
+      var store = transaction.objectStore(IDBFS.DB_STORE_NAME);
+      transaction.onerror = function (e) { failed(e.target.error); };
+      var parts = path.split('/');
+      for (var i = 3; i <= parts.length; ++i) {
+        var p = parts.slice(0, i).join('/');
+        IDBFS.loadLocalEntry(p, function (error, entry) { if (!error) store.put(entry, p); });
+      }
+      if (replaced) store.delete(replaced);
+      if (transaction.commit) transaction.commit();
+    } catch (e) {
+      failed(e);
+    }
   }
   var rename = FS.rename;
   FS.rename = function (from, to) {
     rename(from, to);
-    if (String(to).indexOf(PAWN_STORE + '/') === 0) persist();
+    from = PATH.normalize(String(from));
+    to = PATH.normalize(String(to));
+    if (to.indexOf(PAWN_STORE + '/') === 0) keep(to, from.indexOf(PAWN_STORE + '/') === 0 ? from : null);
   };
-  Module.pawnPersist = persist;
 });

@@ -7,6 +7,7 @@
 // The JavaScript half (backend.js) takes the page's events into a queue, paints, and pauses;
 // this half drains the queue into the platform's keyboard and mouse at every poll.
 #include <emscripten.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
@@ -29,7 +30,8 @@ EM_JS(void, JsShow, (const uint8_t* rgba), { PawnWeb.show(rgba); });
 EM_JS(int, JsStart, (), { return PawnWeb.start(); });
 // The page's events wait in its queue (not yet in the program's).
 EM_JS(int, JsEventsWaiting, (), { return PawnWeb.eventsWaiting(); });
-EM_JS(void, JsEnded, (), { PawnWeb.ended(); });
+// The program has ended with this status.
+EM_JS(void, JsEnded, (int status), { PawnWeb.ended(status); });
 // clang-format on
 
 namespace {
@@ -87,6 +89,10 @@ uint64_t WinMicros() { return uint64_t(emscripten_get_now() * 1000.0); }
 bool WinInit(int, bool, bool) {
     // The page lays out the canvas: its scale, the 4:3 option and full screen are its own.
     if (!JsStart()) return false;
+    // A page has no login to give it a file mode mask, and emscripten's own masks every bit,
+    // which would leave each file the program saves unreadable when it comes back from the
+    // browser's storage. Files are made as a desktop makes them.
+    ::umask(022);
     lastYield = WinMicros();
     Present();
     return true;
@@ -94,7 +100,7 @@ bool WinInit(int, bool, bool) {
 
 void WinShutdown() {
     PresentIfDue();
-    JsEnded();
+    JsEnded(exitStatus);
 }
 
 void WinPump(bool wait) {

@@ -1,0 +1,413 @@
+#!/usr/bin/env node
+// Runs a headless script in a real browser: Debian's chromium, headless, driven over its
+// DevTools protocol (puppeteer-core), plays the page of build/web with real key, mouse and
+// touch events, one event at a time when the program waits for the user, as the headless
+// runner releases them. The same script first runs in the headless backend; each `shot` of the
+// browser's canvas must then equal the headless picture of the same name, pixel for pixel, and
+// the page must show it scaled by whole pixels.
+//
+//   browser_script.js --modules NODE_MODULES --site build/web --program build/pawnschool
+//                     --data build/data --shots DIR SCRIPT
+//
+// What a script says works as in the headless runner, with these differences: "#! next-run"
+// reloads the page (the program's files stay in the browser's storage), "#! web-leaves-here"
+// leaves the page there (a reload) where the rest of the headless run quits the program,
+// which keeps the child's place as leaving the page does, "#! option --fresh"
+// opens the page with ?fresh, the header "mouse absent" with ?nomouse; the headers progress
+// and games are the browser's storage already; checks of the native run's output (stdout,
+// stderr, workfile-has) are left to that run. Times are real: an until-text waits up to its
+// time and five seconds more. Exit status 77: skipped (no chromium, no build/web, no driver).
+'use strict';
+
+const fs = require('fs');
+const http = require('http');
+const os = require('os');
+const path = require('path');
+const zlib = require('zlib');
+const { spawnSync } = require('child_process');
+
+function skip(why) {
+  console.log('skipped: ' + why);
+  process.exit(77);
+}
+
+// ---- the command line ----
+const opts = {};
+const argv = process.argv.slice(2);
+for (let i = 0; i < argv.length; ++i) {
+  if (argv[i].startsWith('--')) opts[argv[i].slice(2)] = argv[++i];
+  else opts.script = argv[i];
+}
+for (const k of ['modules', 'site', 'program', 'data', 'shots', 'script'])
+  if (!opts[k]) { console.error('browser_script.js: --' + k + ' is needed'); process.exit(2); }
+
+const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
+if (!fs.existsSync(chromium)) skip('chromium is missing (apt-get install chromium)');
+if (!fs.existsSync(path.join(opts.site, 'pawnschool.js'))) skip(opts.site + ' holds no browser build (make web; it needs emscripten)');
+let puppeteer;
+try {
+  puppeteer = require(path.join(path.resolve(opts.modules), 'puppeteer-core'));
+} catch (e) {
+  skip('puppeteer-core is not installed in ' + opts.modules + ' (make web-test-deps runs npm ci)');
+}
+
+// ---- PNG pictures: the headless runner's (8-bit RGB or RGBA, not interlaced) ----
+function decodePng(buf) {
+  let pos = 8, width = 0, height = 0, type = 0;
+  const idat = [];
+  while (pos < buf.length) {
+    const len = buf.readUInt32BE(pos);
+    const kind = buf.toString('ascii', pos + 4, pos + 8);
+    const data = buf.subarray(pos + 8, pos + 8 + len);
+    if (kind === 'IHDR') {
+      width = data.readUInt32BE(0);
+      height = data.readUInt32BE(4);
+      type = data[9];
+      if (data[8] !== 8 || (type !== 2 && type !== 6) || data[12] !== 0) throw new Error('unexpected PNG format');
+    } else if (kind === 'IDAT') idat.push(data);
+    pos += 12 + len;
+  }
+  const channels = type === 6 ? 4 : 3;
+  const raw = zlib.inflateSync(Buffer.concat(idat));
+  const stride = width * channels;
+  const out = new Uint8Array(width * height * 3);
+  const prev = new Uint8Array(stride), row = new Uint8Array(stride);
+  for (let y = 0; y < height; ++y) {
+    const filter = raw[y * (stride + 1)];
+    for (let x = 0; x < stride; ++x) {
+      const v = raw[y * (stride + 1) + 1 + x];
+      const a = x >= channels ? row[x - channels] : 0, b = prev[x], c = x >= channels ? prev[x - channels] : 0;
+      let p = 0;
+      if (filter === 1) p = a;
+      else if (filter === 2) p = b;
+      else if (filter === 3) p = (a + b) >> 1;
+      else if (filter === 4) {
+        const pa = Math.abs(b - c), pb = Math.abs(a - c), pc = Math.abs(a + b - 2 * c);
+        p = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+      }
+      row[x] = (v + p) & 255;
+    }
+    for (let x = 0; x < width; ++x)
+      for (let k = 0; k < 3; ++k) out[(y * width + x) * 3 + k] = row[x * channels + k];
+    prev.set(row);
+  }
+  return { width, height, rgb: out };
+}
+
+// ---- the script ----
+function splitWords(s) {
+  const out = [];
+  let i = 0;
+  while (i < s.length) {
+    while (i < s.length && (s[i] === ' ' || s[i] === '\t')) ++i;
+    if (i >= s.length) break;
+    let w = '';
+    if (s[i] === '"') {
+      ++i;
+      while (i < s.length && s[i] !== '"') {
+        if (s[i] === '\\' && i + 1 < s.length) ++i;
+        w += s[i++];
+      }
+      ++i;
+    } else {
+      while (i < s.length && s[i] !== ' ' && s[i] !== '\t') w += s[i++];
+    }
+    out.push(w);
+  }
+  return out;
+}
+
+// The script's runs (split at "#! next-run"), each with its headers and commands.
+function readScript(file) {
+  const runs = [{ commands: [], query: new URLSearchParams() }];
+  const lines = fs.readFileSync(file, 'utf8').split('\n');
+  lines.forEach((source, index) => {
+    source = source.replace(/\r$/, '');
+    const run = runs[runs.length - 1];
+    const directive = /^#!\s*(\S+)\s*(.*)$/.exec(source);
+    if (directive) {
+      const [, what, rest] = directive;
+      if (what === 'next-run') runs.push({ commands: [], query: new URLSearchParams() });
+      else if (what === 'web-leaves-here') run.left = true;
+      else if (what === 'option' && rest === '--fresh') run.query.set('fresh', '');
+      else if (['remove', 'damage', 'workfile', 'option'].includes(what))
+        throw new Error(file + ':' + (index + 1) + ': "#! ' + what + '" cannot be done in the browser');
+      return;
+    }
+    let w = splitWords(source);
+    if (!w.length || w[0][0] === '#' || run.left) return;
+    const c = { line: index + 1, source, now: false };
+    if (w[0] === 'now') { c.now = true; w = w.slice(1); }
+    c.verb = w[0];
+    c.args = w.slice(1);
+    if (c.verb === 'mouse') { if (c.args[0] === 'absent') run.query.set('nomouse', ''); return; }
+    if (c.verb === 'seed') { run.query.set('seed', c.args[0]); return; }
+    if (['progress', 'games', 'limit'].includes(c.verb)) return;
+    if (c.verb === 'tick0') throw new Error(file + ':' + c.line + ': tick0 cannot be set in the browser');
+    run.commands.push(c);
+  });
+  return runs;
+}
+
+// Key names of the scripts as DevTools keys: the modifiers held, then the key.
+const namedKeys = {
+  'Enter': ['Enter'], 'Ctrl+Enter': ['Control', 'Enter'], 'Esc': ['Escape'], 'Backspace': ['Backspace'],
+  'Ctrl+Backspace': ['Control', 'Backspace'], 'Tab': ['Tab'], 'Space': ['Space'],
+  'Up': ['ArrowUp'], 'Down': ['ArrowDown'], 'Left': ['ArrowLeft'], 'Right': ['ArrowRight'],
+  'Home': ['Home'], 'End': ['End'], 'PgUp': ['PageUp'], 'PgDn': ['PageDown'], 'Insert': ['Insert'], 'Delete': ['Delete'],
+  'Ctrl+Left': ['Control', 'ArrowLeft'], 'Ctrl+Right': ['Control', 'ArrowRight'], 'Ctrl+Home': ['Control', 'Home'],
+  'Ctrl+End': ['Control', 'End'],
+};
+for (let n = 1; n <= 10; ++n) namedKeys['F' + n] = ['F' + n];
+for (const l of 'XQMNS') namedKeys['Alt+' + l] = ['Alt', 'Key' + l];
+
+function keyOf(name) {
+  if (namedKeys[name]) return namedKeys[name];
+  if (name.length === 1) return [name];
+  throw new Error('unknown key ' + name);
+}
+
+// ---- a static server for the page, on this machine only ----
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
+                '.data': 'application/octet-stream', '.png': 'image/png' };
+function serve(root) {
+  const server = http.createServer((req, res) => {
+    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+    const file = path.join(root, path.normalize(name === '/' ? '/index.html' : name));
+    if (!file.startsWith(path.resolve(root) + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      res.writeHead(404);
+      res.end();
+      return;
+    }
+    res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
+    fs.createReadStream(file).pipe(res);
+  });
+  return new Promise(resolve => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+const sleep = ms => new Promise(r => setTimeout(r, ms));
+
+class Failure extends Error {}
+
+async function main() {
+  const runs = readScript(opts.script);
+  fs.mkdirSync(opts.shots, { recursive: true });
+  const headlessShots = path.join(opts.shots, 'headless');
+  // The same steps in the headless backend first: its pictures are the ones to match.
+  const here = path.dirname(path.resolve(__filename));
+  const native = spawnSync(path.join(here, '..', 'e2e', 'run.sh'),
+                           [path.resolve(opts.program), path.resolve(opts.data), headlessShots, path.resolve(opts.script)],
+                           { encoding: 'utf8' });
+  if (native.status !== 0) {
+    console.log(native.stdout + native.stderr);
+    throw new Failure('the headless run of the script failed (status ' + native.status + ')');
+  }
+
+  const site = path.resolve(opts.site);
+  const server = await serve(site);
+  const base = 'http://127.0.0.1:' + server.address().port + '/index.html';
+  const root = process.getuid && process.getuid() === 0;
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'pawnschool-chromium-'));
+  const browser = await puppeteer.launch({
+    executablePath: chromium, headless: true, userDataDir: profile,
+    args: (root ? ['--no-sandbox'] : []).concat(['--disable-gpu', '--no-first-run', '--mute-audio']),
+  });
+  let page = null;
+  try {
+    page = await browser.newPage();
+    await page.setViewport({ width: 1000, height: 700, deviceScaleFactor: 1 });
+    const logs = [];
+    page.on('console', m => logs.push(m.text()));
+    page.on('pageerror', e => logs.push('page error: ' + e.message));
+    let shots = 0;
+    for (const run of runs) {
+      const query = run.query.toString().replace(/=(&|$)/g, '$1');
+      await page.goto(base + (query ? '?' + query : ''));
+      shots += await playRun(page, run.commands, headlessShots, logs);
+    }
+    console.log('browser: all checks held, ' + shots + ' pictures the same as the headless ones');
+  } finally {
+    await browser.close();
+    server.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+}
+
+async function playRun(page, commands, headlessShots, logs) {
+  const call = (fn, ...args) => page.evaluate((fn, args) => {
+    // Strings go into the program's memory for the call.
+    const held = [];
+    const values = args.map(a => {
+      if (typeof a !== 'string') return a;
+      const n = Module.lengthBytesUTF8(a) + 1, p = Module._malloc(n);
+      Module.stringToUTF8(a, p, n);
+      held.push(p);
+      return p;
+    });
+    let r = Module['_' + fn].apply(null, values);
+    held.forEach(p => Module._free(p));
+    if (fn === 'pawn_panel_line' || fn === 'pawn_screen_texts') r = Module.UTF8ToString(r);
+    return r;
+  }, fn, args);
+  const started = () => page.evaluate(() => typeof Module !== 'undefined' && !!Module.calledRun);
+  const ended = () => page.evaluate(() => window.PawnWeb && PawnWeb.exitStatus !== undefined ? PawnWeb.exitStatus : null);
+  let current = null;
+  async function fail(why) {
+    let texts = '';
+    try { texts = await call('pawn_screen_texts'); } catch (e) { /* the page is gone */ }
+    const png = path.join(opts.shots, 'failure-line' + current.line + '.png');
+    try { await saveCanvas(page, png); } catch (e) { /* no picture */ }
+    throw new Failure('script line ' + current.line + ': ' + current.source + '\n  ' + why +
+                      '\n  texts on screen:\n' + texts + '  picture: ' + png +
+                      (logs.length ? '\n  the page said:\n    ' + logs.join('\n    ') : ''));
+  }
+  // The program waits for the user and has taken every event sent: the moment the headless
+  // runner releases the next event or runs a check.
+  async function ready(limitMs = 30000) {
+    const until = Date.now() + limitMs;
+    for (;;) {
+      if (await started()) {
+        if (await ended() !== null) await fail('the program ended before this line');
+        if (await call('pawn_web_waiting')) return;
+      }
+      if (Date.now() > until) await fail('the program did not come to wait for the user within ' + limitMs + ' ms');
+      await sleep(10);
+    }
+  }
+  async function canvasPoint(x, y) {
+    const r = await page.$eval('#screen', c => { const b = c.getBoundingClientRect(); return [b.left, b.top, b.width, b.height]; });
+    return [r[0] + (x + 0.5) * r[2] / 320, r[1] + (y + 0.5) * r[3] / 200];
+  }
+  async function pressKey(name) {
+    const keys = keyOf(name);
+    for (const k of keys.slice(0, -1)) await page.keyboard.down(k);
+    await page.keyboard.press(keys[keys.length - 1]);
+    for (const k of keys.slice(0, -1).reverse()) await page.keyboard.up(k);
+  }
+  async function squareCentre(name) {
+    const sq = (name.charCodeAt(1) - 49) * 8 + (name.toLowerCase().charCodeAt(0) - 97);
+    const c = await call('pawn_square_centre', sq);
+    return [Math.floor(c / 1000), c % 1000];
+  }
+
+  let shots = 0;
+  for (current of commands) {
+    const c = current, v = c.verb;
+    if (v === 'wait') { await sleep(Number(c.args[0])); continue; }
+    if (v === 'until-text') {
+      const limit = Number(c.args[1] || 60000) + 5000, until = Date.now() + limit;
+      while (!(await started()) || !(await call('pawn_text_on_screen', c.args[0]))) {
+        if (await started() && await ended() !== null) await fail('the program ended');
+        if (Date.now() > until) await fail('the text did not come within ' + limit + ' ms');
+        await sleep(10);
+      }
+      continue;
+    }
+    if (v === 'expect-exit') {
+      const until = Date.now() + 10000;
+      let status = null;
+      while ((status = await started() ? await ended() : null) === null) {
+        if (Date.now() > until) await fail('the program is still running');
+        await sleep(20);
+      }
+      if (status !== Number(c.args[0])) await fail('the program ended with status ' + status);
+      continue;
+    }
+    if (c.now) { while (!(await started())) await sleep(10); } else await ready();
+    if (v === 'key') await pressKey(c.args[0]);
+    else if (v === 'type') {
+      for (const ch of c.args[0]) { await pressKey(ch); await ready(); }
+    } else if (v === 'click' || v === 'clicksq' || v === 'move' || v === 'mousedown') {
+      const [x, y] = v === 'clicksq' ? await squareCentre(c.args[0]) : c.args.map(Number);
+      const [px, py] = await canvasPoint(x, y);
+      await page.mouse.move(px, py);
+      if (v !== 'move') await page.mouse.down();
+      if (v === 'click' || v === 'clicksq') await page.mouse.up();
+    } else if (v === 'mouseup') await page.mouse.up();
+    else if (v === 'expect-text' || v === 'expect-no-text') {
+      const there = await call('pawn_text_on_screen', c.args[0]);
+      if (there && v === 'expect-no-text') await fail('the text is on screen');
+      if (!there && v === 'expect-text') await fail('the text is not on screen');
+    } else if (v === 'expect-line') {
+      const got = await call('pawn_panel_line', Number(c.args[0]));
+      if (got !== c.args[1]) await fail('panel line ' + c.args[0] + ' reads "' + got + '"');
+    } else if (v === 'expect-piece') {
+      const sq = (c.args[0].charCodeAt(1) - 49) * 8 + (c.args[0].toLowerCase().charCodeAt(0) - 97);
+      const got = await call('pawn_piece_at', sq);
+      if (got !== Number(c.args[1])) await fail('the square shows piece ' + got);
+    } else if (v === 'shot' || v === 'shot2') {
+      await comparePicture(page, c.args[0], headlessShots, fail);
+      ++shots;
+    } else await fail('unknown command');
+    // An event is taken once the page has passed it to the program's queue or the program has
+    // read it; the next line waits for that through ready().
+  }
+  return shots;
+}
+
+// The canvas's 320 x 200 pixels as RGB.
+async function canvasPixels(page) {
+  const rgba = await page.$eval('#screen', c => Array.from(c.getContext('2d').getImageData(0, 0, 320, 200).data));
+  const rgb = new Uint8Array(320 * 200 * 3);
+  for (let i = 0; i < 320 * 200; ++i) for (let k = 0; k < 3; ++k) rgb[i * 3 + k] = rgba[i * 4 + k];
+  return rgb;
+}
+
+async function saveCanvas(page, file) {
+  const url = await page.$eval('#screen', c => c.toDataURL('image/png'));
+  fs.writeFileSync(file, Buffer.from(url.split(',')[1], 'base64'));
+}
+
+// The canvas must show the headless picture (a blinking prompt may need a moment to be in the
+// same phase), and the page must show the canvas scaled by whole pixels, each program pixel a
+// square of one colour.
+async function comparePicture(page, name, headlessShots, fail) {
+  const ref = decodePng(fs.readFileSync(path.join(headlessShots, name)));
+  const scale = ref.width / 320;
+  const until = Date.now() + 3000;
+  let differ = 0;
+  for (;;) {
+    const got = await canvasPixels(page);
+    differ = 0;
+    for (let y = 0; y < 200; ++y)
+      for (let x = 0; x < 320; ++x)
+        for (let k = 0; k < 3; ++k)
+          if (got[(y * 320 + x) * 3 + k] !== ref.rgb[((y * scale) * ref.width + x * scale) * 3 + k]) { ++differ; break; }
+    if (!differ) break;
+    if (Date.now() > until) break;
+    await sleep(50);
+  }
+  await saveCanvas(page, path.join(opts.shots, name));
+  if (differ) await fail(differ + ' pixels differ from the headless picture ' + name);
+  // The page's picture may come a frame after the canvas changed: look again for a moment.
+  const box = await page.$eval('#screen', c => { const b = c.getBoundingClientRect(); return { x: b.left, y: b.top, width: b.width, height: b.height }; });
+  const late = Date.now() + 2000;
+  let why = '';
+  do {
+    const got = await canvasPixels(page);
+    const shown = decodePng(Buffer.from(await page.screenshot({ clip: box, type: 'png' })));
+    why = sharpScaling(shown, got);
+    if (!why) return;
+    await sleep(50);
+  } while (Date.now() < late);
+  await fail(why);
+}
+
+// Why the page's picture is not the canvas scaled by a whole number, each pixel a square of
+// its colour; '' when it is.
+function sharpScaling(shown, canvas) {
+  const n = shown.width / 320;
+  if (n !== Math.floor(n) || shown.height !== 200 * n) return 'the page shows the picture at ' + shown.width + ' x ' + shown.height;
+  for (let y = 0; y < shown.height; ++y)
+    for (let x = 0; x < shown.width; ++x) {
+      const s = (y * shown.width + x) * 3, p = (Math.floor(y / n) * 320 + Math.floor(x / n)) * 3;
+      if (shown.rgb[s] !== canvas[p] || shown.rgb[s + 1] !== canvas[p + 1] || shown.rgb[s + 2] !== canvas[p + 2])
+        return 'the page does not show the picture with sharp pixels (at ' + x + ',' + y + ' of its ' + n + 'x scale)';
+    }
+  return '';
+}
+
+main().then(() => process.exit(0), e => {
+  console.log(e instanceof Failure ? e.message : e.stack || String(e));
+  process.exit(e instanceof Failure ? 3 : 1);
+});
