@@ -12,8 +12,8 @@
 // What a script says works as in the headless runner, with these differences: "#! next-run"
 // reloads the page (the program's files stay in the browser's storage), "#! web-leaves-here"
 // leaves the page there (a reload) where the rest of the headless run quits the program,
-// which keeps the child's place as leaving the page does, "#! option --fresh"
-// opens the page with ?fresh, the header "mouse absent" with ?nomouse; the headers progress
+// which keeps the child's place as leaving the page does, "#! web-touch" makes every click
+// of its run a tap of a finger on a touch screen, "#! option --fresh" opens the page with ?fresh, the header "mouse absent" with ?nomouse; the headers progress
 // and games are the browser's storage already; checks of the native run's output (stdout,
 // stderr, workfile-has) are left to that run. Times are real: an until-text waits up to its
 // time and five seconds more. Exit status 77: skipped (no chromium, no build/web, no driver).
@@ -129,6 +129,7 @@ function readScript(file) {
       const [, what, rest] = directive;
       if (what === 'next-run') runs.push({ commands: [], query: new URLSearchParams() });
       else if (what === 'web-leaves-here') run.left = true;
+      else if (what === 'web-touch') run.touch = true;
       else if (what === 'option' && rest === '--fresh') run.query.set('fresh', '');
       else if (['remove', 'damage', 'workfile', 'option'].includes(what))
         throw new Error(file + ':' + (index + 1) + ': "#! ' + what + '" cannot be done in the browser');
@@ -215,15 +216,15 @@ async function main() {
   let page = null;
   try {
     page = await browser.newPage();
-    await page.setViewport({ width: 1000, height: 700, deviceScaleFactor: 1 });
     const logs = [];
     page.on('console', m => logs.push(m.text()));
     page.on('pageerror', e => logs.push('page error: ' + e.message));
     let shots = 0;
     for (const run of runs) {
       const query = run.query.toString().replace(/=(&|$)/g, '$1');
+      await page.setViewport({ width: 1000, height: 700, deviceScaleFactor: 1, hasTouch: !!run.touch });
       await page.goto(base + (query ? '?' + query : ''));
-      shots += await playRun(page, run.commands, headlessShots, logs);
+      shots += await playRun(page, run, headlessShots, logs);
     }
     console.log('browser: all checks held, ' + shots + ' pictures the same as the headless ones');
   } finally {
@@ -233,7 +234,7 @@ async function main() {
   }
 }
 
-async function playRun(page, commands, headlessShots, logs) {
+async function playRun(page, run, headlessShots, logs) {
   const call = (fn, ...args) => page.evaluate((fn, args) => {
     // Strings go into the program's memory for the call.
     const held = [];
@@ -291,7 +292,7 @@ async function playRun(page, commands, headlessShots, logs) {
   }
 
   let shots = 0;
-  for (current of commands) {
+  for (current of run.commands) {
     const c = current, v = c.verb;
     if (v === 'wait') { await sleep(Number(c.args[0])); continue; }
     if (v === 'until-text') {
@@ -320,6 +321,7 @@ async function playRun(page, commands, headlessShots, logs) {
     } else if (v === 'click' || v === 'clicksq' || v === 'move' || v === 'mousedown') {
       const [x, y] = v === 'clicksq' ? await squareCentre(c.args[0]) : c.args.map(Number);
       const [px, py] = await canvasPoint(x, y);
+      if (run.touch && v !== 'move' && v !== 'mousedown') { await page.touchscreen.tap(px, py); continue; }
       await page.mouse.move(px, py);
       if (v !== 'move') await page.mouse.down();
       if (v === 'click' || v === 'clicksq') await page.mouse.up();
