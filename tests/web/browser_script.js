@@ -20,8 +20,6 @@
 'use strict';
 
 const fs = require('fs');
-const http = require('http');
-const os = require('os');
 const path = require('path');
 const zlib = require('zlib');
 const { spawnSync } = require('child_process');
@@ -41,15 +39,9 @@ for (let i = 0; i < argv.length; ++i) {
 for (const k of ['modules', 'site', 'program', 'data', 'shots', 'script'])
   if (!opts[k]) { console.error('browser_script.js: --' + k + ' is needed'); process.exit(2); }
 
-const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
-if (!fs.existsSync(chromium)) skip('chromium is missing (apt-get install chromium)');
+const browserSide = require('./chromium.js');
+const puppeteer = browserSide.driver(opts.modules, skip);
 if (!fs.existsSync(path.join(opts.site, 'pawnschool.js'))) skip(opts.site + ' holds no browser build (make web; it needs emscripten)');
-let puppeteer;
-try {
-  puppeteer = require(path.join(path.resolve(opts.modules), 'puppeteer-core'));
-} catch (e) {
-  skip('puppeteer-core is not installed in ' + opts.modules + ' (make web-test-deps runs npm ci)');
-}
 
 // ---- PNG pictures: the headless runner's (8-bit RGB or RGBA, not interlaced) ----
 function decodePng(buf) {
@@ -168,24 +160,6 @@ function keyOf(name) {
   throw new Error('unknown key ' + name);
 }
 
-// ---- a static server for the page, on this machine only ----
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
-                '.data': 'application/octet-stream', '.png': 'image/png' };
-function serve(root) {
-  const server = http.createServer((req, res) => {
-    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
-    const file = path.join(root, path.normalize(name === '/' ? '/index.html' : name));
-    if (!file.startsWith(path.resolve(root) + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-      res.writeHead(404);
-      res.end();
-      return;
-    }
-    res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
-    fs.createReadStream(file).pipe(res);
-  });
-  return new Promise(resolve => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
-
 const sleep = ms => new Promise(r => setTimeout(r, ms));
 
 class Failure extends Error {}
@@ -205,14 +179,9 @@ async function main() {
   }
 
   const site = path.resolve(opts.site);
-  const server = await serve(site);
+  const server = await browserSide.serve(site);
   const base = 'http://127.0.0.1:' + server.address().port + '/index.html';
-  const root = process.getuid && process.getuid() === 0;
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'pawnschool-chromium-'));
-  const browser = await puppeteer.launch({
-    executablePath: chromium, headless: true, userDataDir: profile,
-    args: (root ? ['--no-sandbox'] : []).concat(['--disable-gpu', '--no-first-run', '--mute-audio']),
-  });
+  const browser = await browserSide.launch(puppeteer);
   let page = null;
   try {
     page = await browser.newPage();
@@ -230,26 +199,14 @@ async function main() {
   } finally {
     await browser.close();
     server.close();
-    fs.rmSync(profile, { recursive: true, force: true });
   }
 }
 
 async function playRun(page, run, headlessShots, logs) {
-  const call = (fn, ...args) => page.evaluate((fn, args) => {
-    // Strings go into the program's memory for the call.
-    const held = [];
-    const values = args.map(a => {
-      if (typeof a !== 'string') return a;
-      const n = Module.lengthBytesUTF8(a) + 1, p = Module._malloc(n);
-      Module.stringToUTF8(a, p, n);
-      held.push(p);
-      return p;
-    });
-    let r = Module['_' + fn].apply(null, values);
-    held.forEach(p => Module._free(p));
-    if (fn === 'pawn_panel_line' || fn === 'pawn_screen_texts') r = Module.UTF8ToString(r);
-    return r;
-  }, fn, args);
+  // The program's queries, called between two of its pauses.
+  const call = (fn, ...args) =>
+    page.evaluate((fn, args, returnsString) => PawnWeb.call(fn, args, returnsString), fn, args,
+                  fn === 'pawn_panel_line' || fn === 'pawn_screen_texts');
   const started = () => page.evaluate(() => typeof Module !== 'undefined' && !!Module.calledRun);
   const ended = () => page.evaluate(() => window.PawnWeb && PawnWeb.exitStatus !== undefined ? PawnWeb.exitStatus : null);
   let current = null;

@@ -164,7 +164,6 @@ var PawnWeb = (function () {
     // the program is paused in a wait. The paused functions' frames stay in the C stack's
     // memory, where the call would write its own: it runs a good way below them. Strings go
     // into that memory for the call; a returned string is read back when asked for.
-    sp: function () { return [stackSave(), _emscripten_stack_get_base()]; },
     call: function (name, args, returnsString) {
       var sp = stackSave();
       stackRestore((sp - 262144) & ~15);
