@@ -4,7 +4,10 @@
 #  - for the real window under Xvfb, with the mouse present and absent: the CPU it uses while
 #    it waits at the language screen, the menu, a lesson's "press any key", an exercise
 #    waiting for a click, the play screen waiting for the user's move, and while the intro
-#    animation plays; and the time from a key to the changed picture.
+#    animation plays; and the time from a key to the changed picture;
+#  - for the browser build (make web): the page's download size, the time from loading it to
+#    the language screen, the tab's CPU while the program waits, and the engine's speed in the
+#    browser against native in the same run (tools/web_figures.js).
 #   tools/measure.sh [BUILD_DIR] [SECONDS]
 set -u
 build=${1:-build}
@@ -19,6 +22,17 @@ t0=$(date +%s%N)
 "$prog" --headless --script "$tmp/first.script" --shots "$tmp" >/dev/null 2>&1
 t1=$(date +%s%N)
 echo "start-up to the first waiting screen (headless): $(( (t1 - t0) / 1000000 )) ms"
+
+# The browser build's figures (download size, load to the language screen, the tab's CPU while
+# waiting, the engine's speed against native), where make web has built it.
+if [ -f "$build/web/pawnschool.js" ] && [ -x "$build/bench_engine" ]; then
+  NODE_PATH=/usr/share/nodejs cmake --build "$build/wasm" --target bench_engine >/dev/null &&
+    node "$(dirname "$0")/web_figures.js" --modules "$build/webtest/node_modules" --site "$build/web" \
+      --bench "$build/wasm" --native "$build/bench_engine" --seconds "$secs"
+  echo
+else
+  echo "browser figures: skipped (make web first)"
+fi
 
 if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
   echo "window figures: skipped (install xvfb and xdotool)"
