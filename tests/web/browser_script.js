@@ -13,9 +13,11 @@
 // reloads the page (the program's files stay in the browser's storage), "#! web-leaves-here"
 // leaves the page there (a reload) where the rest of the headless run quits the program,
 // which keeps the child's place as leaving the page does, "#! web-touch" makes every click
-// of its run a tap of a finger on a touch screen, "#! option --fresh" opens the page with ?fresh, the header "mouse absent" with ?nomouse; the headers progress
-// and games are the browser's storage already; checks of the native run's output (stdout,
-// stderr, workfile-has) are left to that run. Times are real: an until-text waits up to its
+// of its run a tap of a finger on a touch screen, "#! option --fresh" opens the page with
+// ?fresh, a run without the header "mouse present" with ?nomouse (the headless runner's mouse
+// is absent unless a script says so); the headers progress and games are the browser's
+// storage already; checks of the native run's output (stdout, stderr, workfile-has) are left
+// to that run. Times are real: an until-text waits up to its
 // time and five seconds more. Exit status 77: skipped (no chromium, no build/web, no driver).
 'use strict';
 
@@ -111,7 +113,8 @@ function splitWords(s) {
 
 // The script's runs (split at "#! next-run"), each with its headers and commands.
 function readScript(file) {
-  const runs = [{ commands: [], query: new URLSearchParams() }];
+  const newRun = () => ({ commands: [], query: new URLSearchParams('nomouse') });
+  const runs = [newRun()];
   const lines = fs.readFileSync(file, 'utf8').split('\n');
   lines.forEach((source, index) => {
     source = source.replace(/\r$/, '');
@@ -119,7 +122,7 @@ function readScript(file) {
     const directive = /^#!\s*(\S+)\s*(.*)$/.exec(source);
     if (directive) {
       const [, what, rest] = directive;
-      if (what === 'next-run') runs.push({ commands: [], query: new URLSearchParams() });
+      if (what === 'next-run') runs.push(newRun());
       else if (what === 'web-leaves-here') run.left = true;
       else if (what === 'web-touch') run.touch = true;
       else if (what === 'option' && rest === '--fresh') run.query.set('fresh', '');
@@ -133,7 +136,11 @@ function readScript(file) {
     if (w[0] === 'now') { c.now = true; w = w.slice(1); }
     c.verb = w[0];
     c.args = w.slice(1);
-    if (c.verb === 'mouse') { if (c.args[0] === 'absent') run.query.set('nomouse', ''); return; }
+    if (c.verb === 'mouse') {
+      if (c.args[0] === 'present') run.query.delete('nomouse');
+      else run.query.set('nomouse', '');
+      return;
+    }
     if (c.verb === 'seed') { run.query.set('seed', c.args[0]); return; }
     if (['progress', 'games', 'limit'].includes(c.verb)) return;
     if (c.verb === 'tick0') throw new Error(file + ':' + c.line + ': tick0 cannot be set in the browser');
@@ -185,6 +192,12 @@ async function main() {
   let page = null;
   try {
     page = await browser.newPage();
+    // The page counts the key and button events it has been given: an event sent over the
+    // DevTools protocol may reach the page's handlers only a moment after the call returns.
+    await page.evaluateOnNewDocument(() => {
+      window.eventsArrived = 0;
+      for (const t of ['keydown', 'pointerdown', 'pointerup']) window.addEventListener(t, () => ++window.eventsArrived, true);
+    });
     const logs = [];
     page.on('console', m => logs.push(m.text()));
     page.on('pageerror', e => logs.push('page error: ' + e.message));
@@ -221,10 +234,12 @@ async function playRun(page, run, headlessShots, logs) {
   }
   // The program waits for the user and has taken every event sent: the moment the headless
   // runner releases the next event or runs a check.
+  let eventsSent = 0;
+  const arrived = () => page.evaluate(() => window.eventsArrived);
   async function ready(limitMs = 30000) {
     const until = Date.now() + limitMs;
     for (;;) {
-      if (await started()) {
+      if (await started() && await arrived() >= eventsSent) {
         if (await ended() !== null) await fail('the program ended before this line');
         if (await call('pawn_web_waiting')) return;
       }
@@ -238,6 +253,7 @@ async function playRun(page, run, headlessShots, logs) {
   }
   async function pressKey(name) {
     const keys = keyOf(name);
+    eventsSent += keys.length;
     for (const k of keys.slice(0, -1)) await page.keyboard.down(k);
     await page.keyboard.press(keys[keys.length - 1]);
     for (const k of keys.slice(0, -1).reverse()) await page.keyboard.up(k);
@@ -254,11 +270,23 @@ async function playRun(page, run, headlessShots, logs) {
     if (v === 'wait') { await sleep(Number(c.args[0])); continue; }
     if (v === 'until-text') {
       const limit = Number(c.args[1] || 60000) + 5000, until = Date.now() + limit;
-      while (!(await started()) || !(await call('pawn_text_on_screen', c.args[0]))) {
+      // A text shown only for a moment (the engine's "Wait for my move" before a book move)
+      // is seen at any pause of the program, as the headless runner sees it at any poll.
+      const watch = () => page.evaluate(text => {
+        if (typeof Module === 'undefined' || !Module.calledRun) return false;
+        if (PawnWeb.watched !== text) {
+          PawnWeb.watched = text;
+          PawnWeb.seen = false;
+          PawnWeb.onPause = () => { if (PawnWeb.call('pawn_text_on_screen', [text])) PawnWeb.seen = true; };
+        }
+        return PawnWeb.seen || PawnWeb.call('pawn_text_on_screen', [text]) === 1;
+      }, c.args[0]);
+      while (!(await watch())) {
         if (await started() && await ended() !== null) await fail('the program ended');
         if (Date.now() > until) await fail('the text did not come within ' + limit + ' ms');
         await sleep(10);
       }
+      await page.evaluate(() => { PawnWeb.onPause = null; PawnWeb.watched = null; });
       continue;
     }
     if (v === 'expect-exit') {
@@ -278,11 +306,15 @@ async function playRun(page, run, headlessShots, logs) {
     } else if (v === 'click' || v === 'clicksq' || v === 'move' || v === 'mousedown') {
       const [x, y] = v === 'clicksq' ? await squareCentre(c.args[0]) : c.args.map(Number);
       const [px, py] = await canvasPoint(x, y);
+      eventsSent += v === 'move' ? 0 : v === 'mousedown' ? 1 : 2;
       if (run.touch && v !== 'move' && v !== 'mousedown') { await page.touchscreen.tap(px, py); continue; }
       await page.mouse.move(px, py);
       if (v !== 'move') await page.mouse.down();
       if (v === 'click' || v === 'clicksq') await page.mouse.up();
-    } else if (v === 'mouseup') await page.mouse.up();
+    } else if (v === 'mouseup') {
+      ++eventsSent;
+      await page.mouse.up();
+    }
     else if (v === 'expect-text' || v === 'expect-no-text') {
       const there = await call('pawn_text_on_screen', c.args[0]);
       if (there && v === 'expect-no-text') await fail('the text is on screen');

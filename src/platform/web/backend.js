@@ -22,7 +22,13 @@ var PawnWeb = (function () {
   // stretching its short timers (it does so to chains of nested timers).
   var channel = new MessageChannel();
   var resumers = [];
-  channel.port1.onmessage = function () { var r = resumers.shift(); if (r) r(); };
+  // Just before the program goes on, PawnWeb.onPause (when set) may look at it as it paused:
+  // the browser tests see a text that stands only for a moment there.
+  channel.port1.onmessage = function () {
+    var r = resumers.shift();
+    if (PawnWeb.onPause) PawnWeb.onPause();
+    if (r) r();
+  };
   function soon(f) { resumers.push(f); channel.port2.postMessage(0); }
 
   function push(kind, a, b) {
@@ -154,6 +160,7 @@ var PawnWeb = (function () {
       PawnWeb.exitStatus = status;
       if (Module.onProgramEnd) Module.onProgramEnd(status);
     },
+    onPause: null,
     toggleFullscreen: toggleFullscreen,
     // Sound, once the program has it, is made into this context (Web Audio).
     audioContext: function () {
