@@ -13,7 +13,8 @@
 // reloads the page (the program's files stay in the browser's storage), "#! web-leaves-here"
 // leaves the page there (a reload) where the rest of the headless run quits the program,
 // which keeps the child's place as leaving the page does, "#! web-touch" makes every click
-// of its run a tap of a finger on a touch screen, "#! option --fresh" opens the page with
+// of its run a tap of a finger on a touch screen, "#! web-download NAME LINE" downloads NAME
+// by the page's link there and checks that it holds LINE, "#! option --fresh" opens the page with
 // ?fresh, a run without the header "mouse present" with ?nomouse (the headless runner's mouse
 // is absent unless a script says so); the headers progress and games are the browser's
 // storage already; checks of the native run's output (stdout, stderr, workfile-has) are left
@@ -125,6 +126,11 @@ function readScript(file) {
       if (what === 'next-run') runs.push(newRun());
       else if (what === 'web-leaves-here') run.left = true;
       else if (what === 'web-touch') run.touch = true;
+      else if (what === 'web-download' && !run.left) {
+        const [, name, line] = /^(\S+)\s+(.*)$/.exec(rest) || [];
+        if (!name) throw new Error(file + ':' + (index + 1) + ': "#! web-download NAME LINE"');
+        run.commands.push({ line: index + 1, source, verb: 'web-download', args: [name, line] });
+      }
       else if (what === 'option' && rest === '--fresh') run.query.set('fresh', '');
       else if (['remove', 'damage', 'workfile', 'option'].includes(what))
         throw new Error(file + ':' + (index + 1) + ': "#! ' + what + '" cannot be done in the browser');
@@ -264,6 +270,22 @@ async function playRun(page, run, headlessShots, logs) {
     return [Math.floor(c / 1000), c % 1000];
   }
 
+  // The page's link of a file the program keeps: the browser saves what it gives.
+  async function download(name, line) {
+    const folder = path.join(opts.shots, 'downloads');
+    fs.rmSync(folder, { recursive: true, force: true });
+    fs.mkdirSync(folder, { recursive: true });
+    const session = await page.target().createCDPSession();
+    await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
+    await page.click('a[download="' + name + '"]');
+    const file = path.join(folder, name);
+    for (const end = Date.now() + 10000; !fs.existsSync(file); await sleep(50))
+      if (Date.now() > end) await fail('the page gave no ' + name);
+    await sleep(100);
+    const lines = fs.readFileSync(file, 'utf8').split(/\r?\n/);
+    if (!lines.includes(line)) await fail('the downloaded ' + name + ' lacks the line ' + line + ':\n' + lines.join('\n'));
+  }
+
   let shots = 0;
   for (current of run.commands) {
     const c = current, v = c.verb;
@@ -297,6 +319,11 @@ async function playRun(page, run, headlessShots, logs) {
         await sleep(20);
       }
       if (status !== Number(c.args[0])) await fail('the program ended with status ' + status);
+      continue;
+    }
+    if (v === 'web-download') {
+      await ready();
+      await download(c.args[0], c.args[1]);
       continue;
     }
     if (c.now) { while (!(await started())) await sleep(10); } else await ready();

@@ -238,8 +238,9 @@ Module.preRun = [].concat(Module.preRun || [], function () {
   var rename = FS.rename;
   FS.rename = function (from, to) {
     rename(from, to);
-    from = PATH.normalize(String(from));
-    to = PATH.normalize(String(to));
+    // CHESS.SAV is named relative to the working folder, the others by their whole path.
+    from = PATH_FS.resolve(String(from));
+    to = PATH_FS.resolve(String(to));
     if (to.indexOf(PAWN_STORE + '/') === 0) keep(to, from.indexOf(PAWN_STORE + '/') === 0 ? from : null);
   };
 });
