@@ -128,7 +128,8 @@ var Module = {
 };
 // Leaving the page ends the program as closing its window would: the child's place is kept.
 function keepProgress() {
-  if (Module.calledRun && window.PawnWeb && PawnWeb.exitStatus === undefined) PawnWeb.call('pawn_keep_progress');
+  if (Module.calledRun && window.PawnWeb && PawnWeb.exitStatus === undefined)
+    PawnWeb.whileLeaving(function () { PawnWeb.call('pawn_keep_progress'); });
 }
 window.addEventListener('pagehide', keepProgress);
 document.addEventListener('visibilitychange', function () {

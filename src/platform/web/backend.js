@@ -196,8 +196,10 @@ var PawnWeb = (function () {
 
 // The program's folder: mounted on IndexedDB and filled from it before main() runs. Each file
 // the program puts in place (every write of the program ends in a rename) goes to IndexedDB at
-// once, in one transaction begun before the rename returns: a page left or reloaded right
-// after a save keeps it.
+// once, in one transaction begun before the rename returns: a page reloaded right after a save
+// keeps it. A page being left may end that transaction before it is done, so what the program
+// puts in place while the page is left (the child's place) is also copied into localStorage,
+// which keeps it at once, and put back from there at the next visit.
 Module.preRun = [].concat(Module.preRun || [], function () {
   FS.mkdir(PAWN_STORE);
   FS.mount(IDBFS, {}, PAWN_STORE);
@@ -206,24 +208,69 @@ Module.preRun = [].concat(Module.preRun || [], function () {
   ENV.XDG_DATA_HOME = PAWN_STORE;
   ENV.USER = undefined;
   var database = null;
+  var leaving = false;
+  var asideKey = 'pawnschool.left:';
   function failed(error) {
     if (Module.onStorageError) Module.onStorageError(error);
+  }
+  // Runs f (the page's call that keeps the child's place) with its files also set aside.
+  PawnWeb.whileLeaving = function (f) {
+    leaving = true;
+    try { f(); } finally { leaving = false; }
+  };
+  function setAside(path) {
+    try {
+      var bytes = FS.readFile(path), text = '';
+      for (var i = 0; i < bytes.length; ++i) text += String.fromCharCode(bytes[i]);
+      localStorage.setItem(asideKey + path, text);
+    } catch (e) { /* no localStorage, or no room: IndexedDB may still have it */ }
+  }
+  // The files set aside at the last leave, put back in place; their names.
+  function putBack() {
+    var names = [];
+    try {
+      for (var i = 0; i < localStorage.length; ++i) {
+        var key = localStorage.key(i);
+        if (key.indexOf(asideKey + PAWN_HOME + '/') === 0) names.push(key.slice(asideKey.length));
+      }
+      names.forEach(function (path) {
+        var text = localStorage.getItem(asideKey + path), bytes = new Uint8Array(text.length);
+        for (var i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+        FS.writeFile(path, bytes);
+        FS.chmod(path, 420);  // rw-r--r--
+      });
+    } catch (e) { /* no localStorage */ }
+    return names;
   }
   addRunDependency('pawn-store');
   FS.syncfs(true, function (error) {
     try { FS.mkdir(PAWN_HOME); } catch (e) { /* there already */ }
     FS.chdir(PAWN_HOME);
-    if (error) failed(error);
-    else IDBFS.getDB(PAWN_STORE, function (e, db) { database = db; });
-    removeRunDependency('pawn-store');
+    var backInPlace = putBack();
+    if (error) {
+      failed(error);
+      removeRunDependency('pawn-store');
+      return;
+    }
+    IDBFS.getDB(PAWN_STORE, function (e, db) {
+      database = db;
+      // Once IndexedDB holds them, the files set aside are no longer needed there.
+      backInPlace.forEach(function (path) {
+        keep(path, null, function () { localStorage.removeItem(asideKey + path); });
+      });
+      removeRunDependency('pawn-store');
+    });
   });
-  // The file at path as it is now, with the folders above it, and the file it replaced gone.
-  function keep(path, replaced) {
+  // The file at path as it is now, with the folders above it, and the file it replaced gone;
+  // then done(), if given.
+  function keep(path, replaced, done) {
+    if (leaving) setAside(path);
     if (!database) return;
     try {
       var transaction = database.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
       var store = transaction.objectStore(IDBFS.DB_STORE_NAME);
       transaction.onerror = function (e) { failed(e.target.error); };
+      if (done) transaction.oncomplete = done;
       var parts = path.split('/');
       for (var i = 3; i <= parts.length; ++i) {
         var p = parts.slice(0, i).join('/');
