@@ -397,14 +397,16 @@ async function comparePicture(page, name, headlessShots, fail) {
   }
   await saveCanvas(page, path.join(opts.shots, name));
   if (differ) await fail(differ + ' pixels differ from the headless picture ' + name);
-  // The page's picture may come a frame after the canvas changed: look again for a moment.
+  // The page's picture may come a frame after the canvas changed, and in an animation the
+  // canvas goes on changing: the page must show the canvas as it was just before or just
+  // after its picture was taken; look again for a moment.
   const box = await page.$eval('#screen', c => { const b = c.getBoundingClientRect(); return { x: b.left, y: b.top, width: b.width, height: b.height }; });
   const late = Date.now() + 2000;
   let why = '';
   do {
-    const got = await canvasPixels(page);
+    const before = await canvasPixels(page);
     const shown = decodePng(Buffer.from(await page.screenshot({ clip: box, type: 'png' })));
-    why = sharpScaling(shown, got);
+    why = sharpScaling(shown, before) && sharpScaling(shown, await canvasPixels(page));
     if (!why) return;
     await sleep(50);
   } while (Date.now() < late);
