@@ -5,7 +5,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 DEBS  := cmake g++ clang make pkg-config libsdl2-dev libpng-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev python3 xvfb xdotool \
-         openbox imagemagick desktop-file-utils appstream-util man-db gettext
+         openbox imagemagick desktop-file-utils appstream-util man-db gettext sox
 # The browser build and its tests: the WebAssembly compiler (its optimiser needs acorn), a
 # browser to test in, and Node.js with npm for the test driver (npm comes with some Node.js
 # packages, so it is installed only when the command is missing). Without their recommends.
@@ -103,7 +103,7 @@ asan: deps
 FUZZ_SECONDS ?= 60
 fuzz: deps
 	cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DPAWN_FUZZ=ON -DPAWN_SANITIZE=ON -DPAWN_BENCH=OFF
-	cmake --build build-fuzz -j $(JOBS) --target fuzz_sprites fuzz_font fuzz_game fuzz_uci fuzz_script fuzz_progress art book
+	cmake --build build-fuzz -j $(JOBS) --target fuzz_sprites fuzz_font fuzz_game fuzz_uci fuzz_script fuzz_progress fuzz_wav art book sounds
 	tools/fuzz.sh build-fuzz $(FUZZ_SECONDS) $(JOBS)
 
 # The translation files brought up to date with their template (assets/po/pawnschool.pot):

@@ -8,7 +8,7 @@ src=$(cd "$(dirname "$0")/.." && pwd)
 work=$build/fuzz-work
 mkdir -p "$work"
 status=0
-for t in ${FUZZ_TARGETS:-sprites font game uci script progress}; do
+for t in ${FUZZ_TARGETS:-sprites font game uci script progress wav}; do
   corpus=$work/corpus-$t seeds=$work/seeds-$t
   rm -rf "$seeds"
   mkdir -p "$corpus" "$seeds"
@@ -19,6 +19,7 @@ for t in ${FUZZ_TARGETS:-sprites font game uci script progress}; do
     uci) cp "$src"/tests/fuzz/corpus/uci/* "$seeds"/ ;;
     script) cp "$src"/tests/e2e/*.script "$seeds"/ ;;
     progress) cp "$src"/tests/fuzz/corpus/progress/* "$seeds"/ ;;
+    wav) cp "$build"/data/sound/move.wav "$build"/data/sound/series-good.wav "$seeds"/ ;;
   esac
   log=$work/$t.log
   # The script reader names every bad line on stderr: keep that out of the fuzzer's log.

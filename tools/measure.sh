@@ -4,7 +4,9 @@
 #  - for the real window under Xvfb, with the mouse present and absent: the CPU it uses while
 #    it waits at the language screen, the menu, a lesson's "press any key", an exercise
 #    waiting for a click, the play screen waiting for the user's move, and while the intro
-#    animation plays; and the time from a key to the changed picture;
+#    animation plays; and the time from a key to the changed picture. Sound is on, played
+#    through SDL's disk audio driver (another one with SDL_AUDIODRIVER), so the waits are
+#    measured as a child meets them: after the sounds of the keys that led there;
 #  - for the browser build (make web): the page's download size, the time from loading it to
 #    the language screen, the tab's CPU while the program waits, and the engine's speed in the
 #    browser against native in the same run (tools/web_figures.js).
@@ -57,7 +59,8 @@ cpu() {
 run() {
   local mode=$1 flags=
   [ "$mode" = absent ] && flags=--no-mouse
-  (cd "$tmp" && XDG_DATA_HOME="$tmp" PAWN_LATENCY_LOG=1 exec "$prog" --scale 2 $flags 2>"$tmp/latency-$mode.log") &
+  (cd "$tmp" && XDG_DATA_HOME="$tmp" PAWN_LATENCY_LOG=1 PAWN_SOUND_LOG=1 SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-disk} \
+     SDL_DISKAUDIOFILE="$tmp/sound-$mode.raw" exec "$prog" --scale 2 $flags 2>"$tmp/latency-$mode.log") &
   local pid=$! win=
   for _ in $(seq 100); do win=$(xdotool search --name "Pawn School" 2>/dev/null | head -1); [ -n "$win" ] && break; sleep 0.1; done
   [ -n "$win" ] || { echo "no window"; kill $pid; return; }
@@ -100,6 +103,8 @@ run() {
   printf 'mouse %-7s intro %s  language %s  menu %s  "press any key" %s  exercise %s  play %s\n' \
     "$mode" "$intro" "$lang" "$menu" "$press" "$exer" "$play"
   printf 'mouse %-7s key to changed picture: %s\n' "$mode" "$lat"
+  printf 'mouse %-7s sounds played: %s, the sound device opened %s times\n' "$mode" \
+    "$(grep -c '^sound [a-z-]* at' "$tmp/latency-$mode.log")" "$(grep -c '^sound device open at' "$tmp/latency-$mode.log")"
 }
 echo "CPU of the real window (per cent of one core, ${secs} s each):"
 run present

@@ -18,6 +18,7 @@
 #include "platform/mouse.h"
 #include "platform/platform.h"
 #include "platform/safe_file.h"
+#include "platform/sound.h"
 #include "platform/timer.h"
 #include "platform/video.h"
 #include "play/games_pgn.h"
@@ -43,6 +44,7 @@ bool seedGiven = false;
 int tick0 = -1;
 std::string progressFile;
 bool ended = false;
+size_t soundsChecked = 0;  // the sounds heard before the last sound check
 // A run that goes on this long in virtual time is stuck: it fails instead of hanging.
 uint64_t limitMicros = 30ull * 60 * 1000000;
 
@@ -148,9 +150,38 @@ bool ReleaseEvent(const Command& c) {
     return true;
 }
 
+// The sounds heard since the last sound check, by name.
+std::string SoundsSince(size_t from) {
+    std::string out;
+    const auto& heard = SndHeard();
+    for (size_t i = from; i < heard.size(); ++i)
+        out += (out.empty() ? "" : ", ") + std::string(SoundName(heard[i].sound)) + " at " +
+               std::to_string(heard[i].micros / 1000) + " ms";
+    return out;
+}
+
+// How many sounds have been heard up to and with the first of that name after `from`; 0 when
+// it has not been heard.
+size_t SoundHeardAfter(size_t from, const std::string& name) {
+    const auto& heard = SndHeard();
+    for (size_t i = from; i < heard.size(); ++i)
+        if (SoundName(heard[i].sound) == name) return i + 1;
+    return 0;
+}
+
 void RunCheck(const Command& c) {
     const std::string& v = c.verb;
-    if (v == "expect-text") {
+    if (v == "expect-sound" || v == "expect-no-sound") {
+        const auto& heard = SndHeard();
+        const size_t from = soundsChecked;
+        soundsChecked = heard.size();
+        if (v == "expect-no-sound" && from < heard.size()) Fail(c, "sounds were heard: " + SoundsSince(from));
+        if (v == "expect-sound") {
+            if (from == heard.size()) Fail(c, "no sound since the last sound check");
+            if (SoundName(heard.back().sound) != c.args[0])
+                Fail(c, "the last sound was another; heard since the last check: " + SoundsSince(from));
+        }
+    } else if (v == "expect-text") {
         if (!TextOnScreen(c.args[0])) Fail(c, "the text is not on screen");
     } else if (v == "expect-no-text") {
         if (TextOnScreen(c.args[0])) Fail(c, "the text is on screen");
@@ -216,17 +247,24 @@ void Pump(bool idle) {
             ++nextCommand;
             continue;
         }
-        if (c.verb == "until-text") {
+        if (c.verb == "until-text" || c.verb == "until-sound") {
+            // Runs until the text is on screen or the sound has been heard (an until-sound
+            // counts as a sound check: the sounds up to the one it waits for are checked).
             long ms = 60000;
             if (c.args.size() > 1) ToInt(c.args[1], ms);
             if (!waiting) {
                 waiting = true;
                 deadline = TimMicros() + uint64_t(ms) * 1000;
             }
-            if (!TextOnScreen(c.args[0])) {
-                if (TimMicros() > deadline) Fail(c, "the text did not come");
+            const bool text = c.verb == "until-text";
+            const size_t heard = text ? 0 : SoundHeardAfter(soundsChecked, c.args[0]);
+            if (text ? !TextOnScreen(c.args[0]) : heard == 0) {
+                if (TimMicros() > deadline)
+                    Fail(c, text ? "the text did not come"
+                                 : "the sound did not come; heard: " + SoundsSince(soundsChecked));
                 return;
             }
+            if (!text) soundsChecked = heard;
             waiting = false;
             ++nextCommand;
             continue;
@@ -272,11 +310,12 @@ int AtExit(int status) {
 // How many words each command takes, for the check at load time.
 int ArgumentCount(const std::string& v) {
     if (v == "key" || v == "type" || v == "clicksq" || v == "wait" || v == "expect-text" ||
-        v == "expect-no-text" || v == "shot" || v == "shot2" || v == "expect-exit" || v == "expect-frame")
+        v == "expect-no-text" || v == "shot" || v == "shot2" || v == "expect-exit" || v == "expect-frame" ||
+        v == "expect-sound")
         return 1;
     if (v == "click" || v == "mousedown" || v == "move" || v == "expect-line" || v == "expect-piece") return 2;
-    if (v == "until-text") return -1;  // one or two
-    if (v == "mouseup") return 0;
+    if (v == "until-text" || v == "until-sound") return -1;  // one or two
+    if (v == "mouseup" || v == "expect-no-sound") return 0;
     return -2;
 }
 }  // namespace
@@ -285,6 +324,7 @@ bool ScriptLoad(const std::string& path, const std::string& shotsDir) {
     shots = shotsDir;
     commands.clear();
     nextCommand = 0;
+    soundsChecked = 0;
     mouseHeader = seedGiven = false;
     tick0 = -1;
     progressFile.clear();
@@ -355,11 +395,15 @@ bool ScriptLoad(const std::string& path, const std::string& shotsDir) {
             KeyBytes k{};
             if (!KeyByName(c.args[0], k)) return bad("unknown key");
         }
+        if (c.verb == "expect-sound" || c.verb == "until-sound") {
+            Sound sound{};
+            if (!SoundByName(c.args[0], sound)) return bad("unknown sound");
+        }
         if (c.verb == "expect-line") {
             long line = 0;
             if (!ToInt(c.args[0], line) || line < 1 || line > 13) return bad("a panel line is 1 to 13");
         }
-        if (c.verb == "wait" || c.verb == "until-text") {
+        if (c.verb == "wait" || c.verb == "until-text" || c.verb == "until-sound") {
             long ms = 0;
             const std::string& num = c.verb == "wait" ? c.args[0] : (c.args.size() == 2 ? c.args[1] : "0");
             if (!ToInt(num, ms) || ms < 0 || ms > kMaxScriptMs) return bad("a time in ms is 0 to 86400000");

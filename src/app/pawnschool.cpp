@@ -26,6 +26,7 @@ void PrintUsage() {
         "  --aspect         show the picture in 4:3, as old monitors did\n"
         "  --no-mouse       play as if no mouse were there\n"
         "  --seed N         random seed\n"
+        "  --mute           start without sound (F9 turns it on and off)\n"
         "  --fresh          start from nothing: the progress kept is not read, and not\n"
         "                   written over before the first lesson ends\n"
         "  --headless       no window: virtual clock, input from --script\n"
@@ -81,6 +82,8 @@ int main(int argc, char** argv) {
             opt.mousePresent = false;
         } else if (a == "--seed") {
             opt.seed = uint32_t(std::strtoul(next().c_str(), nullptr, 10));
+        } else if (a == "--mute") {
+            opt.muted = true;
         } else if (a == "--fresh") {
             fresh = true;
         } else if (a == "--headless") {
@@ -114,6 +117,7 @@ int main(int argc, char** argv) {
     if (progress.empty() && !opt.headless)
         std::fprintf(stderr, "pawnschool: neither XDG_DATA_HOME nor HOME is set, progress is not kept\n");
     ProgressOpen(progress, fresh);
+    ProgressStartSound(opt.muted);
     // Every layer leaves through ExitProgram; the shell's way out asks, keeps and says goodbye.
     SetExitHandler(ShellExit);
     PawnMain();

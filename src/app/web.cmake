@@ -21,7 +21,8 @@ target_link_options(pawnschool PRIVATE
   -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=33554432 -sENVIRONMENT=web
   -sEXPORTED_FUNCTIONS=${web_exports} -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8
   "SHELL:--preload-file ${PAWN_WEB_DATA}@/data" "SHELL:--exclude-file *.stamp")
-set_property(TARGET pawnschool APPEND PROPERTY LINK_DEPENDS ${PAWN_WEB_DATA}/art.stamp ${PAWN_WEB_DATA}/OPENING.LIB)
+set_property(TARGET pawnschool APPEND PROPERTY LINK_DEPENDS ${PAWN_WEB_DATA}/art.stamp ${PAWN_WEB_DATA}/OPENING.LIB
+             ${PAWN_WEB_DATA}/sound.stamp)
 
 # The page of our own around the program's canvas.
 set(page_files index.html page.js page.css)

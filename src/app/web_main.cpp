@@ -3,7 +3,7 @@
 // the browser's storage, which the browser backend mounts as the program's home.
 //
 // The page passes its address's options as the command line (index.html?seed=7&fresh):
-// --seed N, --fresh and --no-mouse, as the desktop program has them.
+// --seed N, --fresh, --no-mouse and --mute, as the desktop program has them.
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -27,11 +27,15 @@ int main(int argc, char** argv) {
             fresh = true;
         else if (std::strcmp(argv[i], "--no-mouse") == 0)
             opt.mousePresent = false;
+        else if (std::strcmp(argv[i], "--mute") == 0)
+            opt.muted = true;
     }
     FilSetDataDir("/data");
     GameLogSetFile(GameLogUserFile());
     if (!PlatInit(opt)) return 1;
     ProgressOpen(ProgressDefaultPath(), fresh);
+    // The sound as the child left it (F9), unless the address asks for none this visit.
+    ProgressStartSound(opt.muted);
     SetExitHandler(ShellExit);
     PawnMain();
 }

@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "graphics/sprites.h"
+#include "platform/sound.h"
 
 constexpr int16_t kNoSquare = 70;
 constexpr int16_t kCell = 22;  // a square is 22 x 22; its window is 23 x 23
@@ -113,6 +114,11 @@ extern int16_t fastMoves;       // not 0: every move but a knight's runs at doub
 void MovePiece(int16_t from, int16_t to);
 // The same at one pixel a frame in a straight line, however far.
 void MovePieceSlowly(int16_t from, int16_t to);
+// A slide that lands with the sound given (Sound::none for none) instead of its own: every
+// slide ends with a set-down, or a capture when it lands on a piece.
+void MovePieceSounding(int16_t from, int16_t to, Sound landing);
+// Castling on the board (view squares): king, then rook, heard as one move.
+void MoveCastlingPieces(int16_t kingFrom, int16_t kingTo, int16_t rookFrom, int16_t rookTo);
 void MoveWhiteKingSideCastling();   // white king side: e1-g1, h1-f1
 void MoveBlackKingSideCastling();   // black king side: e8-g8, h8-f8
 void MoveWhiteQueenSideCastling();  // white queen side: e1-c1, a1-d1

@@ -10,6 +10,7 @@
 #include "input/pointer.h"
 #include "platform/platform.h"
 #include "platform/program_exit.h"
+#include "platform/sound.h"
 #include "platform/timer.h"
 #include "texts/texts.h"
 
@@ -24,8 +25,9 @@ void WaitTicks(uint16_t t) { TimWaitTicks(t); }
 
 // A special slide goes one pixel a frame in a straight line and leaves a key waiting from
 // before; the ordinary one jumps knights along their L, runs far or fast moves at two
-// pixels a frame and first takes a key or click still waiting.
-void Slide(int16_t from, int16_t to, bool special) {
+// pixels a frame and first takes a key or click still waiting. It lands with `landing`, or,
+// left at move, with a set-down, or a capture when a piece stands on the target.
+void Slide(int16_t from, int16_t to, bool special, Sound landing = Sound::move) {
     if (from == to) return;
     BoardSquare& src = boardSquares[size_t(from)];
     const int16_t code = src.piece;
@@ -69,10 +71,12 @@ void Slide(int16_t from, int16_t to, bool special) {
     }
     WaitTicks(t);
 
-    ClearPieceNoRefresh(to);
     BoardSquare& dst = boardSquares[size_t(to)];
+    if (landing == Sound::move && dst.piece != -1) landing = Sound::capture;
+    ClearPieceNoRefresh(to);
     DrawSpriteSaving(SquareLeft(to), SquareTop(to), code, src.save);
     RefreshScreen();
+    SndPlay(landing);
     dst.save = std::move(src.save);
     src.save = SpriteSave{};
     src.piece = -1;
@@ -88,27 +92,23 @@ int16_t ChooserCellY(int16_t i) { return int16_t(82 + 44 * (i / 2)); }
 
 void MovePiece(int16_t from, int16_t to) { Slide(from, to, false); }
 void MovePieceSlowly(int16_t from, int16_t to) { Slide(from, to, true); }
+void MovePieceSounding(int16_t from, int16_t to, Sound landing) { Slide(from, to, false, landing); }
 
-void MoveWhiteKingSideCastling() {
-    MovePiece(4, 6);
-    MovePiece(7, 5);
+// Castling is one move and one sound: the king lands quietly, the rook with both set-downs.
+void MoveCastlingPieces(int16_t kingFrom, int16_t kingTo, int16_t rookFrom, int16_t rookTo) {
+    MovePieceSounding(kingFrom, kingTo, Sound::none);
+    MovePieceSounding(rookFrom, rookTo, Sound::castle);
 }
-void MoveBlackKingSideCastling() {
-    MovePiece(60, 62);
-    MovePiece(63, 61);
-}
-void MoveWhiteQueenSideCastling() {
-    MovePiece(4, 2);
-    MovePiece(0, 3);
-}
-void MoveBlackQueenSideCastling() {
-    MovePiece(60, 58);
-    MovePiece(56, 59);
-}
+
+void MoveWhiteKingSideCastling() { MoveCastlingPieces(4, 6, 7, 5); }
+void MoveBlackKingSideCastling() { MoveCastlingPieces(60, 62, 63, 61); }
+void MoveWhiteQueenSideCastling() { MoveCastlingPieces(4, 2, 0, 3); }
+void MoveBlackQueenSideCastling() { MoveCastlingPieces(60, 58, 56, 59); }
 
 void CaptureEnPassant(int16_t pawn, int16_t target, int16_t captured) {
-    MovePiece(pawn, target);
+    MovePieceSounding(pawn, target, Sound::none);
     ClearPiece(captured);
+    SndPlay(Sound::capture);
 }
 
 void RefreshChooser() { RefreshRect(kChooserX1, kChooserY1, kChooserX2, kChooserY2); }

@@ -11,6 +11,7 @@
 #include "platform/keyboard.h"
 #include "platform/platform.h"
 #include "platform/program_exit.h"
+#include "platform/sound.h"
 #include "platform/timer.h"
 #include "texts/texts.h"
 
@@ -132,6 +133,8 @@ int16_t CheckMenuRequest() {
 int16_t IsIcon(int16_t code) { return (code >= in::kOK && code <= in::kAnswer) || code == in::kMenu ? 1 : 0; }
 
 void ShowIconPressed(int16_t x, int16_t y, int16_t sprite) {
+    // The help and answer icons ring as their display comes; the others click.
+    SndPlay(sprite == kHelpIcon.sprite || sprite == kAnswerIcon.sprite ? Sound::help : Sound::icon);
     SpriteSave rec;
     DrawSpriteSaving(x, y, sprite, rec);
     RefreshRect(0, 0, 114, 75);

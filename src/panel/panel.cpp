@@ -11,6 +11,7 @@
 #include "platform/keyboard.h"
 #include "platform/platform.h"
 #include "platform/program_exit.h"
+#include "platform/sound.h"
 #include "platform/timer.h"
 #include "texts/texts.h"
 
@@ -259,12 +260,19 @@ void WriteFinalScore(int16_t total, int16_t percentage) {
     SetTextColourNumber(1, kHeading, 0);
     WritePanelLineNoRefresh(11, ScoreText(total, percentage));
     RefreshPanel();
+    SndPlay(percentage >= kPassingPercentage ? Sound::seriesGood : Sound::seriesPoor);
     SetTextColourNumber(1, kPlain, 0);
 }
 
-void BlinkRightAnswer() { Blink(kRightAnswer); }
+void BlinkRightAnswer() {
+    SndPlay(Sound::right);
+    Blink(kRightAnswer);
+}
 
-void BlinkWrongAnswer() { Blink(kWrongAnswer); }
+void BlinkWrongAnswer() {
+    SndPlay(Sound::wrong);
+    Blink(kWrongAnswer);
+}
 
 void ShowTryAgain() { WritePanelLine(9, InLanguage(kTryAgain)); }
 

@@ -55,7 +55,10 @@ void WriteExerciseCounter(int16_t number, int16_t count);
 // Lines 11 and 12: "Exer. points 2", "Tot.4 Perc.80".
 void WriteScoreNoRefresh(int16_t points, int16_t total, int16_t percentage);
 void WriteScore(int16_t points, int16_t total, int16_t percentage);
-// The final score on line 11.
+// A series scored at least this has passed: the framework's advice and the end-of-series
+// sound follow it.
+constexpr int16_t kPassingPercentage = 60;
+// The final score on line 11, with the end-of-series sound, good or gentle.
 void WriteFinalScore(int16_t total, int16_t percentage);
 // The texts of those lines in the current language.
 std::string ExerciseCounterText(int16_t number, int16_t count);

@@ -1,6 +1,9 @@
 // What the backends share inside the platform layer. Not for the program's use.
 #pragma once
 #include <cstdint>
+#include <vector>
+
+#include "platform/sound.h"
 
 namespace plat {
 extern bool headless;
@@ -30,6 +33,16 @@ void ShowAnew();           // the window lost its picture (exposed, resized): sh
 uint64_t IdleWaitEnd(uint64_t now);
 // When a sleep until `until` wakes first: earlier if the changed picture falls due before.
 uint64_t SleepStepEnd(uint64_t now, uint64_t until);
+// The window's sound: SDL's device fed by a thread of its own (sdl/sdl_audio.cpp), which opens
+// the device when a sound comes and closes it after a quiet second, so the program never waits
+// for it; in a browser the page's Web Audio (web/), which runs only while a sound plays.
+void WinAudioStart();
+void WinAudioPlay(Sound s, const std::vector<int16_t>& samples);  // the samples outlive the run
+void WinAudioStopAll();
+void WinAudioShutdown();
+// Sounds that play together may add up past their own peaks: the sum of the samples at one
+// moment, brought under -6 dBFS; a single sound (peaks at -9 dBFS or lower) passes unchanged.
+int16_t LimitMix(int32_t sum);
 
 // Headless backend
 void HlInit();

@@ -13,6 +13,7 @@
 #include "platform/backend.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
+#include "platform/sound.h"
 #include "platform/timer.h"
 #include "platform/video.h"
 
@@ -74,6 +75,8 @@ bool PlatInit(const PlatOptions& opt) {
         if (!WinInit(opt.scale, opt.fullscreen, opt.aspect)) return false;
         mousePresent = opt.mousePresent;
     }
+    SndLoad();
+    SndSetMuted(opt.muted);
     initialized = true;
     return true;
 }
@@ -309,6 +312,12 @@ uint8_t KbdGet() {
 }
 
 void KbdPush(uint8_t ch, uint8_t scan) {
+    // The mute key works on every screen, in every wait and animation, and is no key to the
+    // program: it never answers a question or ends a pause.
+    if (ch == 0 && scan == kMuteKeyScan) {
+        SndToggleMute();
+        return;
+    }
     keys.push_back(ch);
     if (ch == 0) keys.push_back(scan);
 }

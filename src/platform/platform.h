@@ -17,6 +17,7 @@ struct PlatOptions {
     bool aspect = false;     // stretch to 4:3 as the old monitors showed it
     uint32_t seed = 1;
     bool mousePresent = true; // SDL: whether the program sees a mouse driver
+    bool muted = false;       // start without sound
 };
 
 // Opens the window (or the headless screen). false and a message on stderr when it cannot.

@@ -14,6 +14,7 @@
 #include "lessons/framework/lessons.h"
 #include "panel/panel.h"
 #include "platform/data_files.h"
+#include "platform/sound.h"
 #include "play/games_pgn.h"
 #include "play/play_screen.h"
 #include "platform/program_exit.h"
@@ -43,6 +44,7 @@ void RunLesson13AgainstTheComputer() {
     GameLogEnable(true);
     for (;;) {
         spaceBarPressed = 0;
+        if (newGameRequested) SndPlay(Sound::gameStart);
         // Every command allowed; the board as the last game left it.
         RunGame(PlayScreen(), {.newGame = newGameRequested != 0,
                                .level = defaultLevel,

@@ -60,9 +60,9 @@ void RotateBoard(int16_t boardTurned) {
     ShowAll();
 }
 
-void SlidePlayPiece(int16_t boardTurned, int16_t from, int16_t to) {
+void SlidePlayPiece(int16_t boardTurned, int16_t from, int16_t to, Sound landing) {
     fastMoves = 1;
-    MovePiece(DrawnSquare(boardTurned, from), DrawnSquare(boardTurned, to));
+    MovePieceSounding(DrawnSquare(boardTurned, from), DrawnSquare(boardTurned, to), landing);
     fastMoves = 0;
 }
 
@@ -102,17 +102,25 @@ void DrawPosition() {
 
 void ShowMoveMade(const ChessMove& move) {
     const int16_t from = EngineToViewSquare(move.from), to = EngineToViewSquare(move.to);
-    SlidePlayPiece(boardTurned, from, to);
+    if (IsCastling(move)) {
+        int rookTo = 0, rookFrom = 0;
+        CastlingRookSquares(move.to, rookTo, rookFrom);
+        fastMoves = 1;
+        MoveCastlingPieces(DrawnSquare(boardTurned, from), DrawnSquare(boardTurned, to),
+                           DrawnSquare(boardTurned, EngineToViewSquare(rookFrom)),
+                           DrawnSquare(boardTurned, EngineToViewSquare(rookTo)));
+        fastMoves = 0;
+    } else {
+        // The pawn taken en passant is heard going as the capture.
+        SlidePlayPiece(boardTurned, from, to, IsEnPassant(move) ? Sound::none : Sound::move);
+    }
     if (IsEnPassant(move)) {
         ClearPlayPiece(boardTurned, EnPassantVictimSquare(move));
+        SndPlay(Sound::capture);
     } else if (IsPromotion(move)) {
         ClearPlayPieceInBuffer(boardTurned, to);
         DrawPlayPieceInBuffer(boardTurned, ViewCode(opponent, move.piece), to);
         ShowAll();
-    } else if (IsCastling(move)) {
-        int rookTo = 0, rookFrom = 0;
-        CastlingRookSquares(move.to, rookTo, rookFrom);
-        SlidePlayPiece(boardTurned, EngineToViewSquare(rookFrom), EngineToViewSquare(rookTo));
     }
     // The panel says whose turn it is once the move stands on the board, before anyone thinks.
     ShowTurnAfterMove();

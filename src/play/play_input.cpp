@@ -22,6 +22,7 @@
 #include "platform/mouse.h"
 #include "platform/platform.h"
 #include "platform/program_exit.h"
+#include "platform/sound.h"
 #include "texts/texts.h"
 #include "font/font.h"
 
@@ -56,6 +57,13 @@ struct KeptPress {
 } keptPress;
 
 bool Confirmed(const LangText& question) { return AskAreYouSure(Localized(question)) != 0; }
+
+// F1 asks first; the new game is heard as it begins.
+bool NewGameConfirmed() {
+    if (!CommandAllowed(kSwitchNewGame) || !Confirmed(kPlayNewGame)) return false;
+    SndPlay(Sound::gameStart);
+    return true;
+}
 
 // An exercise's question (its answer icon). 110 ends the game (restart or menu request), -1
 // goes on waiting.
@@ -96,7 +104,7 @@ int16_t ActOnKey(int16_t k, int16_t& level) {
             if (!CommandAllowed(kSwitchHint)) return kKeepWaiting;
             ShowIconPressed(51, 11, 17);
             return in::kHelp;
-        case key::kF1: return CommandAllowed(kSwitchNewGame) && Confirmed(kPlayNewGame) ? key::kF1 : kKeepWaiting;
+        case key::kF1: return NewGameConfirmed() ? key::kF1 : kKeepWaiting;
         case key::kF2: return CommandAllowed(kSwitchTurn) ? key::kF2 : kKeepWaiting;
         case key::kF5:
             if (!CommandAllowed(kSwitchLevel)) return kKeepWaiting;
@@ -345,7 +353,7 @@ int16_t ReadMenuKey(int16_t& level) {
         switch (k) {
             case key::kEsc: return kKeepWaiting;
             case key::kF1:
-                if (CommandAllowed(kSwitchNewGame) && Confirmed(kPlayNewGame)) return key::kF1;
+                if (NewGameConfirmed()) return key::kF1;
                 break;
             case key::kF2:
                 if (CommandAllowed(kSwitchTurn)) return key::kF2;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/game_driver.h"
+#include "platform/sound.h"
 #include "texts/game_message_texts.h"
 #include "engine/game_state.h"
 #include "engine/commands.h"
@@ -12,6 +13,7 @@
 #include "panel/panel.h"
 #include "platform/timer.h"
 #include "play/games_pgn.h"
+#include "platform/sound.h"
 #include "play/play_screen.h"
 #include "texts/texts.h"
 #include "font/font.h"
@@ -45,7 +47,8 @@ int16_t engineColour = 0;
 bool GameFinished() { return gameEnded != 0; }
 
 void ShowGameFinished(int16_t cause = endCause) {
-    if (const int16_t l = ReportLine(kToMove)) WriteWrappedText(l, Localized(cause == 1 ? kGameCheckmate : kGameDraw));
+    if (const int16_t l = ReportLine(kToMove))
+        WriteWrappedText(l, Localized(cause == 1 ? kGameCheckmate : kGameStalemate));
     if (const int16_t l = ReportLine(kWaiting)) {
         ClearPanelLineNoRefresh(l);
         ClearPanelLineNoRefresh(int16_t(l + 1));
@@ -219,7 +222,8 @@ void ShowComment(GameComment kind, int16_t n) {
         case GameComment::Stalemate:
             // The panel says that the game is over before the box tells how.
             ShowGameFinished();
-            ShowPlayMessage(kind == GameComment::Checkmate ? kGameCheckmate : kGameDraw);
+            SndPlay(kind == GameComment::Checkmate ? Sound::checkmate : Sound::draw);
+            ShowPlayMessage(kind == GameComment::Checkmate ? kGameCheckmate : kGameStalemate);
             break;
         case GameComment::MateIn:
             std::snprintf(s, sizeof s, Localized(n == 1 ? kGameMateInOneMove : kGameMateInMoves), int(n));
@@ -227,11 +231,15 @@ void ShowComment(GameComment kind, int16_t n) {
             break;
         case GameComment::Check:
             if (l == 0) break;
+            SndPlay(Sound::check);
             BlinkWarning(l, Localized(kGameCheck));
             WriteWrappedText(l, Localized(kGameCheck));
             break;
-        case GameComment::FiftyMoves: ShowPlayMessage(kGameDrawByFiftyMoves); break;
-        case GameComment::Repetition: ShowPlayMessage(kGameDrawByRepetition); break;
+        case GameComment::FiftyMoves:
+        case GameComment::Repetition:
+            SndPlay(Sound::draw);
+            ShowPlayMessage(kind == GameComment::FiftyMoves ? kGameDrawByFiftyMoves : kGameDrawByRepetition);
+            break;
         case GameComment::Loading:
             if (l != 0) WriteWrappedText(l, Localized(kGameLoadGame));
             break;

@@ -13,6 +13,7 @@
 
 #include "engine/game_driver.h"
 #include "engine/game_front.h"
+#include "platform/sound.h"
 #include "texts/language.h"
 
 extern uint8_t fadeInOnNextTurn;            // 1: the next user turn fades the palette in first
@@ -90,7 +91,7 @@ void RotateBoard(int16_t boardTurned);
 // The board side redrawn in the orientation given, with the pieces shown turned along.
 void RotateBoardInBuffer(int16_t boardTurned);
 // A slide at full speed between two view squares.
-void SlidePlayPiece(int16_t boardTurned, int16_t from, int16_t to);
+void SlidePlayPiece(int16_t boardTurned, int16_t from, int16_t to, Sound landing = Sound::move);
 // Draws or takes off a piece on a view square; the board square is returned.
 int16_t DrawPlayPieceInBuffer(int16_t boardTurned, int16_t code, int16_t sq);
 int16_t DrawPlayPiece(int16_t boardTurned, int16_t code, int16_t sq);

@@ -8,6 +8,8 @@
 #include "graphics/sprites.h"
 #include "input/input.h"
 #include "platform/keyboard.h"
+#include "texts/language.h"
+#include "texts/texts.h"
 
 void PlayIntro() {
     bool skipped = false;
@@ -45,6 +47,7 @@ void ShowCredits() {
     DrawTextNoRefresh(1, 0, 20, "Chess lessons by the Pawn School team");
     DrawTextNoRefresh(1, 0, 40, "Program by the Pawn School team");
     DrawTextNoRefresh(1, 0, 90, "Directed by the Pawn School team");
+    DrawTextNoRefresh(1, 0, 110, kCreditsSoundKey[size_t(currentLanguage)]);
     WaitRetrace();
     RefreshScreen();
     ShowLoadedPalette();

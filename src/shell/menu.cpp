@@ -7,6 +7,7 @@
 #include "input/pointer.h"
 #include "platform/platform.h"
 #include "platform/program_exit.h"
+#include "platform/sound.h"
 #include "texts/texts.h"
 
 std::array<uint8_t, 24> menuLineMarked{};
@@ -81,6 +82,7 @@ int16_t RunMenu(int16_t n) {
         if (chosen > 0 && line != kEmptyLine) break;
         PlatIdle();
     }
+    SndPlay(Sound::icon);  // a lesson chosen clicks as an icon does
     FadePaletteOut(0, 255, 20);
     SetMouseYBound(0, 199);
     UnloadScreenSet();

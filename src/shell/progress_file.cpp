@@ -3,6 +3,8 @@
 //   pawnschool progress 1          the version: another number is another program's file
 //   lang 2                         the language chosen (absent before one was)
 //   menu 11 11 11                  chosenMenuLine, the last line run, the marked line (-1 none)
+//   sound off                      the sound choice, on or off (absent: on); an older program
+//                                  keeps it as a line of a lesson it does not have
 //   l4a s 0 0 1 2 2 2 2 2 2 2      a series: each entry's points, "/" and the answer squares
 //   l2king s1 2 1/1c0 ...          found (hex, bit n for square n) where some are
 //   l4a c 5 1 83                   numbers: here a score's total, lost and percentage
@@ -28,10 +30,12 @@
 #include "board/board_view.h"
 #include "lessons/progress_table.h"
 #include "platform/safe_file.h"
+#include "platform/sound.h"
 #include "shell/menu.h"
 #include "shell/shell.h"
 
 int16_t keptLanguage = -1;
+bool keptSoundOff = false;
 
 namespace {
 constexpr std::string_view kHeader = "pawnschool progress 1";
@@ -45,6 +49,11 @@ bool writesHeld = false;                   // a fresh run before its first lesso
 bool keepNothing = false;                  // the file could be neither read nor moved aside
 bool failureTold = false;            // a failed write says so once a run
 std::vector<std::string> keptLines;  // lines of lessons this build does not have
+bool mutedAtStart = false;           // the sound as this run began (or as last written)
+
+// The choice to keep: the mute key's, when it changed the sound this run; otherwise the one
+// kept already, so that --mute is for one run.
+bool SoundOffToKeep() { return SndMuted() != mutedAtStart ? SndMuted() : keptSoundOff; }
 
 uint32_t CheckSum(std::string_view s) {
     uint32_t h = 2166136261u;
@@ -137,6 +146,7 @@ struct Staged {
     std::vector<std::pair<int16_t*, int16_t>> numbers;
     std::vector<std::pair<Exercise*, uint64_t>> found;
     int16_t lang = -1, menuLine = 0, lastRun = 0, mark = -1;
+    bool soundOff = false;
     std::vector<std::string> kept;
 };
 
@@ -191,6 +201,18 @@ bool StageLine(std::string_view line, Staged& st, std::set<std::string>& seen, s
             why = "a blank too many";
             return false;
         }
+    if (w[0] == "sound") {
+        if (!seen.insert("sound").second) {
+            why = "a second sound line";
+            return false;
+        }
+        if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) {
+            why = "not a sound line";
+            return false;
+        }
+        st.soundOff = w[1] == "off";
+        return true;
+    }
     if (w[0] == "lang" || w[0] == "menu") {
         const bool lang = w[0] == "lang";
         if (!seen.insert(std::string(w[0])).second) {
@@ -277,6 +299,7 @@ ProgressStatus ProgressRead(std::string_view text, std::string& why) {
     for (const auto& [ex, mask] : st.found)
         for (size_t sq = 0; sq < 64; ++sq) ex->found[sq] = int16_t(mask >> sq & 1);
     keptLanguage = st.lang;
+    keptSoundOff = st.soundOff;
     if (seen.count("menu")) {
         chosenMenuLine = st.menuLine;
         lastRunMenuLine = st.lastRun;
@@ -295,6 +318,7 @@ std::string ProgressWrite() {
         if (menuLineMarked[l]) mark = int16_t(l);
     t += "menu " + std::to_string(chosenMenuLine) + " " + std::to_string(lastRunMenuLine) + " " + std::to_string(mark) +
          "\n";
+    t += SoundOffToKeep() ? "sound off\n" : "sound on\n";
     for (const ProgressLesson& lesson : ProgressTable())
         for (const ProgressRecord& r : lesson.records) {
             t += std::string(lesson.key) + " " + std::string(r.name);
@@ -345,7 +369,11 @@ void WriteProgressFile() {
         ok = false;
         err = errno;
     }
-    if (ok) return;
+    if (ok) {
+        keptSoundOff = SoundOffToKeep();
+        mutedAtStart = SndMuted();
+        return;
+    }
     if (fd >= 0) std::remove(temporary.c_str());
     if (!failureTold) Notice("cannot keep the progress in " + filePath + " (" + std::strerror(err) + ")");
     failureTold = true;
@@ -392,6 +420,11 @@ void ProgressOpen(const std::string& path, bool fresh) {
         Notice(path + " is " + why + ", starting fresh" + KeepAside(path));
     else if (status != ProgressStatus::Loaded)
         Notice("the progress file " + path + " is damaged (" + why + "), starting fresh" + KeepAside(path));
+}
+
+void ProgressStartSound(bool mutedByOption) {
+    mutedAtStart = mutedByOption || keptSoundOff;
+    SndSetMuted(mutedAtStart);
 }
 
 void ProgressLessonEnded() {

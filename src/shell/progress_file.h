@@ -15,10 +15,13 @@ enum class ProgressStatus { Loaded, Missing, Unreadable, Foreign, Damaged };
 // The language the file keeps (or the one chosen this run), -1 for none: the language screen
 // offers it first.
 extern int16_t keptLanguage;
+// The sound choice the file keeps (true: off).
+extern bool keptSoundOff;
 
 // Reads a progress text. Only a text sound from its first line to its last changes anything:
-// then the lessons' state, chosenMenuLine, menuLineMarked and keptLanguage are set from it and the result is
-// Loaded; otherwise Foreign or Damaged with the reason in `why`, and nothing has changed.
+// then the lessons' state, chosenMenuLine, menuLineMarked, keptLanguage and keptSoundOff are
+// set from it and the result is Loaded; otherwise Foreign or Damaged with the reason in `why`,
+// and nothing has changed.
 ProgressStatus ProgressRead(std::string_view text, std::string& why);
 // The state now, as the text of a progress file.
 std::string ProgressWrite();
@@ -27,6 +30,9 @@ std::string ProgressWrite();
 // not load gives its one-line notice. A fresh run reads nothing and leaves the file alone
 // until its first lesson ends.
 void ProgressOpen(const std::string& path, bool fresh);
+// The sound as the run begins: off with --mute or when the file keeps it off. The file goes on
+// keeping its choice until the mute key changes the sound.
+void ProgressStartSound(bool mutedByOption);
 // Writes the file: when a lesson has returned to the menu, and at exit.
 void ProgressLessonEnded();
 void ProgressAtExit();

@@ -312,7 +312,7 @@ const std::array<const LangText*, 13> kPlayScreenTexts{&kPlayNewGame,
                                                        &kPlayGameNotWrittenToGamesPgn};
 
 const std::array<const LangText*, 28> kGameMessageTexts{
-    &kGameCheckmate,         &kGameDraw,              &kGameMateInOneMove,     &kGameMateInMoves,
+    &kGameCheckmate,         &kGameStalemate,         &kGameMateInOneMove,     &kGameMateInMoves,
     &kGameCheck,             &kGameDrawByFiftyMoves,  &kGameDrawByRepetition,  &kGameLoadGame,
     &kGameSaveGame,          &kGameSaved,             &kGameWhiteMoves,        &kGameBlackMoves,
     &kGameEngineColour[0],   &kGameEngineColour[1],   &kGamePlayerColour[0],   &kGamePlayerColour[1],

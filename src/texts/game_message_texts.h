@@ -7,7 +7,7 @@
 #include "texts/language.h"
 
 extern const LangText kGameCheckmate;                     // checkmate
-extern const LangText kGameDraw;                          // stalemate
+extern const LangText kGameStalemate;                     // "Stalemate"
 extern const LangText kGameMateInOneMove;                 // mate announced in one move
 extern const LangText kGameMateInMoves;                   // mate announced in n moves
 extern const LangText kGameCheck;                         // check

@@ -69,6 +69,9 @@ extern const std::array<const char*, 24> kMenuNumbers;
 // Every table of the two areas above, for the checks that each text fits its place.
 extern const std::array<const LangText*, 21> kFrameworkTexts;
 
+// ---- Credits screen ----
+extern const LangText kCreditsSoundKey;  // "F9 turns the sound on and off"
+
 // ---- Lessons: each lesson's tables follow here in its own section ----
 
 // ---- Lesson 1: the chessboard ----
@@ -79,14 +82,14 @@ extern const LangText kLesson1ChessIsABattleBetweenTwoPlayers;
 // "The pieces are moved on a board made up of 64 squares or spaces. ..."
 extern const LangText kLesson1BoardOf64Squares;
 extern const LangText kLesson1EachSquareHasLetterAndNumber;  // "Each square has its own LETTER and NUMBER."
-// "Letters label the VERTICAL rows, numbers the HORIZONTAL"
+// "Letters name the VERTICAL files, numbers the HORIZONTAL ranks"
 extern const LangText kLesson1LettersVerticalNumbersHorizontal;
 extern const LangText kLesson1VerticalLabel;                 // "VERT."
 extern const LangText kLesson1HorizontalLabel;               // "HORIZ."
 // "Each square has its own name called by its COORDINATES, ..."
 extern const LangText kLesson1SquareNamedByCoordinates;
 extern const LangText kLesson1TheseAreTheSquaresNames;       // "These are the squares' names"
-extern const LangText kLesson1WriteTheNameOfTheSquare;       // "Write the names of the shown square"
+extern const LangText kLesson1WriteTheNameOfTheSquare;       // "Write the name of the square shown"
 extern const LangText kLesson1FirstFindTheLetter;            // "First find the letter"
 extern const LangText kLesson1ThenTheNumber;                 // "then the number"
 extern const std::array<const LangText*, 14> kLesson1Texts;  // every table the lesson shows
@@ -94,7 +97,7 @@ extern const std::array<const LangText*, 14> kLesson1Texts;  // every table the 
 
 // ---- Lesson 2a: placing the pieces ----
 extern const LangText kLesson2aLabel;                 // "LESSON 2.a"
-extern const LangText kLesson2aTitle;                 // "PIECES AND THEIR VALUE"
+extern const LangText kLesson2aTitle;                 // "PLACEMENT OF THE PIECES" (the title)
 extern const LangText kLesson2aPlacementOfThePieces;  // "PLACEMENT OF THE PIECES"
 extern const LangText kLesson2aRooks;                 // "Rooks"
 extern const LangText kLesson2aKnights;               // "Knights"
@@ -102,7 +105,7 @@ extern const LangText kLesson2aBishops;               // "Bishops"
 extern const LangText kLesson2aKingAndQueen;          // "King and Queen"
 extern const LangText kLesson2aPawns;                 // "Pawns"
 extern const LangText kLesson2aAllThePieces;          // "All the pieces"
-extern const LangText kLesson2aShowThePiecesSquare;   // "Shows the piece's square"
+extern const LangText kLesson2aShowThePiecesSquare;   // "Show the piece's square"
 extern const LangText kLesson2aCorrectPlacement;      // "Correct placement"
 extern const std::array<const LangText*, 11> kLesson2aTexts;
 // (end of lesson 2a)
@@ -118,14 +121,14 @@ extern const LangText kLesson2bTitle;  // "HIS MAJESTY THE KING"
 extern const LangText kLesson2bMovementOfTheKing;             // "Movement of the King"
 extern const LangText kLesson2bOneSquareInAnyDirection;       // "one square in any direction"
 extern const LangText kLesson2cMovementOfTheRook;             // "Movement of the Rook"
-// "Moves of any no. of spaces in a vert. or horiz. direction"
+// "Moves any number of squares up and down or from side to side"
 extern const LangText kLesson2cAnySpacesVerticallyOrHorizontally;
 extern const LangText kLesson2dMovementOfTheBishop;           // "Movement of the Bishop"
-extern const LangText kLesson2dAnySpacesDiagonally;           // "Moves of any no. of spaces in a diagonal dir."
+extern const LangText kLesson2dAnySpacesDiagonally;           // "Moves any number of squares along a diagonal"
 extern const LangText kLesson2eMovementOfTheQueen;            // "Movement of the Queen"
-extern const LangText kLesson2eAnySpacesInAnyDirection;       // "Moves of any no. of spaces in any direction"
+extern const LangText kLesson2eAnySpacesInAnyDirection;       // "Moves any number of squares in any direction"
 extern const LangText kLesson2fMovementOfTheKnight;           // "Movement of the Knight"
-// "Moves in an 'L', 2 horiz. or vert. spaces and 1 space to the right or left"
+// "Moves in an 'L', 2 squares straight, then 1 square to the side"
 extern const LangText kLesson2fMovesInAnL;
 extern const LangText kLesson2gMovementOfThePawn;             // "Movement of the Pawn"
 extern const LangText kLesson2gOneSquareForwardNeverBack;     // "Moves one square forward and may not turn back."
@@ -174,7 +177,7 @@ extern const std::array<const LangText*, 14> kLesson3Texts;
 
 // ---- Lessons 5 and 6: exchanges, attack and defence ----
 extern const LangText kLesson5Label, kLesson5Title;           // "LESSON 5", "ADVANTAGEOUS EXCHANGES"
-extern const LangText kLesson5AdvantageousCaptureExample;     // "Example of an adv. capture"
+extern const LangText kLesson5AdvantageousCaptureExample;     // "Example of an advantageous capture"
 extern const LangText kLesson5DisadvantageousCaptureExample;  // "Example of a disadvantageous capture"
 extern const LangText kLesson5TheQueenGetsTaken;              // "The Queen gets taken, we lose more than we gain"
 // "Show if the capture the piece outlined in yellow can make is favourable"
@@ -193,7 +196,7 @@ extern const LangText kLesson5RookMayThreatenTheBishop;       // "The Rook may t
 extern const LangText kLesson5KnightInJeopardy;               // "The Knight is in jeopardy in the highlighted squares"
 // "The white pieces are in jeopardy in the highlighted squares."
 extern const LangText kLesson5WhitePiecesInJeopardy;
-// "The Queen may move in a vert. dir. and attack on a diagonal"
+// "The Queen may move up or down and attack along a diagonal"
 extern const LangText kLesson5QueenMovesVerticallyAttacksDiagonally;
 // "The Bishop and Pawn defend each other, the Rook is not defended"
 extern const LangText kLesson5BishopAndPawnDefendEachOther;
@@ -225,12 +228,12 @@ extern const LangText kLesson7GetOutOfCheck;
 extern const LangText kLesson7LookAtACheck;              // "Let's look at a check to the King."
 extern const LangText kLesson7BlackHasTwoPossibilities;  // "Black now has 2 possibilities."
 extern const LangText kLesson7Escape;                    // "Escape"
-extern const LangText kLesson7OrInterfere;               // "or interfere and get the King out of check."
-extern const LangText kLesson7NoInterferingWithAKnight;  // "It is not possible to interfere with a Knight's check ..."
+extern const LangText kLesson7OrInterfere;               // "or block the check by putting a piece in between."
+extern const LangText kLesson7NoInterferingWithAKnight;  // "It is not possible to block a Knight's check ..."
 // "There's another chance, to capture the piece holding the King in check"
 extern const LangText kLesson7CaptureTheCheckingPiece;
 extern const LangText kLesson7TheKingTakesTheRook;       // "the King takes the Rook."
-extern const LangText kLesson7NotAlwaysPossible;         // "This isn't always possible; when a piece is defended ..."
+extern const LangText kLesson7NotAlwaysPossible;         // "This isn't always possible. The King cannot take a piece ..."
 extern const LangText kLesson7WhiteChecks;               // "White checks"
 // "The King cannot take the Rook because the Queen's protecting it, ..."
 extern const LangText kLesson7KingCannotTakeAProtectedRook;
@@ -300,8 +303,8 @@ extern const LangText kLesson12RookBlocksTheEscape;           // "The Rook block
 extern const LangText kLesson12BlackMakesHisMove;             // "Black makes his move"
 extern const LangText kLesson12CheckKingForcedToTheEdge;      // "Check. The black King is forced to the edge"
 extern const LangText kLesson12BlackHasOnlyTheLastColumn;     // "Black has only the last column"
-extern const LangText kLesson12StrategyCompleted;             // "Strategy completed. Check Mate!"
-extern const LangText kLesson12TryTheStrategy;                // "Try and carry out the check mate strategy"
+extern const LangText kLesson12StrategyCompleted;             // "Strategy completed. Checkmate!"
+extern const LangText kLesson12TryTheStrategy;                // "Now you try to checkmate with this strategy"
 extern const LangText kLesson12StartFromTheOriginalPosition;  // "Do you want to start from the original position?"
 extern const LangText kLesson12KingAndRookAgainstKing;        // "King and Rook against King"
 extern const LangText kLesson12KingHelpsTheRook;              // "King helps the Rook"
@@ -316,8 +319,8 @@ extern const std::array<const LangText*, 18> kLesson12Texts;
 // ---- Exercises shared by several lessons ----
 extern const LangText kExercisesHeading;                       // "EXERCISES"
 extern const LangText kPossibleSolution;                       // "possible solution"
-extern const LangText kRightAnswerHeading;                     // "right" (answer display of the mark and move runners)
-extern const LangText kRightAnswerHeadingOfOtherRunners;       // "right" (answer display of the other runners)
+extern const LangText kRightAnswerHeading;                     // "the right answer" (answer display of the mark and move runners)
+extern const LangText kRightAnswerHeadingOfOtherRunners;       // "the right answer" (answer display of the other runners)
 extern const LangText kAndNowDoTheCorrectMove;                 // "and now do the correct move"
 extern const LangText kShowSquaresInOneMove;                   // "Show to which squares you can go in one move"
 extern const LangText kShowSquaresInOneMoveIncludingCaptures;  // ... "including those in which you can take a piece"
@@ -344,7 +347,7 @@ extern const LangText kLesson4aTheNextMoveIsForced;
 extern const LangText kLesson4aExampleFromAGame;        // "Let's look at the following example taken from a game"
 extern const LangText kLesson4aKingInCheck;             // "King in Check"
 extern const LangText kLesson4aKingInCheckMustMove;     // "The King is in check and must move"
-// "Indicates the square where the indicated piece must go to check the King"
+// "Show the square where the piece shown must go to check the King"
 extern const LangText kLesson4aShowWhereThePieceGivesCheck;
 extern const LangText kLesson4bLabel, kLesson4bTitle;   // "LESSON 4.b", "CASTLING"
 extern const LangText kLesson4bShortCastling;           // "Short castling"
@@ -366,8 +369,8 @@ extern const std::array<const LangText*, 25> kLesson4Texts;
 
 // ---- Play screen: lesson 13's menu of function keys, the level dialog, the confirmations ----
 extern const LangText kPlayNewGame;                   // "New game" (F1's confirmation)
-extern const LangText kPlayLoadingGame;               // "Loading game" (F8's confirmation)
-extern const LangText kPlayF1NewPlay;                 // "New Play"
+extern const LangText kPlayLoadingGame;               // "Load the game?" (F8's confirmation)
+extern const LangText kPlayF1NewPlay;                 // "New game" (the menu of function keys)
 extern const LangText kPlayF2RotateTheBoard;          // "Rotate the board"
 extern const LangText kPlayF5Level;                   // "Level"
 extern const LangText kPlayF7Save;                    // "Save"

@@ -46,3 +46,11 @@ add_test(NAME window.l13_panel COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/l13_windo
          ${PAWN_DATA_DIR} ${CMAKE_BINARY_DIR}/shots/l13_window_panel)
 set_tests_properties(window.l13_panel PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180 RUN_SERIAL TRUE
                      ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+
+# The real window's sound through SDL's disk driver, checked with sox: heard where the log says,
+# silent between, after and when muted, peaks under -6 dBFS; silent with one line without a
+# device (skipped without Xvfb, xdotool or sox).
+add_test(NAME window.sound COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/window_sound.sh $<TARGET_FILE:pawnschool>
+         ${PAWN_DATA_DIR})
+set_tests_properties(window.sound PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180 RUN_SERIAL TRUE
+                     ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")

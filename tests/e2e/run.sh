@@ -10,6 +10,9 @@
 # "#! stderr TEXT": some run must have written TEXT on stderr (a notice, say).
 # "#! option WORD": the run whose part has this line gets WORD on its command line.
 # "#! workfile-lacks NAME LINE": afterwards NAME must not hold that line.
+# The script's own commands are the program's (README, Testing); among them the sound checks:
+# "expect-sound NAME" (the last sound heard since the previous sound check), "expect-no-sound"
+# (none since then) and "until-sound NAME [MS]" (run until it is heard).
 set -u
 prog=$1 data=$2 shots=$3 script=$4
 mkdir -p "$shots"

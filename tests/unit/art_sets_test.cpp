@@ -429,7 +429,7 @@ TEST_F(ArtSets, PreviewScreens) {
                                              "Check to the King",
                                              "Checkmates",
                                              "Attacks",
-                                             "Calling a draw",
+                                             "Draws",
                                              "Review exercises",
                                              "Simple checkmates",
                                              "",

@@ -343,7 +343,7 @@ TEST_F(Runners, MoveSeriesScoresWrongAnswersHelpAndShownAnswers) {
     feed::Do([] { EXPECT_EQ(Line(2), "possible solution"); });
     feed::Key(' ');
     feed::Key('!');  // the answer: nothing left
-    feed::Do([] { EXPECT_EQ(Line(2), "right"); });
+    feed::Do([] { EXPECT_EQ(Line(2), "the right answer"); });
     feed::Key(' ');
     feed::Do([] { EXPECT_EQ(Line(11), "Exer. points 0"); });
     Move("b8", "b4");  // right for nothing

@@ -195,7 +195,7 @@ TEST_F(Play, NewGameAndLoadingAskFirst) {
     feed::Do([] { EXPECT_TRUE(Visible("New game")); });
     feed::Key('n');
     feed::Key(key::kF8);
-    feed::Do([] { EXPECT_TRUE(Visible("Loading game")); });
+    feed::Do([] { EXPECT_TRUE(Visible("Load the game?")); });
     feed::Key('n');
     feed::Key(key::kF1);
     feed::Key('y');
@@ -211,7 +211,7 @@ TEST_F(Play, TheMenuOfFunctionKeys) {
     feed::Key('!');
     feed::Do([] {
         EXPECT_EQ(Line(1), "F1");
-        EXPECT_EQ(Line(2), "New Play");
+        EXPECT_EQ(Line(2), "New game");
         EXPECT_EQ(Line(4), "F2");
         EXPECT_EQ(Line(5), "Rotate the board");
         EXPECT_EQ(Line(8), "Level");
@@ -220,7 +220,7 @@ TEST_F(Play, TheMenuOfFunctionKeys) {
     });
     feed::Key('x');  // any other key leaves the menu open
     feed::Key(key::kEsc);
-    feed::Do([] { EXPECT_FALSE(Visible("New Play")); });
+    feed::Do([] { EXPECT_FALSE(Visible("New game")); });
     feed::Click(90, 20);  // the answer icon opens it too
     feed::Key(key::kF2);
     EXPECT_EQ(Read(), key::kF2);
@@ -233,7 +233,7 @@ TEST_F(Play, TheMenuListsOnlyTheAllowedCommands) {
     switches[2] = switches[7] = 1;  // no turning, no saving
     feed::Key('!');
     feed::Do([] {
-        EXPECT_TRUE(Visible("New Play"));
+        EXPECT_TRUE(Visible("New game"));
         EXPECT_TRUE(Visible("Load"));
         EXPECT_FALSE(Visible("Rotate the board"));
         EXPECT_FALSE(Visible("Save"));
@@ -495,7 +495,7 @@ TEST_F(Play, ACheckBlinksAndStaysAMateWaitsInABox) {
     };
     for (const Case& c :
          {Case{GameComment::Checkmate, 0, "Checkmate"}, Case{GameComment::MateIn, 1, "Mate in 1 move"},
-          Case{GameComment::MateIn, 4, "Mate in 4 moves"}, Case{GameComment::Repetition, 0, "Draw. 3 repetitions"}}) {
+          Case{GameComment::MateIn, 4, "Mate in 4 moves"}, Case{GameComment::Repetition, 0, "Draw by threefold repetition"}}) {
         const std::string want = c.text;
         feed::Do([want] { EXPECT_TRUE(Visible(want)) << want; });
         feed::Key(' ');
@@ -528,7 +528,7 @@ TEST_F(Play, EveryTextFitsWhereThePlayScreenShowsIt) {
         // The end of a game on the two waiting lines, the saved game on the comment line, the
         // level dialog's last two lines.
         {&kPlayGameOver, kPanelWidth, 0}, {&kPlayF1NewGame, kPanelWidth, 0}, {&kGameSaved, kPanelWidth, 0},
-        {&kGameCheckmate, kPanelWidth, 0}, {&kGameDraw, kPanelWidth, 0}, {&kPlayEnterOrOkToConfirm, 0, 2},
+        {&kGameCheckmate, kPanelWidth, 0}, {&kGameStalemate, kPanelWidth, 0}, {&kPlayEnterOrOkToConfirm, 0, 2},
     };
     for (int16_t lang = 0; lang < 5; ++lang) {
         currentLanguage = lang;

@@ -30,6 +30,7 @@
 #include "lessons/progress_table.h"
 #include "shell/language_screen.h"
 #include "shell/menu.h"
+#include "platform/sound.h"
 #include "shell/progress_file.h"
 #include "shell/shell.h"
 #include "texts/language.h"
@@ -58,6 +59,7 @@ void ResetAll() {
     chosenMenuLine = lastRunMenuLine = 0;
     menuLineMarked.fill(0);
     keptLanguage = -1;
+    keptSoundOff = false;
 }
 
 // A run some way through: points, found squares, scores, lesson 1's current exercise, pieces
@@ -190,6 +192,9 @@ TEST_F(Progress, DamagedAndForeignTextsAreRefusedWithTheReason) {
         {Sealed(Replace(body, "menu 0 0 -1", "menu 0 0 -1\nmenu 0 0 -1")), ProgressStatus::Damaged, "second menu"},
         {Sealed("lang 5\n" + body), ProgressStatus::Damaged, "lang"},
         {Sealed(body + "L5 s 2\n"), ProgressStatus::Damaged, "not a line"},
+        {Sealed(Replace(body, "sound on", "sound maybe")), ProgressStatus::Damaged, "not a sound line"},
+        {Sealed(Replace(body, "sound on", "sound")), ProgressStatus::Damaged, "not a sound line"},
+        {Sealed(body + "sound off\n"), ProgressStatus::Damaged, "a second sound line"},
     };
     for (const Case& c : cases) {
         std::string why;
@@ -220,6 +225,29 @@ TEST_F(Progress, FilesOfOtherBuildsLoad) {
     EXPECT_NE(again.find("\n" + later), std::string::npos) << again;
     ASSERT_EQ(ProgressRead(again, why), ProgressStatus::Loaded) << why;
     EXPECT_EQ(ProgressWrite(), again);
+}
+
+TEST_F(Progress, TheSoundChoiceIsKeptAndOnlyTheMuteKeyChangesIt) {
+    std::string why;
+    const std::string body = BodyNow();
+    ASSERT_NE(body.find("sound on\n"), std::string::npos) << body;
+    // A file of a build before sounds has no sound line: sound is on.
+    keptSoundOff = true;
+    ASSERT_EQ(ProgressRead(Sealed(Replace(body, "sound on\n", "")), why), ProgressStatus::Loaded) << why;
+    EXPECT_FALSE(keptSoundOff);
+    ASSERT_EQ(ProgressRead(Sealed(Replace(body, "sound on", "sound off")), why), ProgressStatus::Loaded) << why;
+    EXPECT_TRUE(keptSoundOff);
+    ProgressStartSound(false);
+    EXPECT_TRUE(SndMuted());
+    EXPECT_NE(ProgressWrite().find("\nsound off\n"), std::string::npos);
+    SndToggleMute();  // F9: on again, and kept so
+    EXPECT_NE(ProgressWrite().find("\nsound on\n"), std::string::npos);
+    // --mute is for one run: the kept choice stays on.
+    ASSERT_EQ(ProgressRead(Sealed(body), why), ProgressStatus::Loaded) << why;
+    ProgressStartSound(true);
+    EXPECT_TRUE(SndMuted());
+    EXPECT_NE(ProgressWrite().find("\nsound on\n"), std::string::npos);
+    ProgressStartSound(false);
 }
 
 TEST_F(Progress, TheTableHasOneKeyALessonAndFitsTheFile) {

@@ -63,8 +63,11 @@ TEST(SafeFile, AWriteRemovesOnlyItsOwnStaleTemporaryFiles) {
     ::close(held);
     EXPECT_FALSE(fs::exists(s.dir / "games.pgn.a1B2c3"));
     EXPECT_FALSE(fs::exists(s.dir / "games.pgn.Zz9yY8"));
-    for (const char* k : kept)
-        if (given || std::string(k) != "games.pgn.theirs") EXPECT_TRUE(fs::exists(fs::symlink_status(s.dir / k))) << k;
+    for (const char* k : kept) {
+        if (given || std::string(k) != "games.pgn.theirs") {
+            EXPECT_TRUE(fs::exists(fs::symlink_status(s.dir / k))) << k;
+        }
+    }
     EXPECT_TRUE(fs::exists(s.dir / "elsewhere"));
     EXPECT_TRUE(fs::exists(target));
     EXPECT_TRUE(fs::exists(temporary));  // the new one, young and just made

@@ -9,17 +9,21 @@
 //   browser_script.js --modules NODE_MODULES --site build/web --program build/pawnschool
 //                     --data build/data --shots DIR SCRIPT
 //
-// What a script says works as in the headless runner, with these differences: "#! next-run"
-// reloads the page (the program's files stay in the browser's storage), "#! web-leaves-here"
-// leaves the page there (a reload) where the rest of the headless run quits the program,
-// which keeps the child's place as leaving the page does, "#! web-touch" makes every click
-// of its run a tap of a finger on a touch screen, "#! web-download NAME LINE" downloads NAME
-// by the page's link there and checks that it holds LINE, "#! option --fresh" opens the page with
-// ?fresh, a run without the header "mouse present" with ?nomouse (the headless runner's mouse
-// is absent unless a script says so); the headers progress and games are the browser's
-// storage already; checks of the native run's output (stdout, stderr, workfile-has) are left
-// to that run. Times are real: an until-text waits up to its
-// time and five seconds more. Exit status 77: skipped (no chromium, no build/web, no driver).
+// What a script says works as in the headless runner, with these differences: "#! next-run" reloads
+// the page (the program's files stay in the browser's storage), "#! web-leaves-here" leaves the
+// page there (a reload) where the rest of the headless run quits the program, which keeps the
+// child's place as leaving the page does, "#! web-touch" makes every click of its run a tap of a
+// finger on a touch screen, "#! web-no-audio" opens its page in a browser without Web Audio (as one
+// without a sound device may be), "#! web-download NAME LINE" downloads NAME by the page's link
+// there and checks that it holds LINE, "#! option --fresh" opens the page with ?fresh, "#! option
+// --mute" with ?mute, a run without the header "mouse present" with ?nomouse (the headless runner's
+// mouse is absent unless a script says so); the headers progress and games are the browser's
+// storage already; checks of the native run's output (stdout, stderr, workfile-has) are left to
+// that run. The sounds checked are the ones the page was asked to play, each of which must have
+// gone to its Web Audio where the page has audio; at an expect-no-sound the page's audio must also
+// come to rest (no audio running while nothing plays). A run fails on an error of the page's
+// scripts. Times are real: an until-text or until-sound waits up to its time and five seconds more.
+// Exit status 77: skipped (no chromium, no build/web, no driver).
 'use strict';
 
 const fs = require('fs');
@@ -126,12 +130,14 @@ function readScript(file) {
       if (what === 'next-run') runs.push(newRun());
       else if (what === 'web-leaves-here') run.left = true;
       else if (what === 'web-touch') run.touch = true;
+      else if (what === 'web-no-audio') run.noAudio = true;
       else if (what === 'web-download' && !run.left) {
         const [, name, line] = /^(\S+)\s+(.*)$/.exec(rest) || [];
         if (!name) throw new Error(file + ':' + (index + 1) + ': "#! web-download NAME LINE"');
         run.commands.push({ line: index + 1, source, verb: 'web-download', args: [name, line] });
       }
       else if (what === 'option' && rest === '--fresh') run.query.set('fresh', '');
+      else if (what === 'option' && rest === '--mute') run.query.set('mute', '');
       else if (['remove', 'damage', 'workfile', 'option'].includes(what))
         throw new Error(file + ':' + (index + 1) + ': "#! ' + what + '" cannot be done in the browser');
       return;
@@ -211,7 +217,12 @@ async function main() {
     for (const run of runs) {
       const query = run.query.toString().replace(/=(&|$)/g, '$1');
       await page.setViewport({ width: 1000, height: 700, deviceScaleFactor: 1, hasTouch: !!run.touch });
+      const noAudio = run.noAudio ? await page.evaluateOnNewDocument(() => {
+        window.AudioContext = undefined;
+        window.webkitAudioContext = undefined;
+      }) : null;
       await page.goto(base + (query ? '?' + query : ''));
+      if (noAudio) await page.removeScriptToEvaluateOnNewDocument(noAudio.identifier);
       shots += await playRun(page, run, headlessShots, logs);
     }
     console.log('browser: all checks held, ' + shots + ' pictures the same as the headless ones');
@@ -286,10 +297,31 @@ async function playRun(page, run, headlessShots, logs) {
     if (!lines.includes(line)) await fail('the downloaded ' + name + ' lacks the line ' + line + ':\n' + lines.join('\n'));
   }
 
+  // The sounds the page was asked for, [name, played]; those before soundsChecked are checked.
+  const heard = () => page.evaluate(() => window.PawnWeb ? PawnWeb.heard.map(e => [e.name, e.played]) : []);
+  const hasAudio = () => page.evaluate(() => PawnWeb.audioAvailable());
+  let soundsChecked = 0;
+  const soundsSince = list => list.slice(soundsChecked).map(e => e[0]).join(', ') || 'none';
+  async function checkPlayed(sound) {
+    if (!sound[1] && await hasAudio()) await fail('the sound ' + sound[0] + ' did not go to the page\'s audio');
+  }
+
   let shots = 0;
   for (current of run.commands) {
     const c = current, v = c.verb;
     if (v === 'wait') { await sleep(Number(c.args[0])); continue; }
+    if (v === 'until-sound') {
+      const limit = Number(c.args[1] || 60000) + 5000, until = Date.now() + limit;
+      let list, at;
+      while ((at = (list = await heard()).findIndex((e, i) => i >= soundsChecked && e[0] === c.args[0])) < 0) {
+        if (await started() && await ended() !== null) await fail('the program ended');
+        if (Date.now() > until) await fail('the sound did not come within ' + limit + ' ms; heard: ' + soundsSince(list));
+        await sleep(10);
+      }
+      await checkPlayed(list[at]);
+      soundsChecked = at + 1;
+      continue;
+    }
     if (v === 'until-text') {
       const limit = Number(c.args[1] || 60000) + 5000, until = Date.now() + limit;
       // A text shown only for a moment (the engine's "Wait for my move" before a book move)
@@ -353,6 +385,20 @@ async function playRun(page, run, headlessShots, logs) {
       const sq = (c.args[0].charCodeAt(1) - 49) * 8 + (c.args[0].toLowerCase().charCodeAt(0) - 97);
       const got = await call('pawn_piece_at', sq);
       if (got !== Number(c.args[1])) await fail('the square shows piece ' + got);
+    } else if (v === 'expect-sound' || v === 'expect-no-sound') {
+      const list = await heard();
+      const since = soundsSince(list), from = soundsChecked;
+      soundsChecked = list.length;
+      if (v === 'expect-no-sound') {
+        if (from < list.length) await fail('sounds were heard: ' + since);
+        // A sound that ended moments ago may still have the audio running a little while.
+        for (const until = Date.now() + 4000; await page.evaluate(() => PawnWeb.audioRunning()); await sleep(50))
+          if (Date.now() > until) await fail('the page\'s audio still runs while nothing plays');
+      } else {
+        if (from === list.length) await fail('no sound since the last sound check');
+        if (list[list.length - 1][0] !== c.args[0]) await fail('the last sound was another; heard since the last check: ' + since);
+        await checkPlayed(list[list.length - 1]);
+      }
     } else if (v === 'shot' || v === 'shot2') {
       await comparePicture(page, c.args[0], headlessShots, fail);
       ++shots;
@@ -360,6 +406,7 @@ async function playRun(page, run, headlessShots, logs) {
     // An event is taken once the page has passed it to the program's queue or the program has
     // read it; the next line waits for that through ready().
   }
+  if (logs.some(l => l.startsWith('page error: '))) await fail('the page\'s scripts failed');
   return shots;
 }
 

@@ -90,13 +90,14 @@ gamesLink.addEventListener('click', function (e) {
   gamesLink.href = gamesUrl;
 });
 
-// The address's options go to the program as its command line: ?seed=7&fresh&nomouse.
+// The address's options go to the program as its command line: ?seed=7&fresh&nomouse&mute.
 function programArguments() {
   var args = [];
   var query = new URLSearchParams(location.search);
   if (query.has('seed')) args.push('--seed', String(parseInt(query.get('seed'), 10) || 0));
   if (query.has('fresh')) args.push('--fresh');
   if (query.has('nomouse')) args.push('--no-mouse');
+  if (query.has('mute')) args.push('--mute');
   return args;
 }
 

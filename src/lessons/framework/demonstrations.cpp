@@ -15,7 +15,7 @@
 
 namespace {
 constexpr int16_t kNoneLeft = -1;
-constexpr int16_t kPassMark = 60;      // a series scored below this gets the advice
+constexpr int16_t kPassMark = kPassingPercentage;  // a series scored below this gets the advice
 constexpr uint32_t kFlashPause = 250;  // ms on and off of a flashing line
 
 const char* InLanguage(const LangText& t) { return t[size_t(currentLanguage)]; }

@@ -123,9 +123,9 @@ int16_t ShowRightMove(const Exercise& ex, const LangText& heading, int16_t line)
 // The worked example of a mark series with all its answers marked, until a key; returns the
 // key's code.
 int16_t ShowMarkExample(SeriesEntry& help, const LangText& title);
-// The answer of a capture exercise: on the position drawn afresh under "right", the first
-// capture made by the attacker named first; the board and the panel put back after a key,
-// whose code it returns.
+// The answer of a capture exercise: on the position drawn afresh under "the right answer",
+// the first capture made by the attacker named first; the board and the panel put back after
+// a key, whose code it returns.
 int16_t ShowRecaptureAnswer(const SeriesEntry& e);
 // The question whether Black may castle king side, where the answer is no (the position and
 // the question are on the screen). No returns 64; yes runs `onYes` (when given), shows
@@ -198,8 +198,8 @@ struct TwoSeriesLesson {
     void (*reset)();          // both series and all six counters back to the start
     bool scoreOfEmptySecond;  // show the second series' final score when nothing is left in it
 };
-// The answer of a mark exercise: every answer square marked on the board under "right", until
-// a key; then board and panel as they were. Returns the key's code.
+// The answer of a mark exercise: every answer square marked on the board under "the right
+// answer", until a key; then board and panel as they were. Returns the key's code.
 int16_t ShowMarkedAnswer(const Exercise& ex);
 
 // What a lesson's own series loop adds to the loop below.

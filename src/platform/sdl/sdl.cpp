@@ -224,10 +224,12 @@ bool WinInit(int scale, bool fullscreen, bool aspect) {
     SDL_ShowCursor(SDL_DISABLE);  // the program draws its own pointer
     SDL_StartTextInput();
     Present();
+    WinAudioStart();
     return true;
 }
 
 void WinShutdown() {
+    WinAudioShutdown();
     if (texture) SDL_DestroyTexture(texture);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);

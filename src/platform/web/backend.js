@@ -108,10 +108,69 @@ var PawnWeb = (function () {
     else if (box.requestFullscreen) box.requestFullscreen().catch(function () {});
   }
 
-  // Sound plays through one audio context, made at the first key or touch (browsers start
-  // audio only from a user's gesture). The program has no sound yet: nothing asks for it.
+  // Sound: one audio context, made at the first key or touch (a browser starts audio only after
+  // a user's gesture), running only while a sound plays: a tab at rest runs no audio. A sound's
+  // samples become an AudioBuffer the first time it plays; the browser mixes the sounds that
+  // play together, and their sum goes through the program's limiter curve.
+  var Context = window.AudioContext || window.webkitAudioContext;
+  var audio = null, limiter = null, limiterCurve = null;
+  var buffers = {};        // by the sound's name
+  var playing = [];        // the sources that play now
+  var restTimer = 0;
+  // Each sound the program asked for while not muted, { name, played }: played when it went
+  // to the audio context. The browser tests read it.
+  var heard = [];
+
   function wakeAudio() {
-    if (audio && audio.state === 'suspended') audio.resume();
+    if (audio || !Context) return;
+    try {
+      audio = new Context();
+      limiter = audio.createWaveShaper();
+      if (limiterCurve) limiter.curve = limiterCurve;
+      limiter.connect(audio.destination);
+    } catch (e) {
+      audio = null;  // no audio here: the program goes on silent
+      return;
+    }
+    restSoon();
+  }
+  function quietly(promise) { if (promise && promise.catch) promise.catch(function () {}); }
+  // A moment after the last sound ends, the context stops running.
+  function restSoon() {
+    clearTimeout(restTimer);
+    restTimer = setTimeout(function () {
+      if (!playing.length && audio.state === 'running') quietly(audio.suspend());
+    }, 500);
+  }
+  function playSound(name, address, count) {
+    var entry = { name: name, played: false };
+    heard.push(entry);
+    if (!audio || audio.state === 'closed' || !count) return;
+    var buffer = buffers[name];
+    if (!buffer) {
+      buffer = audio.createBuffer(1, count, 44100);
+      var out = buffer.getChannelData(0), first = address >> 1;
+      for (var i = 0; i < count; ++i) out[i] = HEAP16[first + i] / 32768;
+      buffers[name] = buffer;
+    }
+    var source = audio.createBufferSource();
+    source.buffer = buffer;
+    source.connect(limiter);
+    source.onended = function () {
+      var at = playing.indexOf(source);
+      if (at >= 0) playing.splice(at, 1);
+      source.disconnect();
+      if (!playing.length) restSoon();
+    };
+    playing.push(source);
+    clearTimeout(restTimer);
+    if (audio.state === 'suspended') quietly(audio.resume());
+    source.start();
+    entry.played = true;
+  }
+  function stopSounds() {
+    // Each source's onended takes it off the list.
+    playing.slice().forEach(function (source) { source.stop(); });
   }
 
   return {
@@ -162,11 +221,16 @@ var PawnWeb = (function () {
     },
     onPause: null,
     toggleFullscreen: toggleFullscreen,
-    // Sound, once the program has it, is made into this context (Web Audio).
-    audioContext: function () {
-      if (!audio && window.AudioContext) audio = new AudioContext();
-      return audio;
+    audioStart: function (address, n) {
+      limiterCurve = new Float32Array(HEAPF32.subarray(address >> 2, (address >> 2) + n));
+      if (limiter) limiter.curve = limiterCurve;
     },
+    playSound: playSound,
+    stopSounds: stopSounds,
+    heard: heard,
+    // Whether audio runs now (a sound plays, or has only just ended).
+    audioAvailable: function () { return !!audio; },
+    audioRunning: function () { return !!audio && audio.state === 'running'; },
     // Calls a function of the program (one of its exports, by its C name) from the page while
     // the program is paused in a wait. The paused functions' frames stay in the C stack's
     // memory, where the call would write its own: it runs a good way below them. Strings go

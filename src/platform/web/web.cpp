@@ -2,7 +2,7 @@
 // keys and the pointer (mouse, touch or pen) turned into console bytes and mouse-driver events,
 // and every wait a pause of the program (emscripten's ASYNCIFY) that hands the browser back its
 // event loop. A program waiting for the user costs the tab nothing until an event comes, the
-// next picture is due or the time a loop asked for.
+// next picture is due or the time a loop asked for. Sounds play through the page's Web Audio.
 //
 // The JavaScript half (backend.js) takes the page's events into a queue, paints, and pauses;
 // this half drains the queue into the platform's keyboard and mouse at every poll.
@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/keyboard.h"
@@ -32,6 +34,12 @@ EM_JS(int, JsStart, (), { return PawnWeb.start(); });
 EM_JS(int, JsEventsWaiting, (), { return PawnWeb.eventsWaiting(); });
 // The program has ended with this status.
 EM_JS(void, JsEnded, (int status), { PawnWeb.ended(status); });
+// The sounds' limiter: the curve a sum of samples (-1 to 1) is bent by, n points.
+EM_JS(void, JsAudioStart, (const float* curve, int n), { PawnWeb.audioStart(curve, n); });
+// Plays the sound of this name, count 16-bit samples at this address, with any that play.
+EM_JS(void, JsAudioPlay, (const char* name, const int16_t* samples, int count),
+      { PawnWeb.playSound(UTF8ToString(name), samples, count); });
+EM_JS(void, JsAudioStopAll, (), { PawnWeb.stopSounds(); });
 // clang-format on
 
 namespace {
@@ -94,11 +102,32 @@ bool WinInit(int, bool, bool) {
     // browser's storage. Files are made as a desktop makes them.
     ::umask(022);
     lastYield = WinMicros();
+    WinAudioStart();
     Present();
     return true;
 }
 
+// The browser mixes the sounds that play together; the sum goes through the curve of the
+// window's own mixer, sampled finely enough for the browser's interpolation between points.
+void WinAudioStart() {
+    constexpr int kPoints = 4097;
+    std::vector<float> curve(kPoints);
+    for (int i = 0; i < kPoints; ++i) {
+        const int32_t sum = (i - kPoints / 2) * 32768 / (kPoints / 2);
+        curve[i] = float(LimitMix(sum)) / 32768.0f;
+    }
+    JsAudioStart(curve.data(), kPoints);
+}
+
+void WinAudioPlay(Sound s, const std::vector<int16_t>& samples) {
+    JsAudioPlay(std::string(SoundName(s)).c_str(), samples.data(), int(samples.size()));
+}
+
+void WinAudioStopAll() { JsAudioStopAll(); }
+void WinAudioShutdown() { JsAudioStopAll(); }
+
 void WinShutdown() {
+    WinAudioShutdown();
     PresentIfDue();
     JsEnded(exitStatus);
 }
