@@ -11,8 +11,8 @@
 #include "input/input.h"
 #include "input/pointer.h"
 #include "lessons/framework/exercises.h"
-#include "lessons/framework/lessons.h"
 #include "lessons/framework/presentations.h"
+#include "lessons/framework/series.h"
 #include "panel/panel.h"
 #include "platform/program_exit.h"
 #include "platform/timer.h"
@@ -33,9 +33,6 @@ constexpr int16_t kFieldX = 29, kFieldY = 130, kFieldLength = 2;
 constexpr uint8_t kFieldColour = 6, kFieldBack = 105;
 
 constexpr uint32_t kFramePause = 1500;  // ms a file or rank stays framed
-constexpr int16_t kNoneLeft = -1;
-
-const char* InLanguage(const LangText& t) { return t[size_t(currentLanguage)]; }
 
 void Load(const char* set, int16_t pointer) {
     pointerSprite = pointer;
@@ -63,25 +60,6 @@ void FrameLines(void (*light)(int16_t), void (*unlight)(int16_t), const LangText
     ClearPanelLine(8);
 }
 
-// The scoring of lesson 1's exercises, as every series scores.
-void CountRightAnswer(SquareNameExercise& e, int16_t& total, int16_t& lost, int16_t& percentage) {
-    total = int16_t(total + e.value);
-    e.value = 0;
-    UpdatePercentage(total, lost, percentage);
-}
-void CountPenalty(SquareNameExercise& e, int16_t& total, int16_t& lost, int16_t& percentage) {
-    if (e.value > 0) {
-        --e.value;
-        ++lost;
-    }
-    UpdatePercentage(total, lost, percentage);
-}
-void CountShownAnswer(SquareNameExercise& e, int16_t& total, int16_t& lost, int16_t& percentage) {
-    lost = int16_t(lost + e.value);
-    e.value = 0;
-    UpdatePercentage(total, lost, percentage);
-}
-
 // The answer field as it stands before anything is typed.
 void DrawEmptyAnswerField() {
     FillRect(int16_t(kFieldX - 2), int16_t(kFieldY - 2), int16_t(kFieldX + 8 * kFieldLength + 2),
@@ -96,51 +74,36 @@ void DrawAnswerFieldText(const std::string& text) {
 }
 void DrawSpriteOnSquare(int16_t sprite, int16_t sq) { DrawSprite(SquareLeft(sq), SquareTop(sq), sprite); }
 
-bool FirstSeriesOpen() { return SelectNextLesson1Exercise(lesson1FirstSeries) != kNoneLeft; }
-void RunFirstSeries() {
-    RunLesson1Series(lesson1FirstSeries, lesson1FirstTotal, lesson1FirstLost, lesson1FirstPercentage);
-}
-bool SecondSeriesOpen() { return SelectNextLesson1Exercise(lesson1SecondSeries) != kNoneLeft; }
+bool FirstSeriesOpen() { return SelectNextLesson1Exercise(lesson1.first) != kNoneLeft; }
+void RunFirstSeries() { RunLesson1Series(lesson1.first, kLesson1FirstSquares, lesson1.firstScore); }
+bool SecondSeriesOpen() { return SelectNextLesson1Exercise(lesson1.second) != kNoneLeft; }
 void RunSecondSeries() {
-    lesson1CurrentExercise = 0;
-    RunLesson1Series(lesson1SecondSeries, lesson1SecondTotal, lesson1SecondLost, lesson1SecondPercentage);
+    lesson1.current = 0;
+    RunLesson1Series(lesson1.second, kLesson1SecondSquares, lesson1.secondScore);
 }
 }  // namespace
 
-std::array<SquareNameExercise, kLesson1SeriesLength> lesson1FirstSeries{{{Sq("e5"), {'E', '5'}, 2},
-                                       {Sq("g3"), {'G', '3'}, 2},
-                                       {Sq("b7"), {'B', '7'}, 2},
-                                       {Sq("d6"), {'D', '6'}, 2},
-                                       {Sq("h4"), {'H', '4'}, 2}}};
-std::array<SquareNameExercise, kLesson1SeriesLength> lesson1SecondSeries{{{Sq("d8"), {'D', '8'}, 2},
-                                       {Sq("e4"), {'E', '4'}, 2},
-                                       {Sq("c3"), {'C', '3'}, 2},
-                                       {Sq("f7"), {'F', '7'}, 2},
-                                       {Sq("b4"), {'B', '4'}, 2}}};
-int16_t lesson1CurrentExercise = 0;
-int16_t lesson1FirstTotal = 0, lesson1FirstLost = 0, lesson1FirstPercentage = 0;
-int16_t lesson1SecondTotal = 0, lesson1SecondLost = 0, lesson1SecondPercentage = 0;
+const std::array<SquareNameExercise, kLesson1SeriesLength> kLesson1FirstSquares{{{Sq("e5"), {'E', '5'}},
+                                                                                 {Sq("g3"), {'G', '3'}},
+                                                                                 {Sq("b7"), {'B', '7'}},
+                                                                                 {Sq("d6"), {'D', '6'}},
+                                                                                 {Sq("h4"), {'H', '4'}}}};
+const std::array<SquareNameExercise, kLesson1SeriesLength> kLesson1SecondSquares{{{Sq("d8"), {'D', '8'}},
+                                                                                  {Sq("e4"), {'E', '4'}},
+                                                                                  {Sq("c3"), {'C', '3'}},
+                                                                                  {Sq("f7"), {'F', '7'}},
+                                                                                  {Sq("b4"), {'B', '4'}}}};
+Lesson1State lesson1{};
 
-int16_t SelectNextLesson1Exercise(std::array<SquareNameExercise, kLesson1SeriesLength>& series) {
-    if (lesson1CurrentExercise < 0) lesson1CurrentExercise = kLesson1SeriesLength - 1;
-    if (lesson1CurrentExercise > kLesson1SeriesLength - 1) lesson1CurrentExercise = 0;
-    for (int16_t k = 0; k < kLesson1SeriesLength; ++k) {
-        const auto i = int16_t((lesson1CurrentExercise + k) % kLesson1SeriesLength);
-        if (series[size_t(i)].value != 0) {
-            lesson1CurrentExercise = i;
-            return i;
-        }
-    }
-    lesson1CurrentExercise = kNoneLeft;
-    return kNoneLeft;
+int16_t SelectNextLesson1Exercise(std::span<const SeriesEntry> series) {
+    lesson1.current = NextOpenExercise(series, lesson1.current);
+    return lesson1.current;
 }
 
 void ResetLesson1() {
-    for (SquareNameExercise& e : lesson1FirstSeries) e.value = 2;
-    for (SquareNameExercise& e : lesson1SecondSeries) e.value = 2;
-    lesson1FirstTotal = lesson1FirstLost = lesson1FirstPercentage = 0;
-    lesson1SecondTotal = lesson1SecondLost = lesson1SecondPercentage = 0;
-    lesson1CurrentExercise = 0;
+    ResetSeries(lesson1.first, lesson1.firstScore);
+    ResetSeries(lesson1.second, lesson1.secondScore);
+    lesson1.current = 0;
 }
 
 void PresentLesson1() {
@@ -265,75 +228,42 @@ void ShowSquareNameAnswer(int16_t square) {
     Refresh();
 }
 
-void RunLesson1Series(std::array<SquareNameExercise, kLesson1SeriesLength>& series, int16_t& total, int16_t& lost,
-                      int16_t& percentage) {
-    ClearPanel();
-    SetTextColourNumber(1, 1, 0);
-    WriteWrappedTextNoRefresh(1, InLanguage(kExercisesHeading));
-    WriteWrappedTextNoRefresh(3, InLanguage(kLesson1Label));
-    SetTextColourNumber(1, 0, 0);
-    Refresh();
-    WaitBlinkingPressAnyKey();
+void RunLesson1Series(std::span<SeriesEntry> series, std::span<const SquareNameExercise> squares, Score& score) {
+    ShowExercisesHeading(kLesson1Label);
     if (CheckMenuRequest()) return;
     WriteWrappedTextNoRefresh(2, InLanguage(kLesson1WriteTheNameOfTheSquare));
     Refresh();
 
-    for (;;) {
-        if (CheckMenuRequest()) return;
-        if (SelectNextLesson1Exercise(series) == kNoneLeft) return;
-        SquareNameExercise& e = series[size_t(lesson1CurrentExercise)];
-        WriteExerciseCounter(int16_t(lesson1CurrentExercise + 1), kLesson1SeriesLength);
-        UpdatePercentage(total, lost, percentage);
-        WriteScore(e.value, total, percentage);
-        MarkSquare(e.square);
-        for (bool again = true; again;) {
-            std::string typed;
-            switch (EditSquareName(typed, kFieldLength, kFieldX, kFieldY, kFieldColour, kFieldBack)) {
-                case in::kOK:
-                    if (typed.size() == 2 && typed[0] == e.name[0] && typed[1] == e.name[1]) {
-                        BlinkRightAnswer();
-                        const int16_t won = e.value;
-                        CountRightAnswer(e, total, lost, percentage);
-                        WriteScore(won, total, percentage);
-                        again = false;
-                    } else {
-                        BlinkWrongAnswer();
-                        CountPenalty(e, total, lost, percentage);
-                        WriteScore(e.value, total, percentage);
-                        // With nothing left to win there is no "Try again".
-                        if (e.value > 0) ShowTryAgain();
-                    }
-                    break;
-                case in::kLeft:
-                    do --lesson1CurrentExercise;
-                    while (lesson1CurrentExercise >= 0 && series[size_t(lesson1CurrentExercise)].value == 0);
-                    again = false;
-                    break;
-                case in::kRight:
-                    ++lesson1CurrentExercise;
-                    again = false;
-                    break;
-                case in::kHelp:
-                    UnmarkSquare(e.square);
-                    ShowNamedBoardHelp();
-                    MarkSquare(e.square);
-                    CountPenalty(e, total, lost, percentage);
-                    WriteScore(e.value, total, percentage);
-                    // The menu asked for at the help's wait is not lost.
-                    if (menuRequested) return;
-                    break;
-                case in::kAnswer:
-                    ShowSquareNameAnswer(e.square);
-                    CountShownAnswer(e, total, lost, percentage);
-                    WriteScore(e.value, total, percentage);
-                    if (menuRequested) return;
-                    break;
-                case in::kMenu: return;
-                default: break;
-            }
-        }
-        UnmarkSquare(e.square);
-    }
+    const Series s{series, &score, &lesson1.current};
+    auto square = [squares](int16_t i) { return squares[size_t(i)].square; };
+    RunSeries(s, {.heading =
+                      [&](int16_t i) {
+                          WriteCounterAndScore(s, i);
+                          MarkSquare(square(i));
+                      },
+                  .attempt =
+                      [&](int16_t i, SeriesEntry&) {
+                          std::string typed;
+                          const int16_t r =
+                              EditSquareName(typed, kFieldLength, kFieldX, kFieldY, kFieldColour, kFieldBack);
+                          if (r != in::kOK) return r;
+                          const char* name = squares[size_t(i)].name;
+                          return typed.size() == 2 && typed[0] == name[0] && typed[1] == name[1] ? in::kOK : kWrong;
+                      },
+                  .help =
+                      [&](int16_t i, SeriesEntry&) {
+                          UnmarkSquare(square(i));
+                          ShowNamedBoardHelp();
+                          MarkSquare(square(i));
+                          return in::kNone;
+                      },
+                  .answer =
+                      [&](int16_t i, SeriesEntry&) {
+                          ShowSquareNameAnswer(square(i));
+                          return in::kNone;
+                      },
+                  .tryAgainOnlyWhileWorthPoints = true,
+                  .leave = [&](int16_t i) { UnmarkSquare(square(i)); }});
 }
 
 void RunLesson1Chessboard() {
@@ -348,8 +278,13 @@ void RunLesson1Chessboard() {
     ClearBoardNoRefresh();
     Refresh();
     if (CheckMenuRequest()) return;
-    RunTwoSeries({{FirstSeriesOpen, RunFirstSeries, &lesson1FirstTotal, &lesson1FirstPercentage},
-               {SecondSeriesOpen, RunSecondSeries, &lesson1SecondTotal, &lesson1SecondPercentage},
-               ResetLesson1,
-               true});
+    RunTwoSeries({{FirstSeriesOpen, RunFirstSeries, &lesson1.firstScore},
+                  {SecondSeriesOpen, RunSecondSeries, &lesson1.secondScore},
+                  ResetLesson1,
+                  true});
+}
+
+std::vector<ProgressRecord> Lesson1Progress() {
+    return {PointsOf("s1", lesson1.first), PointsOf("s2", lesson1.second), ScoreOf("c1", lesson1.firstScore),
+            ScoreOf("c2", lesson1.secondScore), NumbersOf("ex", {&lesson1.current}, -1, kLesson1SeriesLength - 1)};
 }

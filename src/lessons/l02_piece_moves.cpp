@@ -8,7 +8,6 @@
 #include "font/font.h"
 #include "graphics/sprites.h"
 #include "input/input.h"
-#include "lessons/framework/lessons.h"
 #include "lessons/framework/presentations.h"
 #include "panel/panel.h"
 #include "platform/program_exit.h"
@@ -365,18 +364,8 @@ std::array<SeriesEntry, 5> pawnSecondSeries{{{&pawnSecondSeriesExercise1},
                                              {&pawnSecondSeriesExercise4},
                                              {&pawnSecondSeriesExercise5}}};
 
-int16_t kingFirstTotal = 0, kingFirstLost = 0, kingFirstPercentage = 0, kingSecondTotal = 0, kingSecondLost = 0,
-        kingSecondPercentage = 0;
-int16_t rookFirstTotal = 0, rookFirstLost = 0, rookFirstPercentage = 0, rookSecondTotal = 0, rookSecondLost = 0,
-        rookSecondPercentage = 0;
-int16_t bishopFirstTotal = 0, bishopFirstLost = 0, bishopFirstPercentage = 0, bishopSecondTotal = 0,
-        bishopSecondLost = 0, bishopSecondPercentage = 0;
-int16_t queenFirstTotal = 0, queenFirstLost = 0, queenFirstPercentage = 0, queenSecondTotal = 0, queenSecondLost = 0,
-        queenSecondPercentage = 0;
-int16_t knightFirstTotal = 0, knightFirstLost = 0, knightFirstPercentage = 0, knightSecondTotal = 0,
-        knightSecondLost = 0, knightSecondPercentage = 0;
-int16_t pawnFirstTotal = 0, pawnFirstLost = 0, pawnFirstPercentage = 0, pawnSecondTotal = 0, pawnSecondLost = 0,
-        pawnSecondPercentage = 0;
+Score kingFirstScore, kingSecondScore, rookFirstScore, rookSecondScore, bishopFirstScore, bishopSecondScore,
+    queenFirstScore, queenSecondScore, knightFirstScore, knightSecondScore, pawnFirstScore, pawnSecondScore;
 
 constexpr uint32_t kFirstPause = 500;    // ms the piece stands before it first moves
 constexpr uint32_t kAgainPause = 1000;   // ms the board stays empty before the piece is back
@@ -386,7 +375,6 @@ constexpr uint8_t kHeadColour = 7;       // the demonstrations' headings
 constexpr uint8_t kHighlight = 1;
 constexpr int16_t kSlideLine = 10;  // the line the demonstrations clear, and blink on
 
-const char* InLanguage(const LangText& t) { return t[size_t(currentLanguage)]; }
 int16_t Sq(const char* name) { return NameToSquare(name); }
 
 // A demonstration's heading: the heading in its colour from line 1, the rule from line 3, on a
@@ -574,8 +562,8 @@ constexpr PieceLesson kKingLesson{.set = ".\\spr\\_king.spr",
                                   .demo = PresentMoveKing,
                                   .first = kingFirstSeries,
                                   .second = kingSecondSeries,
-                                  .firstScore = {&kingFirstTotal, &kingFirstLost, &kingFirstPercentage},
-                                  .secondScore = {&kingSecondTotal, &kingSecondLost, &kingSecondPercentage},
+                                  .firstScore = &kingFirstScore,
+                                  .secondScore = &kingSecondScore,
                                   .help = &kingHelp,
                                   .reset = ResetKingLesson};
 constexpr PieceLesson kRookLesson{.set = ".\\spr\\_rook.spr",
@@ -585,8 +573,8 @@ constexpr PieceLesson kRookLesson{.set = ".\\spr\\_rook.spr",
                                   .demo = PresentMoveRook,
                                   .first = rookFirstSeries,
                                   .second = rookSecondSeries,
-                                  .firstScore = {&rookFirstTotal, &rookFirstLost, &rookFirstPercentage},
-                                  .secondScore = {&rookSecondTotal, &rookSecondLost, &rookSecondPercentage},
+                                  .firstScore = &rookFirstScore,
+                                  .secondScore = &rookSecondScore,
                                   .help = &rookHelp,
                                   .reset = ResetRookLesson};
 constexpr PieceLesson kBishopLesson{.set = ".\\spr\\_bish.spr",
@@ -596,8 +584,8 @@ constexpr PieceLesson kBishopLesson{.set = ".\\spr\\_bish.spr",
                                     .demo = PresentMoveBishop,
                                     .first = bishopFirstSeries,
                                     .second = bishopSecondSeries,
-                                    .firstScore = {&bishopFirstTotal, &bishopFirstLost, &bishopFirstPercentage},
-                                    .secondScore = {&bishopSecondTotal, &bishopSecondLost, &bishopSecondPercentage},
+                                    .firstScore = &bishopFirstScore,
+                                    .secondScore = &bishopSecondScore,
                                     .help = &bishopHelp,
                                     .reset = ResetBishopLesson};
 constexpr PieceLesson kQueenLesson{.set = ".\\spr\\_quen.spr",
@@ -607,8 +595,8 @@ constexpr PieceLesson kQueenLesson{.set = ".\\spr\\_quen.spr",
                                    .demo = PresentMoveQueen,
                                    .first = queenFirstSeries,
                                    .second = queenSecondSeries,
-                                   .firstScore = {&queenFirstTotal, &queenFirstLost, &queenFirstPercentage},
-                                   .secondScore = {&queenSecondTotal, &queenSecondLost, &queenSecondPercentage},
+                                   .firstScore = &queenFirstScore,
+                                   .secondScore = &queenSecondScore,
                                    .help = &queenHelp,
                                    .reset = ResetQueenLesson};
 constexpr PieceLesson kKnightLesson{.set = ".\\spr\\_knig.spr",
@@ -618,8 +606,8 @@ constexpr PieceLesson kKnightLesson{.set = ".\\spr\\_knig.spr",
                                     .demo = PresentMoveKnight,
                                     .first = knightFirstSeries,
                                     .second = knightSecondSeries,
-                                    .firstScore = {&knightFirstTotal, &knightFirstLost, &knightFirstPercentage},
-                                    .secondScore = {&knightSecondTotal, &knightSecondLost, &knightSecondPercentage},
+                                    .firstScore = &knightFirstScore,
+                                    .secondScore = &knightSecondScore,
                                     .help = &knightHelp,
                                     .reset = ResetKnightLesson};
 constexpr PieceLesson kPawnLesson{.set = ".\\spr\\_pawn.spr",
@@ -629,8 +617,8 @@ constexpr PieceLesson kPawnLesson{.set = ".\\spr\\_pawn.spr",
                                   .demo = PresentMovePawn,
                                   .first = pawnFirstSeries,
                                   .second = pawnSecondSeries,
-                                  .firstScore = {&pawnFirstTotal, &pawnFirstLost, &pawnFirstPercentage},
-                                  .secondScore = {&pawnSecondTotal, &pawnSecondLost, &pawnSecondPercentage},
+                                  .firstScore = &pawnFirstScore,
+                                  .secondScore = &pawnSecondScore,
                                   .help = &pawnHelp,
                                   .reset = ResetPawnLesson};
 const std::array<const PieceLesson*, 6> kPieceLessons{&kKingLesson,  &kRookLesson,   &kBishopLesson,
@@ -640,31 +628,31 @@ const std::array<const PieceLesson*, 6> kPieceLessons{&kKingLesson,  &kRookLesso
 
 namespace {
 void ResetPieceLesson(const PieceLesson& p) {
-    ResetSeries(p.first, *p.firstScore.total, *p.firstScore.lost, *p.firstScore.percentage);
-    ResetSeries(p.second, *p.secondScore.total, *p.secondScore.lost, *p.secondScore.percentage);
+    ResetSeries(p.first, *p.firstScore);
+    ResetSeries(p.second, *p.secondScore);
 }
 
 // The lesson running, for the two-series scheme's parts.
 const PieceLesson* currentLesson = nullptr;
 
-void RunSeries(std::span<SeriesEntry> series, const SeriesScore& s) {
+void RunPieceSeries(std::span<SeriesEntry> series, Score& score) {
     ShowExercisesHeading(*currentLesson->label);
     if (CheckMenuRequest()) return;
-    RunMarkSeries(series, *s.total, *s.lost, *s.percentage, *currentLesson->name, *currentLesson->help);
+    RunMarkSeries(series, score, *currentLesson->name, *currentLesson->help);
 }
 bool FirstSeriesOpen() { return NextOpenExercise(currentLesson->first, 0) != -1; }
 bool SecondSeriesOpen() { return NextOpenExercise(currentLesson->second, 0) != -1; }
-void RunFirstSeries() { RunSeries(currentLesson->first, currentLesson->firstScore); }
-void RunSecondSeries() { RunSeries(currentLesson->second, currentLesson->secondScore); }
+void RunFirstSeries() { RunPieceSeries(currentLesson->first, *currentLesson->firstScore); }
+void RunSecondSeries() { RunPieceSeries(currentLesson->second, *currentLesson->secondScore); }
 
 void RunPieceLesson(const PieceLesson& p) {
     currentLesson = &p;
     ShowPieceOpening(p.set, InLanguage(*p.name));
     if (!OpenWithDemonstration(*p.label, *p.title, false, p.demo)) return;
-    RunTwoSeries({{FirstSeriesOpen, RunFirstSeries, p.firstScore.total, p.firstScore.percentage},
-               {SecondSeriesOpen, RunSecondSeries, p.secondScore.total, p.secondScore.percentage},
-               p.reset,
-               true});
+    RunTwoSeries({{FirstSeriesOpen, RunFirstSeries, p.firstScore},
+                  {SecondSeriesOpen, RunSecondSeries, p.secondScore},
+                  p.reset,
+                  true});
 }
 }  // namespace
 
@@ -681,3 +669,17 @@ void RunLesson2dBishop() { RunPieceLesson(kBishopLesson); }
 void RunLesson2eQueen() { RunPieceLesson(kQueenLesson); }
 void RunLesson2fKnight() { RunPieceLesson(kKnightLesson); }
 void RunLesson2gPawn() { RunPieceLesson(kPawnLesson); }
+
+namespace {
+std::vector<ProgressRecord> PieceRecords(const PieceLesson& p) {
+    return {SeriesOf("s1", p.first), SeriesOf("s2", p.second), ScoreOf("c1", *p.firstScore),
+            ScoreOf("c2", *p.secondScore)};
+}
+}  // namespace
+
+std::vector<ProgressRecord> KingLessonProgress() { return PieceRecords(kKingLesson); }
+std::vector<ProgressRecord> RookLessonProgress() { return PieceRecords(kRookLesson); }
+std::vector<ProgressRecord> BishopLessonProgress() { return PieceRecords(kBishopLesson); }
+std::vector<ProgressRecord> QueenLessonProgress() { return PieceRecords(kQueenLesson); }
+std::vector<ProgressRecord> KnightLessonProgress() { return PieceRecords(kKnightLesson); }
+std::vector<ProgressRecord> PawnLessonProgress() { return PieceRecords(kPawnLesson); }

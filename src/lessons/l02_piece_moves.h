@@ -9,14 +9,9 @@
 #include <span>
 
 #include "lessons/framework/exercises.h"
+#include "lessons/framework/series.h"
 #include "texts/language.h"
-
-// The three counters of one series.
-struct SeriesScore {
-    int16_t* total;
-    int16_t* lost;
-    int16_t* percentage;
-};
+#include "lessons/framework/progress_records.h"
 
 struct PieceLesson {
     const char* set;           // the piece's presentation set
@@ -25,9 +20,10 @@ struct PieceLesson {
     const LangText* title;     // under the label
     void (*demo)();            // the piece sliding over the board
     std::span<SeriesEntry> first, second;
-    SeriesScore firstScore, secondScore;
+    Score* firstScore;
+    Score* secondScore;
     SeriesEntry* help;
-    void (*reset)();  // both series and their six counters back to the start
+    void (*reset)();  // both series and their scores back to the start
 };
 
 extern const PieceLesson kKingLesson, kRookLesson, kBishopLesson, kQueenLesson, kKnightLesson, kPawnLesson;
@@ -43,3 +39,18 @@ void ResetBishopLesson();
 void ResetQueenLesson();
 void ResetKnightLesson();
 void ResetPawnLesson();
+
+// The menu lines' entry points, and what the progress file keeps of each: the piece's two
+// series and their scores.
+void RunLesson2bKing();
+void RunLesson2cRook();
+void RunLesson2dBishop();
+void RunLesson2eQueen();
+void RunLesson2fKnight();
+void RunLesson2gPawn();
+std::vector<ProgressRecord> KingLessonProgress();
+std::vector<ProgressRecord> RookLessonProgress();
+std::vector<ProgressRecord> BishopLessonProgress();
+std::vector<ProgressRecord> QueenLessonProgress();
+std::vector<ProgressRecord> KnightLessonProgress();
+std::vector<ProgressRecord> PawnLessonProgress();

@@ -10,20 +10,16 @@
 #include "graphics/sprites.h"
 #include "input/input.h"
 #include "lessons/framework/exercises.h"
-#include "lessons/framework/lessons.h"
+#include "lessons/framework/series.h"
 #include "panel/panel.h"
 #include "platform/program_exit.h"
 #include "platform/timer.h"
 #include "texts/texts.h"
 
 namespace {
-constexpr int16_t kWrong = 100;
-constexpr int16_t kNoneLeft = -1;
 constexpr uint32_t kBlinkPause = 400;       // ms on and off of a group shown in the demonstration
 constexpr int16_t kPieceToPlaceX = 19, kPieceToPlaceY = 114;  // where the piece to place is shown in the panel
 constexpr int16_t kPieceToPlaceSize = 22;
-
-const char* InLanguage(const LangText& t) { return t[size_t(currentLanguage)]; }
 
 // ---- The item lists ----
 
@@ -99,72 +95,41 @@ void HidePieceToPlace(SpriteSave& shown) {
     Refresh();
 }
 
-// The scoring events on an exercise, each followed by the score lines.
-void CountRightAnswer(PlacementExercise& ex, int16_t& total, int16_t& lost, int16_t& percentage) {
-    total = int16_t(total + ex.value);
-    UpdatePercentage(total, lost, percentage);
-    WriteScore(ex.value, total, percentage);
-    ex.value = 0;
-}
-
-void CountPenalty(PlacementExercise& ex, int16_t& total, int16_t& lost, int16_t& percentage) {
-    if (ex.value > 0) {
-        --ex.value;
-        ++lost;
-    }
-    UpdatePercentage(total, lost, percentage);
-    WriteScore(ex.value, total, percentage);
-}
-
-// The starting position as help, until a key. False on a menu request.
-bool ShowStartingPosition() {
+// The starting position as help, until a key; returns in::kMenu on a menu request, the
+// board and panel then left as they are.
+int16_t ShowStartingPosition() {
     SavePanelArea();
     SaveBoard();
     ClearPanelNoRefresh();
     WriteWrappedTextNoRefresh(4, InLanguage(kLesson2aCorrectPlacement));
     RefreshPanel();
     DrawStartBoard();
-    if (WaitBlinkingPressAnyKey() == in::kMenu || CheckMenuRequest()) return false;
+    if (WaitBlinkingPressAnyKey() == in::kMenu || CheckMenuRequest()) return in::kMenu;
     RestoreBoardNoRefresh();
     RestorePanelAreaNoRefresh();
     Refresh();
-    return true;
+    return in::kNone;
 }
 }  // namespace
 
-std::array<PlacementExercise, 5> lesson2aFirstSeries{{{firstSeriesRooks, 2, &kLesson2aRooks},
-                                                      {firstSeriesKnights, 2, &kLesson2aKnights},
-                                                      {firstSeriesBishops, 2, &kLesson2aBishops},
-                                                      {firstSeriesKingAndQueen, 2, &kLesson2aKingAndQueen},
-                                                      {firstSeriesAllPieces, 2, &kLesson2aAllThePieces}}};
-std::array<PlacementExercise, 5> lesson2aSecondSeries{{{secondSeriesBishops, 2, &kLesson2aBishops},
-                                                       {secondSeriesKnights, 2, &kLesson2aKnights},
-                                                       {secondSeriesRooks, 2, &kLesson2aRooks},
-                                                       {secondSeriesKingAndQueen, 2, &kLesson2aKingAndQueen},
-                                                       {secondSeriesPawns, 2, &kLesson2aPawns}}};
-int16_t lesson2aFirstTotal = 0, lesson2aFirstLost = 0, lesson2aFirstPercentage = 0;
-int16_t lesson2aSecondTotal = 0, lesson2aSecondLost = 0, lesson2aSecondPercentage = 0;
+std::array<PlacementExercise, 5> lesson2aFirstExercises{{{firstSeriesRooks, &kLesson2aRooks},
+                                                         {firstSeriesKnights, &kLesson2aKnights},
+                                                         {firstSeriesBishops, &kLesson2aBishops},
+                                                         {firstSeriesKingAndQueen, &kLesson2aKingAndQueen},
+                                                         {firstSeriesAllPieces, &kLesson2aAllThePieces}}};
+std::array<PlacementExercise, 5> lesson2aSecondExercises{{{secondSeriesBishops, &kLesson2aBishops},
+                                                          {secondSeriesKnights, &kLesson2aKnights},
+                                                          {secondSeriesRooks, &kLesson2aRooks},
+                                                          {secondSeriesKingAndQueen, &kLesson2aKingAndQueen},
+                                                          {secondSeriesPawns, &kLesson2aPawns}}};
+Lesson2aState lesson2a{};
 
 void ResetLesson2a() {
-    for (auto* series : {&lesson2aFirstSeries, &lesson2aSecondSeries})
-        for (PlacementExercise& ex : *series) {
-            ex.value = 2;
+    for (auto* exercises : {&lesson2aFirstExercises, &lesson2aSecondExercises})
+        for (PlacementExercise& ex : *exercises)
             for (PlaceItem& item : ex.items) item = PlaceItem{item.piece};
-        }
-    lesson2aFirstTotal = lesson2aFirstLost = lesson2aFirstPercentage = 0;
-    lesson2aSecondTotal = lesson2aSecondLost = lesson2aSecondPercentage = 0;
-}
-
-int16_t NextOpenPlacementExercise(std::span<const PlacementExercise> series, int16_t start) {
-    const auto count = int16_t(series.size());
-    if (count == 0) return kNoneLeft;
-    if (start < 0) start = int16_t(count - 1);
-    if (start > count - 1) start = 0;
-    for (int16_t k = 0; k < count; ++k) {
-        const auto i = int16_t((start + k) % count);
-        if (series[size_t(i)].value != 0) return i;
-    }
-    return kNoneLeft;
+    ResetSeries(lesson2a.first, lesson2a.firstScore);
+    ResetSeries(lesson2a.second, lesson2a.secondScore);
 }
 
 int16_t MayBePlacedOn(int16_t square, int16_t piece, const PlacementExercise& ex) {
@@ -213,80 +178,51 @@ int16_t AttemptPlacement(PlacementExercise& ex) {
     return in::kOK;
 }
 
-void RunLesson2aSeries(std::span<PlacementExercise> series, int16_t& total, int16_t& lost, int16_t& percentage) {
-    ClearPanelNoRefresh();
-    SetTextColourNumber(1, 1, 0);
-    WriteWrappedTextNoRefresh(1, InLanguage(kExercisesHeading));
-    WriteWrappedTextNoRefresh(2, InLanguage(kLesson2aLabel));
-    SetTextColourNumber(1, 0, 0);
-    RefreshPanel();
-    if (WaitBlinkingPressAnyKey() == in::kMenu || CheckMenuRequest()) return;
+void RunLesson2aSeries(std::span<SeriesEntry> series, std::span<PlacementExercise> exercises, Score& score) {
+    if (ShowExercisesHeading(kLesson2aLabel, 2) == in::kMenu || CheckMenuRequest()) return;
     ClearPanelNoRefresh();
     WriteWrappedTextNoRefresh(2, InLanguage(kLesson2aShowThePiecesSquare));
-    const auto count = int16_t(series.size());
-    int16_t i = 0;
-    for (;;) {
-        ClearPanelLineNoRefresh(9);
-        if (CheckMenuRequest()) return;
-        i = NextOpenPlacementExercise(series, i);
-        if (i == kNoneLeft) return;
-        PlacementExercise& ex = series[size_t(i)];
-        WriteExerciseCounter(int16_t(i + 1), count);
-        UpdatePercentage(total, lost, percentage);
-        WriteScore(ex.value, total, percentage);
-        for (bool again = true; again;) {
-            switch (AttemptPlacement(ex)) {
-                case in::kOK:
-                    BlinkRightAnswer();
-                    CountRightAnswer(ex, total, lost, percentage);
-                    again = false;
-                    break;
-                case kWrong:
-                    BlinkWrongAnswer();
-                    CountPenalty(ex, total, lost, percentage);
-                    ShowTryAgain();
-                    break;
-                case in::kLeft:
-                    do --i;
-                    while (i >= 0 && series[size_t(i)].value == 0);
-                    again = false;
-                    break;
-                case in::kRight:
-                    ++i;
-                    again = false;
-                    break;
-                case in::kHelp:
-                    if (!ShowStartingPosition()) return;
-                    CountPenalty(ex, total, lost, percentage);
-                    break;
-                default:
-                    if (CheckMenuRequest()) return;
-                    break;
-            }
-        }
-    }
+    const Series s{series, &score};
+    RunSeries(s, {.heading = [&](int16_t i) { WriteCounterAndScore(s, i); },
+                  .attempt = [&](int16_t i, SeriesEntry&) { return AttemptPlacement(exercises[size_t(i)]); },
+                  .help = [](int16_t, SeriesEntry&) { return ShowStartingPosition(); }});
 }
+
+namespace {
+bool FirstSeriesOpen() { return NextOpenExercise(lesson2a.first, 0) != kNoneLeft; }
+bool SecondSeriesOpen() { return NextOpenExercise(lesson2a.second, 0) != kNoneLeft; }
+void RunFirstSeries() { RunLesson2aSeries(lesson2a.first, lesson2aFirstExercises, lesson2a.firstScore); }
+void RunSecondSeries() { RunLesson2aSeries(lesson2a.second, lesson2aSecondExercises, lesson2a.secondScore); }
+}  // namespace
 
 void RunLesson2aPlacement() {
     if (!OpenWithDemonstration(kLesson2aLabel, kLesson2aTitle, false, PresentLesson2a)) return;
-    RunTwoSeries({
-        .first = {.open = [] { return NextOpenPlacementExercise(lesson2aFirstSeries, 0) != kNoneLeft; },
-                  .run =
-                      [] {
-                          RunLesson2aSeries(lesson2aFirstSeries, lesson2aFirstTotal, lesson2aFirstLost,
-                                            lesson2aFirstPercentage);
-                      },
-                  .total = &lesson2aFirstTotal,
-                  .percentage = &lesson2aFirstPercentage},
-        .second = {.open = [] { return NextOpenPlacementExercise(lesson2aSecondSeries, 0) != kNoneLeft; },
-                   .run =
-                       [] {
-                           RunLesson2aSeries(lesson2aSecondSeries, lesson2aSecondTotal, lesson2aSecondLost,
-                                             lesson2aSecondPercentage);
-                       },
-                   .total = &lesson2aSecondTotal,
-                   .percentage = &lesson2aSecondPercentage},
-        .reset = ResetLesson2a,
-        .scoreOfEmptySecond = false,
-    });
+    RunTwoSeries({{FirstSeriesOpen, RunFirstSeries, &lesson2a.firstScore},
+                  {SecondSeriesOpen, RunSecondSeries, &lesson2a.secondScore},
+                  ResetLesson2a,
+                  false});
+}
+
+namespace {
+// Each exercise's points, then where each of its pieces stands (placed is -1 or 1, the square
+// 0 while unplaced).
+std::vector<ProgressRecord> PlacementRecords(std::string_view points, std::string_view placed, std::string_view squares,
+                                             std::span<SeriesEntry> series, std::span<PlacementExercise> exercises) {
+    std::vector<int16_t*> p, s;
+    for (PlacementExercise& ex : exercises)
+        for (PlaceItem& item : ex.items) {
+            p.push_back(&item.placed);
+            s.push_back(&item.square);
+        }
+    return {PointsOf(points, series), NumbersOf(placed, p, -1, 1), NumbersOf(squares, s, 0, 63)};
+}
+}  // namespace
+
+std::vector<ProgressRecord> Lesson2aProgress() {
+    std::vector<ProgressRecord> out = PlacementRecords("s1", "p1", "q1", lesson2a.first, lesson2aFirstExercises);
+    for (ProgressRecord& r : PlacementRecords("s2", "p2", "q2", lesson2a.second, lesson2aSecondExercises))
+        out.push_back(std::move(r));
+    out.push_back(ScoreOf("c1", lesson2a.firstScore));
+    out.push_back(ScoreOf("c2", lesson2a.secondScore));
+    return out;
 }

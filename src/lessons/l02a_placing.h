@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <span>
 
+#include "lessons/framework/exercises.h"
 #include "texts/language.h"
+#include "lessons/framework/progress_records.h"
 
 // One piece to place.
 struct PlaceItem {
@@ -18,20 +20,22 @@ struct PlaceItem {
 // One exercise: the pieces to place, in the order they are asked.
 struct PlacementExercise {
     std::span<PlaceItem> items;
-    int16_t value = 2;  // points still to win
     const LangText* title;
 };
 
-extern std::array<PlacementExercise, 5> lesson2aFirstSeries;  // rooks, knights, bishops, king and queen, all the pieces
-extern std::array<PlacementExercise, 5> lesson2aSecondSeries;  // bishops, knights, rooks, king and queen, pawns
-extern int16_t lesson2aFirstTotal, lesson2aFirstLost, lesson2aFirstPercentage;     // lesson2aFirstSeries
-extern int16_t lesson2aSecondTotal, lesson2aSecondLost, lesson2aSecondPercentage;  // lesson2aSecondSeries
-// Every item of both series back to unplaced, every value to 2, the six counters to 0.
+// The exercises: rooks, knights, bishops, king and queen, all the pieces; then bishops,
+// knights, rooks, king and queen, pawns.
+extern std::array<PlacementExercise, 5> lesson2aFirstExercises, lesson2aSecondExercises;
+// The two series (the points still to win on each exercise) and their scores; the pieces
+// already put stay in the exercises' items.
+struct Lesson2aState {
+    std::array<SeriesEntry, 5> first, second;
+    Score firstScore{}, secondScore{};
+};
+extern Lesson2aState lesson2a;
+// Every item of both series back to unplaced, every value to 2, both scores to 0.
 void ResetLesson2a();
 
-// The next exercise still worth points from `start`, wrapping round (below 0 from the last,
-// past the end from the first); -1 when none is left.
-int16_t NextOpenPlacementExercise(std::span<const PlacementExercise> series, int16_t start);
 // 1 when the piece may be put on the square: it stands there in the starting position and no
 // other piece of the exercise was put there already.
 int16_t MayBePlacedOn(int16_t square, int16_t piece, const PlacementExercise& ex);
@@ -39,4 +43,8 @@ int16_t MayBePlacedOn(int16_t square, int16_t piece, const PlacementExercise& ex
 // 65/66/67 the arrows and help, 110 a menu request.
 int16_t AttemptPlacement(PlacementExercise& ex);
 // One series with its counters, from its heading to its last exercise or a menu request.
-void RunLesson2aSeries(std::span<PlacementExercise> series, int16_t& total, int16_t& lost, int16_t& percentage);
+void RunLesson2aSeries(std::span<SeriesEntry> series, std::span<PlacementExercise> exercises, Score& score);
+
+// The menu line's entry point, and what the progress file keeps of the lesson.
+void RunLesson2aPlacement();
+std::vector<ProgressRecord> Lesson2aProgress();

@@ -2,6 +2,7 @@
 // lit piece can reach, captures included. Two of them end with a pawn taking on the last rank,
 // and the user chooses the piece it becomes. The result is graded in words.
 #include "lessons/l02h_review.h"
+#include "lessons/framework/series.h"
 
 #include "board/board_view.h"
 #include "font/font.h"
@@ -9,15 +10,11 @@
 #include "graphics/sprites.h"
 #include "input/input.h"
 #include "input/pointer.h"
-#include "lessons/framework/lessons.h"
 #include "panel/panel.h"
 #include "platform/program_exit.h"
 #include "texts/texts.h"
 
 namespace {
-constexpr int16_t kNoneLeft = -1;
-
-const char* InLanguage(const LangText& t) { return t[size_t(currentLanguage)]; }
 
 // The first piece is the one asked about.
 constexpr ExercisePiece kExercise1Pieces[] = {{wB, "c3"}, {wN, "a5"}, {wR, "g7"}, {bR, "c1"}, {bQ, "e4"}, {bP, "f6"}};
@@ -74,13 +71,13 @@ Exercise bishopExample{kBishopExamplePieces, kBishopExampleAnswers},
     rookExample{kRookExamplePieces, kRookExampleAnswers};
 
 // The exercise's heading, counter and score.
-void Heading(std::span<SeriesEntry> series, int16_t i, int16_t& total, int16_t& lost, int16_t& percentage) {
+void Heading(std::span<SeriesEntry> series, int16_t i, Score& score) {
     SetTextColourNumber(1, 1, 0);
     ClearPanelLineNoRefresh(1);
     WriteWrappedText(1, InLanguage(*kLesson2hTitles[size_t(i)]));
     SetTextColourNumber(1, 0, 0);
     WriteExerciseCounter(int16_t(i + 1), int16_t(series.size()));
-    ShowScore(series[size_t(i)], total, lost, percentage);
+    ShowScore(series[size_t(i)], score);
 }
 
 // After a right answer to a pawn exercise: the pawn takes on the last rank and becomes the
@@ -98,29 +95,8 @@ bool PromoteAfterRightAnswer(int16_t i) {
     return true;
 }
 
-// The worked example of the same piece with its squares marked, until a key.
-int16_t ShowExample(const SeriesEntry& help) {
-    const Exercise& ex = *help.exercise;
-    SavePanelArea();
-    SaveBoard();
-    ClearPanelNoRefresh();
-    ClearBoardNoRefresh();
-    DrawExercisePieces(ex.pieces);
-    for (const SquareName& s : ex.solutions) MarkSquareNoRefresh(NameToSquare(s));
-    Refresh();
-    const int16_t r = WaitBlinkingPressAnyKey();
-    ClearBoardNoRefresh();
-    RestorePanelAreaNoRefresh();
-    RestoreBoardNoRefresh();
-    RefreshScreen();
-    return r;
-}
-
-
 }  // namespace
 
-std::array<SeriesEntry, 10> lesson2hSeries{{{&exercise1}, {&exercise2}, {&exercise3}, {&exercise4}, {&exercise5},
-                                   {&exercise6}, {&exercise7}, {&exercise8}, {&exercise9}, {&exercise10}}};
 std::array<SeriesEntry, 10> lesson2hExamples{{{&bishopExample},
                                               {&kingExample},
                                               {&queenExample},
@@ -135,19 +111,22 @@ const std::array<const LangText*, 10> kLesson2hTitles{
     &kLesson2hBishop,  &kLesson2hKing, &kLesson2hQueen,  &kLesson2hPawn,   &kLesson2hKnight,
     &kLesson2hTheRook, &kLesson2hPawn, &kLesson2hKnight, &kLesson2hBishop, &kLesson2hPawn};
 const std::array<ReviewPromotion, 2> kLesson2hPromotions{{{6, "c7", "d8"}, {9, "e2", "f1"}}};
-int16_t lesson2hTotal = 0, lesson2hLost = 0, lesson2hPercentage = 0;
+Lesson2hState lesson2h{
+    .series = {{{&exercise1}, {&exercise2}, {&exercise3}, {&exercise4}, {&exercise5}, {&exercise6}, {&exercise7},
+                {&exercise8}, {&exercise9}, {&exercise10}}},
+};
 
-void ResetLesson2h() { ResetSeries(lesson2hSeries, lesson2hTotal, lesson2hLost, lesson2hPercentage); }
+void ResetLesson2h() { ResetSeries(lesson2h.series, lesson2h.score); }
 
-void RunLesson2hSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage) {
-    static constexpr SeriesCallbacks run{
-        .heading = Heading,
-        .attempt = [](int16_t, SeriesEntry& e) { return AttemptMarkExercise(e); },
-        .help = [](int16_t i, SeriesEntry&) { return ShowExample(lesson2hExamples[size_t(i)]); },
-        .answer = [](int16_t, SeriesEntry& e) { return ShowMarkedAnswer(*e.exercise); },
-        .afterRight = PromoteAfterRightAnswer,
-    };
-    RunSeriesWithCallbacks(series, total, lost, percentage, run);
+void RunLesson2hSeries(std::span<SeriesEntry> series, Score& score) {
+    RunSeries({series, &score},
+              {.heading = [&](int16_t i) { Heading(series, i, score); },
+               .attempt = [](int16_t, SeriesEntry& e) { return AttemptMarkExercise(e); },
+               .afterRight = PromoteAfterRightAnswer,
+               .help = [](int16_t i, SeriesEntry&) {
+                   return ShowMarkExample(*lesson2hExamples[size_t(i)].exercise, nullptr);
+               },
+               .answer = [](int16_t, SeriesEntry& e) { return ShowMarkedAnswer(*e.exercise); }});
 }
 
 void RunLesson2hReview() {
@@ -155,25 +134,17 @@ void RunLesson2hReview() {
     WaitBlinkingPressAnyKey();
     if (CheckMenuRequest()) return;
 
-    const bool open = NextOpenExercise(lesson2hSeries, 0) != kNoneLeft;
+    const bool open = NextOpenExercise(lesson2h.series, 0) != kNoneLeft;
     if (open) {
         ClearPanelNoRefresh();
         WriteWrappedTextNoRefresh(2, InLanguage(kLesson2hShowSquaresIncludingCaptures));
-        RunLesson2hSeries(lesson2hSeries, lesson2hTotal, lesson2hLost, lesson2hPercentage);
+        RunLesson2hSeries(lesson2h.series, lesson2h.score);
     }
-    ClearPanelNoRefresh();
-    ClearBoardNoRefresh();
-    if (CheckMenuRequest()) return;
-    Refresh();
-    const int16_t percentage = lesson2hPercentage;
-    WriteFinalScore(lesson2hTotal, percentage);
-    // Reset before the wait, so that Alt+M there cannot leave a finished series behind; a
-    // series found finished on entry (left through the menu right after its last answer) is
+    // A series found finished on entry (left through the menu right after its last answer) is
     // reset here as well, without a grade.
-    ResetLesson2h();
-    if (WaitBlinkingPressAnyKey() == in::kMenu || !open) return;
-    ClearPanelNoRefresh();
-    WriteGrade(percentage);
-    RefreshPanel();
-    WaitBlinkingPressAnyKey();
+    EndSeries({.score = &lesson2h.score, .reset = ResetLesson2h, .grade = open ? Grade::AfterScore : Grade::None});
+}
+
+std::vector<ProgressRecord> Lesson2hProgress() {
+    return {SeriesOf("s", lesson2h.series), ScoreOf("c", lesson2h.score)};
 }

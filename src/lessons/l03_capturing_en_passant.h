@@ -8,18 +8,23 @@
 
 #include "lessons/framework/exercises.h"
 #include "texts/language.h"
+#include "lessons/framework/progress_records.h"
 
 // 3.a: mark every enemy piece the lit piece (the first) can capture in one move; the answers
 // are the squares of those pieces.
-extern std::array<SeriesEntry, 10> lesson3aSeries;
+// 3.a's series and its score, for the whole run.
+struct Lesson3aState {
+    std::array<SeriesEntry, 10> series;
+    Score score{};
+};
+extern Lesson3aState lesson3a;
 extern const std::array<const LangText*, 10> kLesson3aTitles;  // the lit piece's name on line 1
 // The help of each exercise: a white piece of the same kind alone on d4 with every square
 // it reaches marked.
 extern const std::array<const Exercise*, 10> kLesson3aExamples;
-extern int16_t lesson3aTotal, lesson3aLost, lesson3aPercentage;
 void ResetLesson3a();
 // The exercise loop of 3.a: -1 when no exercise is left, 110 on a menu request.
-int16_t RunLesson3aSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage);
+int16_t RunLesson3aSeries(std::span<SeriesEntry> series, Score& score);
 
 // 3.b: a pawn has just moved two squares past an enemy pawn, which shows where it lands
 // when it captures en passant.
@@ -45,3 +50,7 @@ int16_t RunSecondEnPassantExercise();
 // 65 or 66 for the arrows, 110 on a menu request.
 int16_t AttemptEnPassantUntilRight(int16_t target, int16_t pawn, int16_t captured);
 
+// The menu lines' entry points, and what the progress file keeps of 3.a (3.b keeps nothing).
+void RunLesson3aCapturing();
+void RunLesson3bEnPassant();
+std::vector<ProgressRecord> Lesson3aProgress();

@@ -6,8 +6,8 @@
 #include "graphics/sprites.h"
 #include "input/input.h"
 #include "input/pointer.h"
-#include "lessons/framework/lessons.h"
 #include "lessons/l03_capturing_en_passant.h"
+#include "lessons/framework/series.h"
 #include "panel/panel.h"
 #include "platform/program_exit.h"
 #include "texts/texts.h"
@@ -71,33 +71,8 @@ Exercise kingExample{kKingD4, kKingReach}, rookExample{kRookD4, kRookReach},
     bishopExample{kBishopD4, kBishopReach}, queenExample{kQueenD4, kQueenReach},
     knightExample{kKnightD4, kKnightReach}, pawnExample{kPawnD4, kPawnReach};
 
-constexpr int16_t kNoneLeft = -1;
-
-const char* InLanguage(const LangText& t) { return t[size_t(currentLanguage)]; }
-
-// The help: the diagram of the lit piece's kind on a cleared board and panel until a key.
-// Returns the key's code.
-int16_t ShowExample(const Exercise& diagram) {
-    SavePanelArea();
-    SaveBoard();
-    ClearPanelNoRefresh();
-    ClearBoardNoRefresh();
-    DrawExercisePieces(diagram.pieces);
-    for (const SquareName& s : diagram.solutions) MarkSquareNoRefresh(NameToSquare(s));
-    Refresh();
-    const int16_t r = WaitBlinkingPressAnyKey();
-    ClearBoardNoRefresh();
-    RestorePanelAreaNoRefresh();
-    RestoreBoardNoRefresh();
-    Refresh();
-    return r;
-}
-
-
 }  // namespace
 
-std::array<SeriesEntry, 10> lesson3aSeries{{{&exercise1}, {&exercise2}, {&exercise3}, {&exercise4}, {&exercise5},
-                                   {&exercise6}, {&exercise7}, {&exercise8}, {&exercise9}, {&exercise10}}};
 const std::array<const LangText*, 10> kLesson3aTitles{
     &kPieceNameWhiteBishop, &kPieceNameBlackKnight, &kPieceNameBlackRook, &kPieceNameWhiteQueen,
     &kPieceNameBlackKing,   &kPieceNameWhiteKnight, &kPieceNameWhitePawn, &kPieceNameBlackBishop,
@@ -105,35 +80,37 @@ const std::array<const LangText*, 10> kLesson3aTitles{
 const std::array<const Exercise*, 10> kLesson3aExamples{&bishopExample, &knightExample, &rookExample, &queenExample,
                                              &kingExample,   &knightExample, &pawnExample, &bishopExample,
                                              &queenExample,  &pawnExample};
-int16_t lesson3aTotal = 0, lesson3aLost = 0, lesson3aPercentage = 0;
+Lesson3aState lesson3a{
+    .series = {{{&exercise1}, {&exercise2}, {&exercise3}, {&exercise4}, {&exercise5}, {&exercise6}, {&exercise7},
+                {&exercise8}, {&exercise9}, {&exercise10}}},
+};
 
-void ResetLesson3a() { ResetSeries(lesson3aSeries, lesson3aTotal, lesson3aLost, lesson3aPercentage); }
+void ResetLesson3a() { ResetSeries(lesson3a.series, lesson3a.score); }
 
 namespace {
-void Heading(std::span<SeriesEntry> series, int16_t k, int16_t& total, int16_t& lost, int16_t& percentage) {
+void Heading(std::span<SeriesEntry> series, int16_t k, Score& score) {
     SetTextColourNumber(1, 1, 0);
     ClearPanelLineNoRefresh(1);
     WriteWrappedText(1, InLanguage(*kLesson3aTitles[size_t(k)]));
     SetTextColourNumber(1, 0, 0);
     WriteExerciseCounter(int16_t(k + 1), int16_t(series.size()));
-    ShowScore(series[size_t(k)], total, lost, percentage);
+    ShowScore(series[size_t(k)], score);
 }
 
-constexpr SeriesCallbacks kSeriesCallbacks{
-    .heading = Heading,
-    .attempt = [](int16_t, SeriesEntry& e) { return AttemptMarkExercise(e); },
-    .help = [](int16_t i, SeriesEntry&) { return ShowExample(*kLesson3aExamples[size_t(i)]); },
-    .answer = [](int16_t, SeriesEntry& e) { return ShowMarkedAnswer(*e.exercise); },
-};
 }  // namespace
 
-int16_t RunLesson3aSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage) {
+int16_t RunLesson3aSeries(std::span<SeriesEntry> series, Score& score) {
     // The instruction stays on the panel for the whole series.
     ClearPanelNoRefresh();
     WriteWrappedTextNoRefresh(2, InLanguage(kLesson3aWhichPiecesMayBeCaptured));
     RefreshPanel();
     WaitBlinkingPressAnyKey();
-    return RunSeriesWithCallbacks(series, total, lost, percentage, kSeriesCallbacks);
+    return RunSeries(
+        {series, &score},
+        {.heading = [&](int16_t i) { Heading(series, i, score); },
+         .attempt = [](int16_t, SeriesEntry& e) { return AttemptMarkExercise(e); },
+         .help = [](int16_t i, SeriesEntry&) { return ShowMarkExample(*kLesson3aExamples[size_t(i)], nullptr); },
+         .answer = [](int16_t, SeriesEntry& e) { return ShowMarkedAnswer(*e.exercise); }});
 }
 
 void RunLesson3aCapturing() {
@@ -148,14 +125,10 @@ void RunLesson3aCapturing() {
     ClearPanelNoRefresh();
     // A series finished but left before its final score (Alt+M right after the last answer)
     // finds nothing open and goes straight to that score and the reset.
-    if (NextOpenExercise(lesson3aSeries, 0) != kNoneLeft)
-        RunLesson3aSeries(lesson3aSeries, lesson3aTotal, lesson3aLost, lesson3aPercentage);
-    ClearPanelNoRefresh();
-    ClearBoardNoRefresh();
-    if (CheckMenuRequest()) return;
-    Refresh();
-    WriteFinalScore(lesson3aTotal, lesson3aPercentage);
-    // Reset before the wait, so that Alt+M there cannot leave a finished series behind.
-    ResetLesson3a();
-    WaitBlinkingPressAnyKey();
+    if (NextOpenExercise(lesson3a.series, 0) != kNoneLeft) RunLesson3aSeries(lesson3a.series, lesson3a.score);
+    EndSeries({.score = &lesson3a.score, .reset = ResetLesson3a});
+}
+
+std::vector<ProgressRecord> Lesson3aProgress() {
+    return {SeriesOf("s", lesson3a.series), ScoreOf("c", lesson3a.score)};
 }

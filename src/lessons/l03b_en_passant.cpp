@@ -6,7 +6,6 @@
 #include "font/font.h"
 #include "graphics/screen.h"
 #include "input/input.h"
-#include "lessons/framework/lessons.h"
 #include "lessons/l03_capturing_en_passant.h"
 #include "panel/panel.h"
 #include "platform/program_exit.h"
@@ -26,7 +25,6 @@ constexpr uint32_t kBeforeCapture = 500; // ms to look at the position before ea
 constexpr uint32_t kAfterCapture = 1000; // ms to look at it after
 constexpr int kShowings = 3;             // each capture of the demonstration is shown so often
 
-const char* InLanguage(const LangText& t) { return t[size_t(currentLanguage)]; }
 int16_t Sq(const char* name) { return NameToSquare(name); }
 
 void WritePanel(const LangText& t) {

@@ -11,7 +11,7 @@
 #include "graphics/sprites.h"
 #include "input/input.h"
 #include "input/pointer.h"
-#include "lessons/framework/lessons.h"
+#include "lessons/framework/series.h"
 #include "lessons/l04_check_castling_mate.h"
 #include "panel/panel.h"
 #include "platform/program_exit.h"
@@ -57,29 +57,24 @@ Exercise exercise1{kExercise1Pieces, kExercise1Answers}, exercise2{kExercise2Pie
     exercise7{kExercise7Pieces, kExercise7Answers}, exercise8{kExercise8Pieces, kExercise8Answers},
     exercise9{kExercise9Pieces, kExercise9Answers}, exercise10{kExercise10Pieces, kExercise10Answers};
 
-constexpr int16_t kWrong = 100;
-constexpr int16_t kNoneLeft = -1;
 constexpr uint32_t kFlashPause = 250;  // ms on and off of a flashing line
 constexpr uint32_t kDemoPause = 1000;  // ms to look at a position before its move
-
-const char* InLanguage(const LangText& t) { return t[size_t(currentLanguage)]; }
 
 int16_t File(int16_t sq) { return int16_t(sq % 8); }
 int16_t Rank(int16_t sq) { return int16_t(sq / 8); }
 int16_t Sign(int v) { return int16_t(v > 0 ? 1 : v < 0 ? -1 : 0); }
 }  // namespace
 
-std::array<SeriesEntry, 10> lesson4aSeries{{{&exercise1}, {&exercise2}, {&exercise3}, {&exercise4}, {&exercise5},
-                                   {&exercise6}, {&exercise7}, {&exercise8}, {&exercise9}, {&exercise10}}};
 const std::array<const LangText*, 10> kLesson4aTitles{
     &kPieceNameWhiteRook,   &kPieceNameBlackKnight, &kPieceNameBlackBishop, &kPieceNameWhitePawn,
     &kPieceNameBlackQueen,  &kPieceNameWhiteKnight, &kPieceNameBlackPawn,   &kPieceNameBlackRook,
     &kPieceNameWhiteKnight, &kPieceNameWhiteQueen};
-int16_t lesson4aTotal = 0, lesson4aLost = 0, lesson4aPercentage = 0;
+Lesson4aState lesson4a{
+    .series = {{{&exercise1}, {&exercise2}, {&exercise3}, {&exercise4}, {&exercise5}, {&exercise6}, {&exercise7},
+                {&exercise8}, {&exercise9}, {&exercise10}}},
+};
 
-void ResetLesson4a() { ResetSeries(lesson4aSeries, lesson4aTotal, lesson4aLost, lesson4aPercentage); }
-
-
+void ResetLesson4a() { ResetSeries(lesson4a.series, lesson4a.score); }
 
 // ---- The line of a check ----
 
@@ -202,65 +197,36 @@ int16_t AttemptCheckExercise(SeriesEntry& entry) {
     }
 }
 
-// The exercise loop: -1 when no exercise is left, 110 on a menu request.
-int16_t RunCheckSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage) {
-    const auto count = int16_t(series.size());
-    int16_t i = 0;
-    for (;;) {
-        ClearPanelLine(9);
-        if (CheckMenuRequest()) return in::kMenu;
-        const int16_t k = NextOpenExercise(series, i);
-        if (k == kNoneLeft) return kNoneLeft;
-        SetTextColourNumber(1, 1, 0);
-        ClearPanelLineNoRefresh(1);
-        WritePanelLine(1, InLanguage(*kLesson4aTitles[size_t(k)]));
-        SetTextColourNumber(1, 0, 0);
-        WriteExerciseCounter(int16_t(k + 1), count);
-        i = k;
-        SeriesEntry& e = series[size_t(i)];
-        ShowScore(e, total, lost, percentage);
-        for (bool again = true; again;) {
-            const Exercise& ex = *e.exercise;
-            switch (AttemptCheckExercise(e)) {
-                case in::kOK:
-                    BlinkRightAnswer();
-                    ScoreRightAndShow(e, total, lost, percentage);
-                    again = false;
-                    break;
-                case in::kLeft:
-                    i = PreviousOpenExercise(series, i);
-                    again = false;
-                    break;
-                case in::kRight:
-                    ++i;
-                    again = false;
-                    break;
-                case in::kHelp:
-                case in::kAnswer:
-                    // Help and answer are the same display here, and cost a point each time.
-                    SavePanelArea();
-                    SaveBoard();
-                    ClearPanel();
-                    WriteWrappedText(2, InLanguage(kRightAnswerHeadingOfOtherRunners));
-                    PlayCheckAndFlashItsLine(NameToSquare(ex.pieces[0].square), NameToSquare(ex.solutions[0]),
+// Help and answer are the same display here: the check played and its line marked, until
+// a key. Each costs a point.
+int16_t ShowCheck(int16_t, SeriesEntry& e) {
+    const Exercise& ex = *e.exercise;
+    SavePanelArea();
+    SaveBoard();
+    ClearPanel();
+    WriteWrappedText(2, InLanguage(kRightAnswerHeadingOfOtherRunners));
+    PlayCheckAndFlashItsLine(NameToSquare(ex.pieces[0].square), NameToSquare(ex.solutions[0]),
                              NameToSquare(ex.pieces[1].square), true);
-                    RestoreBoard();
-                    RestorePanelArea();
-                    ScorePenaltyAndShow(e, total, lost, percentage);
-                    Refresh();
-                    if (menuRequested) return in::kMenu;
-                    break;
-                case kWrong:
-                    BlinkWrongAnswer();
-                    ScorePenaltyAndShow(e, total, lost, percentage);
-                    ShowTryAgain();
-                    break;
-                default:
-                    if (CheckMenuRequest()) return in::kMenu;
-                    break;
-            }
-        }
-    }
+    RestoreBoard();
+    RestorePanelArea();
+    Refresh();
+    return in::kNone;
+}
+
+void RunCheckSeries() {
+    const Series series{lesson4a.series, {&lesson4a.score}};
+    RunSeries(series, {.heading =
+                           [&](int16_t i) {
+                               SetTextColourNumber(1, 1, 0);
+                               ClearPanelLineNoRefresh(1);
+                               WritePanelLine(1, InLanguage(*kLesson4aTitles[size_t(i)]));
+                               SetTextColourNumber(1, 0, 0);
+                               WriteCounterAndScore(series, i);
+                           },
+                       .attempt = [](int16_t, SeriesEntry& e) { return AttemptCheckExercise(e); },
+                       .help = ShowCheck,
+                       .answer = ShowCheck,
+                       .answerCost = Cost::APoint});
 }
 }  // namespace
 
@@ -268,22 +234,10 @@ void RunLesson4aCheck() {
     if (!OpenWithDemonstration(kLesson4aLabel, kLesson4aTitle, false, PresentCheck)) return;
     ShowExercisesHeading(kLesson4aLabel);
     if (CheckMenuRequest()) return;
-    ClearPanelNoRefresh();
-    if (ShowScoreOfFinishedSeries(lesson4aSeries, lesson4aTotal, lesson4aPercentage, ResetLesson4a)) return;
-    WriteWrappedTextNoRefresh(2, InLanguage(kLesson4aShowWhereThePieceGivesCheck));
-    RefreshPanel();
-    RunCheckSeries(lesson4aSeries, lesson4aTotal, lesson4aLost, lesson4aPercentage);
-    ClearPanelNoRefresh();
-    ClearBoardNoRefresh();
-    if (CheckMenuRequest()) return;
-    Refresh();
-    const int16_t percentage = lesson4aPercentage;
-    WriteFinalScore(lesson4aTotal, percentage);
-    // Reset before the wait, so that Alt+M there cannot leave a finished series behind.
-    ResetLesson4a();
-    if (WaitBlinkingPressAnyKey() == in::kMenu) return;
-    ClearPanelNoRefresh();
-    WriteGrade(percentage);
-    RefreshPanel();
-    WaitBlinkingPressAnyKey();
+    RunFinalSeries(lesson4a.series, &kLesson4aShowWhereThePieceGivesCheck, RunCheckSeries,
+                   {.score = &lesson4a.score, .reset = ResetLesson4a, .grade = Grade::AfterScore});
+}
+
+std::vector<ProgressRecord> Lesson4aProgress() {
+    return {SeriesOf("s", lesson4a.series), ScoreOf("c", lesson4a.score)};
 }

@@ -8,7 +8,6 @@
 #include "font/font.h"
 #include "graphics/screen.h"
 #include "input/input.h"
-#include "lessons/framework/lessons.h"
 #include "lessons/l04_check_castling_mate.h"
 #include "panel/panel.h"
 #include "platform/program_exit.h"
@@ -37,8 +36,6 @@ constexpr ExercisePiece kBishopOnA5[] = {{bB, "a5"}};
 
 // 1 when the user clicked a wrong square in the last run of the third exercise.
 int16_t wrongClickInThirdExercise = 0;
-
-const char* InLanguage(const LangText& t) { return t[size_t(currentLanguage)]; }
 
 // The castling position under its title, then castled. False when the demonstration is to end.
 bool ShowCastling(const LangText& title, void (*castle)()) {

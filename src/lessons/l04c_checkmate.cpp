@@ -3,7 +3,7 @@
 #include "board/board_view.h"
 #include "graphics/screen.h"
 #include "input/input.h"
-#include "lessons/framework/lessons.h"
+#include "lessons/framework/series.h"
 #include "lessons/l04_check_castling_mate.h"
 #include "panel/panel.h"
 #include "platform/program_exit.h"
@@ -44,10 +44,6 @@ Exercise exercise1{kExercise1Pieces, kExercise1Answers}, exercise2{kExercise2Pie
     exercise5{kExercise5Pieces, kExercise5Answers}, exercise6{kExercise6Pieces, kExercise6Answers},
     exercise7{kExercise7Pieces, kExercise7Answers}, exercise8{kExercise8Pieces, kExercise8Answers},
     exercise9{kExercise9Pieces, kExercise9Answers}, exercise10{kExercise10Pieces, kExercise10Answers};
-
-constexpr int16_t kGoodScore = 60;  // below it the lesson is worth repeating
-
-const char* InLanguage(const LangText& t) { return t[size_t(currentLanguage)]; }
 
 constexpr ExercisePiece kTwoRooks[] = {{wK, "e6"}, {wR, "b2"}, {wR, "a5"}, {bK, "e2"}};
 constexpr ExercisePiece kRookAndKnight[] = {{wK, "h2"}, {wN, "f3"}, {bK, "f2"}, {bN, "d2"}, {bR, "d4"}};
@@ -93,32 +89,26 @@ void PresentCheckmate() {
 }
 }  // namespace
 
-std::array<SeriesEntry, 10> lesson4cSeries{{{&exercise1}, {&exercise2}, {&exercise3}, {&exercise4}, {&exercise5},
-                                   {&exercise6}, {&exercise7}, {&exercise8}, {&exercise9}, {&exercise10}}};
 Exercise lesson4cExample{kExamplePieces, kExampleAnswers};
 const std::array<const LangText*, 10> kLesson4cTitles{
     &kExerciseBlackMoves, &kExerciseWhiteMoves, &kExerciseWhiteMoves, &kExerciseBlackMoves, &kExerciseWhiteMoves,
     &kExerciseWhiteMoves, &kExerciseBlackMoves, &kExerciseWhiteMoves, &kExerciseBlackMoves, &kExerciseBlackMoves};
-int16_t lesson4cTotal = 0, lesson4cLost = 0, lesson4cPercentage = 0;
+Lesson4cState lesson4c{
+    .series = {{{&exercise1}, {&exercise2}, {&exercise3}, {&exercise4}, {&exercise5}, {&exercise6}, {&exercise7},
+                {&exercise8}, {&exercise9}, {&exercise10}}},
+};
 
-void ResetLesson4c() { ResetSeries(lesson4cSeries, lesson4cTotal, lesson4cLost, lesson4cPercentage); }
+void ResetLesson4c() { ResetSeries(lesson4c.series, lesson4c.score); }
 
 void RunLesson4cCheckmate() {
     if (!OpenWithDemonstration(kLesson4cLabel, kLesson4cTitle, true, PresentCheckmate)) return;
     ShowExercisesHeading(kLesson4cLabel);
     if (CheckMenuRequest()) return;
-    ClearPanelNoRefresh();
-    if (ShowScoreOfFinishedSeries(lesson4cSeries, lesson4cTotal, lesson4cPercentage, ResetLesson4c)) return;
-    WriteWrappedTextNoRefresh(2, InLanguage(kGiveCheckmateShowThePieceAndWhere));
-    RefreshPanel();
-    RunMoveSeries(lesson4cSeries, lesson4cTotal, lesson4cLost, lesson4cPercentage, lesson4cExample, kLesson4cTitles);
-    ClearPanelNoRefresh();
-    ClearBoardNoRefresh();
-    if (CheckMenuRequest()) return;
-    Refresh();
-    if (lesson4cPercentage < kGoodScore) AdviseRepeatingLesson();
-    WriteFinalScore(lesson4cTotal, lesson4cPercentage);
-    // Reset before the wait, so that Alt+M there cannot leave a finished series behind.
-    ResetLesson4c();
-    WaitBlinkingPressAnyKey();
+    RunFinalSeries(lesson4c.series, &kGiveCheckmateShowThePieceAndWhere,
+                   [] { RunMoveSeries(lesson4c.series, lesson4c.score, lesson4cExample, kLesson4cTitles); },
+                   {.score = &lesson4c.score, .reset = ResetLesson4c, .adviceBelowPass = AdviseRepeatingLesson});
+}
+
+std::vector<ProgressRecord> Lesson4cProgress() {
+    return {SeriesOf("s", lesson4c.series), ScoreOf("c", lesson4c.score)};
 }

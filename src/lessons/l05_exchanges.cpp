@@ -9,8 +9,8 @@
 #include "graphics/sprites.h"
 #include "input/input.h"
 #include "input/pointer.h"
-#include "lessons/framework/lessons.h"
 #include "lessons/l05_exchanges.h"
+#include "lessons/framework/series.h"
 #include "panel/panel.h"
 #include "platform/program_exit.h"
 #include "platform/timer.h"
@@ -81,16 +81,12 @@ constexpr SquareName kSecondSeriesHelp3Squares[] = {"g7", "e7", "d6", "e3",
 constexpr SquareName kSecondSeriesHelp4Squares[] = {"h2", "f2", "e3", "h6", "f6"};      // what the black knight attacks
 constexpr SquareName kSecondSeriesHelp7Squares[] = {"d1", "d3", "h5"};                  // what the white pieces attack
 
-constexpr int16_t kWrong = 100;
-constexpr int16_t kNoneLeft = -1;
 constexpr uint32_t kAnswerPause = 1000;  // ms to look at the position before an answer move
 
 // The capture of the demonstration: the white queen takes the knight on e5.
 constexpr ExercisePiece kExchange[] = {{wK, "g1"}, {wR, "c2"}, {wQ, "e1"}, {wP, "f2"}, {wP, "g3"}, {bK, "b7"},
                                  {bQ, "d7"}, {bN, "e5"}, {bP, "h7"}, {bP, "b6"}, {bP, "c5"}};
 constexpr ExercisePiece kGuard[] = {{bR, "e7"}};  // which makes the capture lose the queen
-
-const char* InLanguage(const LangText& t) { return t[size_t(currentLanguage)]; }
 
 int16_t FirstSquare(const Exercise& ex) { return NameToSquare(ex.pieces[0].square); }
 
@@ -109,17 +105,6 @@ int16_t ShowHelpMarksAndText(std::span<const SquareName> marks, const LangText* 
     RestorePanelAreaNoRefresh();
     RestoreBoardNoRefresh();
     Refresh();
-    return r;
-}
-
-// The yes/no help: the rule of a favourable capture.
-int16_t HelpYesNo() {
-    SavePanelArea();
-    ClearPanelNoRefresh();
-    WriteWrappedTextNoRefresh(1, InLanguage(kLesson5WhichCapturesAreAdvantageous));
-    RefreshPanel();
-    const int16_t r = WaitBlinkingPressAnyKey();
-    RestorePanelArea();
     return r;
 }
 
@@ -153,70 +138,38 @@ int16_t AnswerMove(const Exercise& ex) {
 }
 
 // The heading of both series: the piece or the side on line 1, the counter and the score.
-void Heading(std::span<SeriesEntry> series, int16_t k, const LangText& title, bool refreshCounter, int16_t& total,
-              int16_t& lost, int16_t& percentage) {
+void Heading(std::span<SeriesEntry> series, int16_t k, const LangText& title, bool refreshCounter, Score& score) {
     SetTextColourNumber(1, 1, 0);
     ClearPanelLine(1);
     WriteWrappedText(1, InLanguage(title));
     SetTextColourNumber(1, 0, 0);
     if (refreshCounter) WriteExerciseCounter(int16_t(k + 1), int16_t(series.size()));
     else WriteExerciseCounterNoRefresh(int16_t(k + 1), int16_t(series.size()));
-    ShowScore(series[size_t(k)], total, lost, percentage);
+    ShowScore(series[size_t(k)], score);
 }
 
-constexpr SeriesCallbacks kYesNo{
-    .heading = [](std::span<SeriesEntry> series, int16_t k, int16_t& total, int16_t& lost, int16_t& percentage) {
-        Heading(series, k, *kLesson5FirstTitles[size_t(k)], true, total, lost, percentage);
-    },
-    .attempt = [](int16_t, SeriesEntry& e) { return AttemptFavourableCaptureQuestion(e); },
-    .help = [](int16_t, SeriesEntry&) { return HelpYesNo(); },
-    .answer = [](int16_t i, SeriesEntry&) { return AnswerYesNo(i); },
-};
-constexpr SeriesCallbacks kMoves{
-    .heading = [](std::span<SeriesEntry> series, int16_t k, int16_t& total, int16_t& lost, int16_t& percentage) {
-        Heading(series, k, *kLesson5SecondTitles[size_t(k)], false, total, lost, percentage);
-    },
-    .attempt = [](int16_t, SeriesEntry& e) { return AttemptSafeAttackMove(e); },
-    .help = [](int16_t i, SeriesEntry&) { return kLesson5SecondHelps[size_t(i)](); },
-    .answer = [](int16_t, SeriesEntry& e) { return AnswerMove(*e.exercise); },
-};
-
-// The final score of a series on a cleared screen, until a key.
-void FinalScore(int16_t total, int16_t percentage) {
-    Refresh();
-    WriteFinalScore(total, percentage);
-    WaitBlinkingPressAnyKey();
-}
 }  // namespace
 
-std::array<SeriesEntry, 5> lesson5FirstSeries{{{&firstSeriesExercise1},
-                                               {&firstSeriesExercise2},
-                                               {&firstSeriesExercise3},
-                                               {&firstSeriesExercise4},
-                                               {&firstSeriesExercise5}}};
 const std::array<const LangText*, 5> kLesson5FirstTitles{
     &kPieceNameWhiteBishop, &kPieceNameBlackKnight, &kPieceNameWhiteQueen, &kPieceNameWhiteRook, &kPieceNameBlackPawn};
 const std::array<const LangText*, 5> kLesson5FirstExplanations{
     &kLesson5Yes, &kLesson5YesKnight3Queen10, &kLesson5NoTheQueenIsTakenNextMove, &kLesson5NoTheKnightTakesTheRook,
     &kLesson5YesPawn1Queen10};
-int16_t lesson5FirstTotal = 0, lesson5FirstLost = 0, lesson5FirstPercentage = 0;
+Lesson5State lesson5{
+    .first = {{{&firstSeriesExercise1}, {&firstSeriesExercise2}, {&firstSeriesExercise3}, {&firstSeriesExercise4},
+               {&firstSeriesExercise5}}},
+    .second = {{{&secondSeriesExercise1}, {&secondSeriesExercise2}, {&secondSeriesExercise3},
+                {&secondSeriesExercise4}, {&secondSeriesExercise5}, {&secondSeriesExercise6},
+                {&secondSeriesExercise7}, {&secondSeriesExercise8}}},
+};
 
-std::array<SeriesEntry, 8> lesson5SecondSeries{{{&secondSeriesExercise1},
-                                                {&secondSeriesExercise2},
-                                                {&secondSeriesExercise3},
-                                                {&secondSeriesExercise4},
-                                                {&secondSeriesExercise5},
-                                                {&secondSeriesExercise6},
-                                                {&secondSeriesExercise7},
-                                                {&secondSeriesExercise8}}};
 const std::array<const LangText*, 8> kLesson5SecondTitles{
     &kExerciseBlackMoves, &kExerciseWhiteMoves, &kExerciseBlackMoves, &kExerciseWhiteMoves,
     &kExerciseBlackMoves, &kExerciseWhiteMoves, &kExerciseBlackMoves, &kExerciseWhiteMoves};
-int16_t lesson5SecondTotal = 0, lesson5SecondLost = 0, lesson5SecondPercentage = 0;
 
 void ResetLesson5() {
-    ResetSeries(lesson5FirstSeries, lesson5FirstTotal, lesson5FirstLost, lesson5FirstPercentage);
-    ResetSeries(lesson5SecondSeries, lesson5SecondTotal, lesson5SecondLost, lesson5SecondPercentage);
+    ResetSeries(lesson5.first, lesson5.firstScore);
+    ResetSeries(lesson5.second, lesson5.secondScore);
 }
 
 int16_t NextOpenLesson5Exercise(std::span<const SeriesEntry> series, int16_t start) {
@@ -286,82 +239,46 @@ int16_t AttemptFavourableCaptureQuestion(SeriesEntry& entry) {
     }
 }
 
-int16_t AttemptSafeAttackMove(SeriesEntry& entry) {
-    const Exercise& ex = *entry.exercise;
-    ClearBoardNoRefresh();
-    DrawExercisePieces(ex.pieces);
-    RefreshScreen();
-    for (;;) {
-        int16_t from = 0, to = 0;
-        const int16_t r = WaitForMove(from, to);
-        if (r == in::kMove) {
-            if (from != FirstSquare(ex) || !IsAnswerSquare(to, ex.solutions)) return kWrong;
-            MovePiece(from, to);
-            return in::kOK;
-        }
-        if (r == in::kMenu) return in::kMenu;
-        if (r >= in::kLeft && r <= in::kAnswer) return r;
-    }
+int16_t RunLesson5FirstSeries(std::span<SeriesEntry> series, Score& score) {
+    return RunSeries({series, &score},
+                     {.heading = [&](int16_t i) { Heading(series, i, *kLesson5FirstTitles[size_t(i)], true, score); },
+                      .attempt = [](int16_t, SeriesEntry& e) { return AttemptFavourableCaptureQuestion(e); },
+                      .help = [](int16_t, SeriesEntry&) {
+                          return ShowHelpText(nullptr, kLesson5WhichCapturesAreAdvantageous);
+                      },
+                      .answer = [](int16_t i, SeriesEntry&) { return AnswerYesNo(i); }});
 }
 
-int16_t RunLesson5FirstSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage) {
-    return RunSeriesWithCallbacks(series, total, lost, percentage, kYesNo);
-}
-
-int16_t RunLesson5SecondSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage) {
-    return RunSeriesWithCallbacks(series, total, lost, percentage, kMoves);
+int16_t RunLesson5SecondSeries(std::span<SeriesEntry> series, Score& score) {
+    return RunSeries({series, &score},
+                     {.heading = [&](int16_t i) { Heading(series, i, *kLesson5SecondTitles[size_t(i)], false, score); },
+                      .attempt = [](int16_t, SeriesEntry& e) { return AttemptMoveExercise(e, MoveAnswers::AnyPlayed); },
+                      .help = [](int16_t i, SeriesEntry&) { return kLesson5SecondHelps[size_t(i)](); },
+                      .answer = [](int16_t, SeriesEntry& e) { return AnswerMove(*e.exercise); }});
 }
 
 void RunLesson5Exchanges() {
-    OpenBoardScreen(kLesson5Label, kLesson5Title);
-    const int16_t r = WaitBlinkingPressAnyKey();
-    if (CheckMenuRequest()) return;
-    if (r != in::kRight) {
-        for (;;) {
-            if (CheckMenuRequest()) return;
-            PresentLesson5();
-            ClearBoard();
-            if (CheckMenuRequest()) return;
-            if (AskRepeatOrContinue() == in::kRight) break;
-        }
-        if (CheckMenuRequest()) return;
-    }
+    if (!OpenWithDemonstration(kLesson5Label, kLesson5Title, false, PresentLesson5)) return;
     ClearPanelNoRefresh();
     ClearBoardNoRefresh();
     ShowExercisesHeading(kLesson5Label);
     if (CheckMenuRequest()) return;
 
-    if (NextOpenLesson5Exercise(lesson5FirstSeries, 0) != kNoneLeft) {
+    if (NextOpenLesson5Exercise(lesson5.first, 0) != kNoneLeft) {
         ClearPanelNoRefresh();
         ClearBoardNoRefresh();
         WriteWrappedTextNoRefresh(2, InLanguage(kLesson5IsTheCaptureFavourable));
         RefreshPanel();
-        RunLesson5FirstSeries(lesson5FirstSeries, lesson5FirstTotal, lesson5FirstLost, lesson5FirstPercentage);
-        ClearPanelNoRefresh();
-        ClearBoardNoRefresh();
-        if (CheckMenuRequest()) return;
-        FinalScore(lesson5FirstTotal, lesson5FirstPercentage);
-        if (CheckMenuRequest()) return;
+        RunLesson5FirstSeries(lesson5.first, lesson5.firstScore);
+        if (!EndSeries({.score = &lesson5.firstScore})) return;
     }
 
-    ClearPanelNoRefresh();
-    ClearBoardNoRefresh();
-    if (NextOpenExercise(lesson5SecondSeries, 0) == kNoneLeft) {
-        // Left through the menu right after its last answer: its score, then the reset a
-        // finished series gets, or the lesson would stay locked for the rest of the run.
-        Refresh();
-        ShowScoreOfFinishedSeries(lesson5SecondSeries, lesson5SecondTotal, lesson5SecondPercentage, ResetLesson5);
-        return;
-    }
-    WriteWrappedTextNoRefresh(2, InLanguage(kLesson5AttackAnUndefendedPiece));
-    RefreshPanel();
-    RunLesson5SecondSeries(lesson5SecondSeries, lesson5SecondTotal, lesson5SecondLost, lesson5SecondPercentage);
-    ClearPanelNoRefresh();
-    ClearBoardNoRefresh();
-    if (CheckMenuRequest()) return;
-    Refresh();
-    WriteFinalScore(lesson5SecondTotal, lesson5SecondPercentage);
-    // Reset before the wait, so that Alt+M there cannot leave a finished lesson behind.
-    ResetLesson5();
-    WaitBlinkingPressAnyKey();
+    RunFinalSeries(lesson5.second, &kLesson5AttackAnUndefendedPiece,
+                   [] { RunLesson5SecondSeries(lesson5.second, lesson5.secondScore); },
+                   {.score = &lesson5.secondScore, .reset = ResetLesson5});
+}
+
+std::vector<ProgressRecord> Lesson5Progress() {
+    return {SeriesOf("s1", lesson5.first), SeriesOf("s2", lesson5.second), ScoreOf("c1", lesson5.firstScore),
+            ScoreOf("c2", lesson5.secondScore)};
 }

@@ -7,19 +7,23 @@
 
 #include "lessons/framework/exercises.h"
 #include "texts/language.h"
+#include "lessons/framework/progress_records.h"
 
 // 5.a: is the capture open to the framed piece (the first) favourable? The answer is yes
 // when the exercise has an answer square (the square of that capture), no when it has none.
-extern std::array<SeriesEntry, 5> lesson5FirstSeries;
+// The two series and their scores, for the whole run.
+struct Lesson5State {
+    std::array<SeriesEntry, 5> first;
+    std::array<SeriesEntry, 8> second;
+    Score firstScore{}, secondScore{};
+};
+extern Lesson5State lesson5;
 extern const std::array<const LangText*, 5> kLesson5FirstTitles;        // the framed piece's name on line 1
 extern const std::array<const LangText*, 5> kLesson5FirstExplanations;  // the explanation the answer shows
-extern int16_t lesson5FirstTotal, lesson5FirstLost, lesson5FirstPercentage;
 
 // 5.b: move the first piece so that it attacks an undefended enemy piece without standing
 // en prise; every answer square is a right destination.
-extern std::array<SeriesEntry, 8> lesson5SecondSeries;
 extern const std::array<const LangText*, 8> kLesson5SecondTitles;  // whose move it is
-extern int16_t lesson5SecondTotal, lesson5SecondLost, lesson5SecondPercentage;
 
 // Both series and their counters back to the start.
 void ResetLesson5();
@@ -29,13 +33,12 @@ int16_t NextOpenLesson5Exercise(std::span<const SeriesEntry> series, int16_t sta
 
 // The demonstration: a capture that pays and one that does not.
 void PresentLesson5();
-// One attempt at a yes/no exercise and at a move exercise: 64 right, 100 wrong, 65..68 the
-// icons, 110 a menu request.
+// One attempt at a yes/no exercise: 64 right, 100 wrong, 65..68 the icons, 110 a menu
+// request. (A move exercise of 5.b is AttemptMoveExercise with any answer square.)
 int16_t AttemptFavourableCaptureQuestion(SeriesEntry& entry);
-int16_t AttemptSafeAttackMove(SeriesEntry& entry);
 // The loops of the two series: -1 once no exercise is left, 110 on a menu request.
-int16_t RunLesson5FirstSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage);
-int16_t RunLesson5SecondSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage);
+int16_t RunLesson5FirstSeries(std::span<SeriesEntry> series, Score& score);
+int16_t RunLesson5SecondSeries(std::span<SeriesEntry> series, Score& score);
 
 // The help of each move exercise: its squares marked and/or its text, until a key. They
 // return the key's code.
@@ -48,3 +51,7 @@ int16_t ShowLesson5SecondHelp6();
 int16_t ShowLesson5SecondHelp7();
 int16_t ShowLesson5SecondHelp8();
 extern const std::array<int16_t (*)(), 8> kLesson5SecondHelps;
+
+// The menu line's entry point, and what the progress file keeps of the lesson.
+void RunLesson5Exchanges();
+std::vector<ProgressRecord> Lesson5Progress();

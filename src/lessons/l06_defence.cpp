@@ -3,7 +3,7 @@
 // or guarding. The first series stays done until the second is done too.
 #include "board/board_view.h"
 #include "input/input.h"
-#include "lessons/framework/lessons.h"
+#include "lessons/framework/series.h"
 #include "lessons/l06_defence.h"
 #include "panel/panel.h"
 #include "platform/program_exit.h"
@@ -85,19 +85,8 @@ Exercise secondSeriesExercise1{kSecondSeriesExercise1Pieces, kSecondSeriesExerci
     secondSeriesExercise5{kSecondSeriesExercise5Pieces, kSecondSeriesExercise5Answers},
     secondSeriesExercise6{kSecondSeriesExercise6Pieces, kSecondSeriesExercise6Answers};
 
-constexpr int16_t kNoneLeft = -1;
-
-const char* InLanguage(const LangText& t) { return t[size_t(currentLanguage)]; }
 }  // namespace
 
-std::array<SeriesEntry, 8> lesson6FirstSeries{{{&firstSeriesExercise1},
-                                               {&firstSeriesExercise2},
-                                               {&firstSeriesExercise3},
-                                               {&firstSeriesExercise4},
-                                               {&firstSeriesExercise5},
-                                               {&firstSeriesExercise6},
-                                               {&firstSeriesExercise7},
-                                               {&firstSeriesExercise8}}};
 const std::array<const LangText*, 8> kLesson6FirstTitles{
     &kExerciseWhiteMoves, &kExerciseWhiteMoves, &kExerciseBlackMoves, &kExerciseWhiteMoves,
     &kExerciseBlackMoves, &kExerciseBlackMoves, &kExerciseWhiteMoves, &kExerciseBlackMoves};
@@ -105,14 +94,13 @@ const std::array<const LangText*, 8> kLesson6FirstHelps{
     &kLesson6HelpKnightOpenToAttack, &kLesson6HelpBishopOpenToAttack,  &kLesson6HelpBishopWithTheKing,
     &kLesson6HelpRookWithTheBishop,  &kLesson6HelpPawnB6OnlyTheKnight, &kLesson6HelpRookOnlyThePawn,
     &kLesson6HelpKnightOnlyTheQueen, &kLesson6HelpRookOnlyTheKnight};
-int16_t lesson6FirstTotal = 0, lesson6FirstLost = 0, lesson6FirstPercentage = 0;
+Lesson6State lesson6{
+    .first = {{{&firstSeriesExercise1}, {&firstSeriesExercise2}, {&firstSeriesExercise3}, {&firstSeriesExercise4},
+               {&firstSeriesExercise5}, {&firstSeriesExercise6}, {&firstSeriesExercise7}, {&firstSeriesExercise8}}},
+    .second = {{{&secondSeriesExercise1}, {&secondSeriesExercise2}, {&secondSeriesExercise3}, {&secondSeriesExercise4},
+                {&secondSeriesExercise5}, {&secondSeriesExercise6}}},
+};
 
-std::array<SeriesEntry, 6> lesson6SecondSeries{{{&secondSeriesExercise1},
-                                                {&secondSeriesExercise2},
-                                                {&secondSeriesExercise3},
-                                                {&secondSeriesExercise4},
-                                                {&secondSeriesExercise5},
-                                                {&secondSeriesExercise6}}};
 const std::array<const LangText*, 6> kLesson6SecondTitles{&kExerciseWhiteMoves, &kExerciseBlackMoves,
                                                           &kExerciseWhiteMoves, &kExerciseBlackMoves,
                                                           &kExerciseWhiteMoves, &kExerciseWhiteMoves};
@@ -120,11 +108,10 @@ const std::array<const LangText*, 6> kLesson6SecondHelps{
     &kLesson6HelpIfTheRookMoves,      &kLesson6HelpPawnDefendedByAPawn,
     &kLesson6HelpBishopMustCapture,   &kLesson6HelpBishopDefendedOneFreeSquare,
     &kLesson6HelpKnightC1WillBeTaken, &kLesson6HelpQueenCannotMoveAway};
-int16_t lesson6SecondTotal = 0, lesson6SecondLost = 0, lesson6SecondPercentage = 0;
 
 void ResetLesson6() {
-    ResetSeries(lesson6FirstSeries, lesson6FirstTotal, lesson6FirstLost, lesson6FirstPercentage);
-    ResetSeries(lesson6SecondSeries, lesson6SecondTotal, lesson6SecondLost, lesson6SecondPercentage);
+    ResetSeries(lesson6.first, lesson6.firstScore);
+    ResetSeries(lesson6.second, lesson6.secondScore);
 }
 
 void RunLesson6Defence() {
@@ -135,39 +122,23 @@ void RunLesson6Defence() {
     ClearPanel();
     if (CheckMenuRequest()) return;
 
-    if (NextOpenExercise(lesson6FirstSeries, 0) != kNoneLeft) {
+    if (NextOpenExercise(lesson6.first, 0) != kNoneLeft) {
         ClearPanelNoRefresh();
         ClearBoardNoRefresh();
         WriteWrappedTextNoRefresh(2, InLanguage(kLesson6DefendByMovingAnotherPiece));
-        RunMoveSeriesWithHelpTexts(lesson6FirstSeries, lesson6FirstTotal, lesson6FirstLost, lesson6FirstPercentage,
-                                   kLesson6FirstTitles, kLesson6FirstHelps);
-        ClearPanelNoRefresh();
-        ClearBoardNoRefresh();
-        if (CheckMenuRequest()) return;
-        Refresh();
-        WriteFinalScore(lesson6FirstTotal, lesson6FirstPercentage);
-        WaitBlinkingPressAnyKey();
-        if (CheckMenuRequest()) return;
+        RunMoveSeriesWithHelpTexts(lesson6.first, lesson6.firstScore, kLesson6FirstTitles, kLesson6FirstHelps);
+        if (!EndSeries({.score = &lesson6.firstScore})) return;
     }
 
-    ClearPanelNoRefresh();
-    ClearBoardNoRefresh();
-    if (NextOpenExercise(lesson6SecondSeries, 0) == kNoneLeft) {
-        // Left through the menu right after its last answer: its score, then the reset a
-        // finished series gets, or the lesson would stay locked for the rest of the run.
-        Refresh();
-        ShowScoreOfFinishedSeries(lesson6SecondSeries, lesson6SecondTotal, lesson6SecondPercentage, ResetLesson6);
-        return;
-    }
-    WriteWrappedTextNoRefresh(2, InLanguage(kLesson6DefendByCapturingMovingOrDefending));
-    RunMoveSeriesWithHelpTexts(lesson6SecondSeries, lesson6SecondTotal, lesson6SecondLost, lesson6SecondPercentage,
-                               kLesson6SecondTitles, kLesson6SecondHelps);
-    ClearPanelNoRefresh();
-    ClearBoardNoRefresh();
-    if (CheckMenuRequest()) return;
-    Refresh();
-    WriteFinalScore(lesson6SecondTotal, lesson6SecondPercentage);
-    // Reset before the wait, so that Alt+M there cannot leave a finished lesson behind.
-    ResetLesson6();
-    WaitBlinkingPressAnyKey();
+    RunFinalSeries(lesson6.second, &kLesson6DefendByCapturingMovingOrDefending,
+                   [] {
+                       RunMoveSeriesWithHelpTexts(lesson6.second, lesson6.secondScore, kLesson6SecondTitles,
+                                                  kLesson6SecondHelps);
+                   },
+                   {.score = &lesson6.secondScore, .reset = ResetLesson6});
+}
+
+std::vector<ProgressRecord> Lesson6Progress() {
+    return {SeriesOf("s1", lesson6.first), SeriesOf("s2", lesson6.second), ScoreOf("c1", lesson6.firstScore),
+            ScoreOf("c2", lesson6.secondScore)};
 }

@@ -7,7 +7,7 @@
 #include "graphics/sprites.h"
 #include "input/input.h"
 #include "input/pointer.h"
-#include "lessons/framework/lessons.h"
+#include "lessons/framework/series.h"
 #include "lessons/l07_check_to_the_king.h"
 #include "panel/panel.h"
 #include "platform/program_exit.h"
@@ -102,8 +102,6 @@ Exercise secondSeriesExercise1{kSecondSeriesExercise1Pieces, kSecondSeriesExerci
 
 constexpr uint32_t kDemoPause = 1000;  // ms to look at a position before its move
 
-const char* InLanguage(const LangText& t) { return t[size_t(currentLanguage)]; }
-
 void Slide(const char* from, const char* to) { MovePiece(NameToSquare(from), NameToSquare(to)); }
 
 void DrawPieces(std::initializer_list<ExercisePiece> pieces) {
@@ -129,21 +127,6 @@ void Title(const LangText& t) {
 }
 }  // namespace
 
-std::array<SeriesEntry, 5> lesson7FirstSeries{{{&firstSeriesExercise1},
-                                               {&firstSeriesExercise2},
-                                               {&firstSeriesExercise3},
-                                               {&firstSeriesExercise4},
-                                               {&firstSeriesExercise5}}};
-std::array<SeriesEntry, 10> lesson7SecondSeries{{{&secondSeriesExercise1},
-                                                 {&secondSeriesExercise2},
-                                                 {&secondSeriesExercise3},
-                                                 {&secondSeriesExercise4},
-                                                 {&secondSeriesExercise5},
-                                                 {&secondSeriesExercise6},
-                                                 {&secondSeriesExercise7},
-                                                 {&secondSeriesExercise8},
-                                                 {&secondSeriesExercise9},
-                                                 {&secondSeriesExercise10}}};
 const std::array<const LangText*, 5> kLesson7FirstTitles{
     &kExerciseBlackMoves, &kExerciseBlackMoves, &kExerciseWhiteMoves, &kExerciseWhiteMoves, &kExerciseBlackMoves};
 const std::array<const LangText*, 5> kLesson7FirstHelps{&kLesson7HelpCheckDiagonally, &kLesson7HelpCheckDiagonally,
@@ -158,12 +141,17 @@ const std::array<const LangText*, 10> kLesson7SecondHelps{
     &kLesson7HelpCheckingBishopUnderAttack, &kLesson7HelpKnightWillBeTaken,
     &kLesson7HelpKingHeldCaptive,           &kLesson7HelpInterfereWithoutLosingPieces,
     &kLesson7HelpRookD3UnderAttack,         &kLesson7HelpBishopKeepsKingFromQueen};
-int16_t lesson7FirstTotal = 0, lesson7FirstLost = 0, lesson7FirstPercentage = 0;
-int16_t lesson7SecondTotal = 0, lesson7SecondLost = 0, lesson7SecondPercentage = 0;
+Lesson7State lesson7{
+    .first = {{{&firstSeriesExercise1}, {&firstSeriesExercise2}, {&firstSeriesExercise3}, {&firstSeriesExercise4},
+               {&firstSeriesExercise5}}},
+    .second = {{{&secondSeriesExercise1}, {&secondSeriesExercise2}, {&secondSeriesExercise3}, {&secondSeriesExercise4},
+                {&secondSeriesExercise5}, {&secondSeriesExercise6}, {&secondSeriesExercise7}, {&secondSeriesExercise8},
+                {&secondSeriesExercise9}, {&secondSeriesExercise10}}},
+};
 
 void ResetLesson7() {
-    ResetSeries(lesson7FirstSeries, lesson7FirstTotal, lesson7FirstLost, lesson7FirstPercentage);
-    ResetSeries(lesson7SecondSeries, lesson7SecondTotal, lesson7SecondLost, lesson7SecondPercentage);
+    ResetSeries(lesson7.first, lesson7.firstScore);
+    ResetSeries(lesson7.second, lesson7.secondScore);
 }
 
 void PresentLesson7() {
@@ -225,59 +213,34 @@ void RunLesson7CheckToTheKing() {
     if (CheckMenuRequest()) return;
 
     // Check to the king; a half finished on an earlier visit is skipped without its score.
-    if (NextOpenExercise(lesson7FirstSeries, 0) != -1) {
+    if (NextOpenExercise(lesson7.first, 0) != -1) {
         ShowExercisesHeading(kLesson7Label);
         if (CheckMenuRequest()) return;
         ClearPanelNoRefresh();
         ClearBoardNoRefresh();
         WriteWrappedTextNoRefresh(2, InLanguage(kLesson7CheckTheKing));
         RefreshPanel();
-        RunMoveSeriesWithHelpTexts(lesson7FirstSeries, lesson7FirstTotal, lesson7FirstLost, lesson7FirstPercentage,
-                                   kLesson7FirstTitles, kLesson7FirstHelps);
-        ClearPanelNoRefresh();
-        if (CheckMenuRequest()) return;
-        Refresh();
-        WriteFinalScore(lesson7FirstTotal, lesson7FirstPercentage);
-        WaitBlinkingPressAnyKey();
-        if (CheckMenuRequest()) return;
+        RunMoveSeriesWithHelpTexts(lesson7.first, lesson7.firstScore, kLesson7FirstTitles, kLesson7FirstHelps);
+        if (!EndSeries({.score = &lesson7.firstScore, .clearBoard = false})) return;
     }
 
     // Defence from check: the demonstration, as often as the user likes, unless skipped.
     ClearPanelNoRefresh();
     ClearBoardNoRefresh();
     Title(kLesson7TitleDefenseFromCheck);
-    const int16_t r = WaitBlinkingPressAnyKey();
-    if (CheckMenuRequest()) return;
-    if (r != in::kRight) {
-        for (;;) {
-            if (CheckMenuRequest()) return;
-            PresentLesson7();
-            ClearBoard();
-            if (CheckMenuRequest()) return;
-            if (AskRepeatOrContinue() == in::kRight) break;
-        }
-        if (CheckMenuRequest()) return;
-    }
+    if (!OfferDemonstration(PresentLesson7)) return;
     ShowExercisesHeading(kLesson7Label);
     if (CheckMenuRequest()) return;
 
-    ClearPanelNoRefresh();
-    ClearBoardNoRefresh();
-    Refresh();
-    // Finished but left through the menu right after its last answer: the final score, then
-    // the reset a finished lesson gets, or the lesson would stay locked for the whole run.
-    if (ShowScoreOfFinishedSeries(lesson7SecondSeries, lesson7SecondTotal, lesson7SecondPercentage, ResetLesson7))
-        return;
-    WriteWrappedTextNoRefresh(2, InLanguage(kLesson7GetOutOfCheck));
-    RefreshPanel();
-    RunMoveSeriesWithHelpTexts(lesson7SecondSeries, lesson7SecondTotal, lesson7SecondLost, lesson7SecondPercentage,
-                               kLesson7SecondTitles, kLesson7SecondHelps);
-    ClearPanelNoRefresh();
-    ClearBoardNoRefresh();
-    if (CheckMenuRequest()) return;
-    Refresh();
-    WriteFinalScore(lesson7SecondTotal, lesson7SecondPercentage);
-    // Reset before the wait, so that Alt+M there cannot leave a finished lesson behind.
-    ResetLesson7();
-    WaitBlinkingPressAnyKey();
+    RunFinalSeries(lesson7.second, &kLesson7GetOutOfCheck,
+                   [] {
+                       RunMoveSeriesWithHelpTexts(lesson7.second, lesson7.secondScore, kLesson7SecondTitles,
+                                                  kLesson7SecondHelps);
+                   },
+                   {.score = &lesson7.secondScore, .reset = ResetLesson7});
+}
+
+std::vector<ProgressRecord> Lesson7Progress() {
+    return {SeriesOf("s1", lesson7.first), SeriesOf("s2", lesson7.second), ScoreOf("c1", lesson7.firstScore),
+            ScoreOf("c2", lesson7.secondScore)};
 }

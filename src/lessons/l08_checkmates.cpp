@@ -6,7 +6,7 @@
 #include "graphics/sprites.h"
 #include "input/input.h"
 #include "input/pointer.h"
-#include "lessons/framework/lessons.h"
+#include "lessons/framework/series.h"
 #include "lessons/l08_checkmates.h"
 #include "panel/panel.h"
 #include "platform/program_exit.h"
@@ -126,40 +126,8 @@ Exercise thirdSeriesExercise1{kThirdSeriesExercise1Pieces, kThirdSeriesExercise1
     thirdSeriesExercise7{kThirdSeriesExercise7Pieces, kThirdSeriesExercise7Answers},
     thirdSeriesExercise8{kThirdSeriesExercise8Pieces, kThirdSeriesExercise8Answers};
 
-const char* InLanguage(const LangText& t) { return t[size_t(currentLanguage)]; }
-
-// The running score of the three series, until a key. False on a menu request.
-bool ShowRunningScore() {
-    WriteFinalScore(lesson8Total, lesson8Percentage);
-    WaitBlinkingPressAnyKey();
-    return !CheckMenuRequest();
-}
 }  // namespace
 
-std::array<SeriesEntry, 10> lesson8FirstSeries{{{&firstSeriesExercise1},
-                                                {&firstSeriesExercise2},
-                                                {&firstSeriesExercise3},
-                                                {&firstSeriesExercise4},
-                                                {&firstSeriesExercise5},
-                                                {&firstSeriesExercise6},
-                                                {&firstSeriesExercise7},
-                                                {&firstSeriesExercise8},
-                                                {&firstSeriesExercise9},
-                                                {&firstSeriesExercise10}}};
-std::array<SeriesEntry, 6> lesson8SecondSeries{{{&secondSeriesExercise1},
-                                                {&secondSeriesExercise2},
-                                                {&secondSeriesExercise3},
-                                                {&secondSeriesExercise4},
-                                                {&secondSeriesExercise5},
-                                                {&secondSeriesExercise6}}};
-std::array<SeriesEntry, 8> lesson8ThirdSeries{{{&thirdSeriesExercise1},
-                                               {&thirdSeriesExercise2},
-                                               {&thirdSeriesExercise3},
-                                               {&thirdSeriesExercise4},
-                                               {&thirdSeriesExercise5},
-                                               {&thirdSeriesExercise6},
-                                               {&thirdSeriesExercise7},
-                                               {&thirdSeriesExercise8}}};
 const std::array<const LangText*, 10> kLesson8FirstTitles{
     &kExerciseWhiteMoves, &kExerciseBlackMoves, &kExerciseWhiteMoves, &kExerciseBlackMoves, &kExerciseWhiteMoves,
     &kExerciseWhiteMoves, &kExerciseBlackMoves, &kExerciseWhiteMoves, &kExerciseWhiteMoves, &kExerciseBlackMoves};
@@ -183,12 +151,20 @@ const std::array<const LangText*, 8> kLesson8ThirdHelps{
     &kLesson8HelpQueenProtectedByThePawn,    &kLesson8HelpBishopBlocksTheEscape,  &kLesson8HelpKingTrappedNotChecked,
     &kLesson8HelpKingTrappedNotChecked,      &kLesson8HelpKingTrappedNotChecked,  &kLesson8HelpKingTrappedNotChecked,
     &kLesson8HelpBishopProtectedByTheKnight, &kLesson8HelpEvenThePawnCanCheckmate};
-int16_t lesson8Total = 0, lesson8Lost = 0, lesson8Percentage = 0;
+Lesson8State lesson8{
+    .first = {{{&firstSeriesExercise1}, {&firstSeriesExercise2}, {&firstSeriesExercise3}, {&firstSeriesExercise4},
+               {&firstSeriesExercise5}, {&firstSeriesExercise6}, {&firstSeriesExercise7}, {&firstSeriesExercise8},
+               {&firstSeriesExercise9}, {&firstSeriesExercise10}}},
+    .second = {{{&secondSeriesExercise1}, {&secondSeriesExercise2}, {&secondSeriesExercise3}, {&secondSeriesExercise4},
+                {&secondSeriesExercise5}, {&secondSeriesExercise6}}},
+    .third = {{{&thirdSeriesExercise1}, {&thirdSeriesExercise2}, {&thirdSeriesExercise3}, {&thirdSeriesExercise4},
+               {&thirdSeriesExercise5}, {&thirdSeriesExercise6}, {&thirdSeriesExercise7}, {&thirdSeriesExercise8}}},
+};
 
 void ResetLesson8() {
-    ResetSeries(lesson8FirstSeries, lesson8Total, lesson8Lost, lesson8Percentage);
-    ResetSeries(lesson8SecondSeries, lesson8Total, lesson8Lost, lesson8Percentage);
-    ResetSeries(lesson8ThirdSeries, lesson8Total, lesson8Lost, lesson8Percentage);
+    ResetSeries(lesson8.first, lesson8.score);
+    ResetSeries(lesson8.second, lesson8.score);
+    ResetSeries(lesson8.third, lesson8.score);
 }
 
 void RunLesson8Checkmates() {
@@ -199,44 +175,30 @@ void RunLesson8Checkmates() {
     if (CheckMenuRequest()) return;
 
     // A series finished on an earlier visit is skipped without the score.
-    if (NextOpenExercise(lesson8FirstSeries, 0) != -1) {
+    if (NextOpenExercise(lesson8.first, 0) != -1) {
         ClearPanelNoRefresh();
         ClearBoardNoRefresh();
         WriteWrappedTextNoRefresh(2, InLanguage(kGiveCheckmateShowThePieceAndWhere));
         RefreshPanel();
-        RunMoveSeriesWithHelpTexts(lesson8FirstSeries, lesson8Total, lesson8Lost, lesson8Percentage,
-                                   kLesson8FirstTitles, kLesson8FirstHelps);
-        ClearPanelNoRefresh();
-        ClearBoardNoRefresh();
-        if (CheckMenuRequest()) return;
-        Refresh();
-        if (!ShowRunningScore()) return;
+        RunMoveSeriesWithHelpTexts(lesson8.first, lesson8.score, kLesson8FirstTitles, kLesson8FirstHelps);
+        if (!EndSeries({.score = &lesson8.score})) return;
     }
-    if (NextOpenExercise(lesson8SecondSeries, 0) != -1) {
+    if (NextOpenExercise(lesson8.second, 0) != -1) {
         ClearPanelNoRefresh();
         ClearBoardNoRefresh();
         WriteWrappedTextNoRefresh(1, InLanguage(kLesson8WhereToPutTheQueen));
         RefreshPanel();
-        RunPointSeries(lesson8SecondSeries, lesson8Total, lesson8Lost, lesson8Percentage, kLesson8SecondHelps);
-        ClearPanelNoRefresh();
-        if (CheckMenuRequest()) return;
-        if (!ShowRunningScore()) return;
+        RunPointSeries(lesson8.second, lesson8.score, kLesson8SecondHelps);
+        if (!EndSeries({.score = &lesson8.score, .clearBoard = false})) return;
     }
 
-    ClearPanelNoRefresh();
-    ClearBoardNoRefresh();
-    Refresh();
-    // Finished but left through the menu right after its last answer: the final score, then
-    // the reset a finished lesson gets, or the lesson would stay locked for the whole run.
-    if (ShowScoreOfFinishedSeries(lesson8ThirdSeries, lesson8Total, lesson8Percentage, ResetLesson8)) return;
-    WriteWrappedTextNoRefresh(2, InLanguage(kGiveCheckmateShowThePieceAndWhere));
-    RefreshPanel();
-    RunMoveSeriesWithHelpTexts(lesson8ThirdSeries, lesson8Total, lesson8Lost, lesson8Percentage, kLesson8ThirdTitles,
-                               kLesson8ThirdHelps);
-    if (CheckMenuRequest()) return;
-    ClearPanelNoRefresh();
-    WriteFinalScore(lesson8Total, lesson8Percentage);
-    // Reset before the wait, so that Alt+M there cannot leave a finished lesson behind.
-    ResetLesson8();
-    WaitBlinkingPressAnyKey();
+    RunFinalSeries(
+        lesson8.third, &kGiveCheckmateShowThePieceAndWhere,
+        [] { RunMoveSeriesWithHelpTexts(lesson8.third, lesson8.score, kLesson8ThirdTitles, kLesson8ThirdHelps); },
+        {.score = &lesson8.score, .reset = ResetLesson8, .clearBoard = false});
+}
+
+std::vector<ProgressRecord> Lesson8Progress() {
+    return {SeriesOf("s1", lesson8.first), SeriesOf("s2", lesson8.second), SeriesOf("s3", lesson8.third),
+            ScoreOf("c", lesson8.score)};
 }

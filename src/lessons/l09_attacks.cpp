@@ -7,8 +7,8 @@
 #include "graphics/sprites.h"
 #include "input/input.h"
 #include "input/pointer.h"
-#include "lessons/framework/lessons.h"
 #include "lessons/l09_attacks.h"
+#include "lessons/framework/series.h"
 #include "panel/panel.h"
 #include "platform/program_exit.h"
 #include "platform/timer.h"
@@ -52,10 +52,6 @@ constexpr RecaptureExercise kExercise6{kExercise6Pieces, 1, "f6", {"b2", "f1"}, 
 constexpr RecaptureExercise kExercise7{kExercise7Pieces, 1, "d4", {"c5", "c6"}, "c3"};
 constexpr RecaptureExercise kExercise8{kExercise8Pieces, 1, "e3", {"e2", "f2"}, "e8"};
 
-constexpr int16_t kNoneLeft = -1;
-
-const char* InLanguage(const LangText& t) { return t[size_t(currentLanguage)]; }
-
 void SlideStraight(const char* from, const char* to) { MovePieceSlowly(NameToSquare(from), NameToSquare(to)); }
 
 constexpr ExercisePiece kTwoRooks[] = {{wR, "d1"}, {wP, "a2"}, {wK, "b2"}, {wP, "b3"}, {wR, "a5"},
@@ -85,12 +81,11 @@ bool Capture(const char* from, const char* to) {
 const RecaptureExercise& RecaptureOf(const SeriesEntry& e) { return *e.recapture; }
 
 // The counter, the score and whose move it is over the board cleared for exercise k.
-void Heading(std::span<SeriesEntry> series, int16_t k, const LangText& title, int16_t& total, int16_t& lost,
-             int16_t& percentage) {
+void Heading(std::span<SeriesEntry> series, int16_t k, const LangText& title, Score& score) {
     ClearBoardNoRefresh();
     WriteExerciseCounterNoRefresh(int16_t(k + 1), int16_t(series.size()));
-    UpdatePercentage(total, lost, percentage);
-    WriteScoreNoRefresh(series[size_t(k)].value, total, percentage);
+    UpdatePercentage(score);
+    WriteScoreNoRefresh(series[size_t(k)].value, score.total, score.percentage);
     SetTextColourNumber(1, 1, 0);
     WriteWrappedTextNoRefresh(1, InLanguage(title));
     SetTextColourNumber(1, 0, 0);
@@ -100,25 +95,12 @@ void Heading(std::span<SeriesEntry> series, int16_t k, const LangText& title, in
 int16_t ShowHelp(const SeriesEntry& e, const LangText& help) {
     ClearBoardNoRefresh();
     DrawExercisePieces(RecaptureOf(e).pieces);
-    SavePanelArea();
-    ClearPanelNoRefresh();
-    WriteWrappedTextNoRefresh(1, InLanguage(help));
     Refresh();
-    const int16_t r = WaitBlinkingPressAnyKey();
-    RestorePanelArea();
-    return r;
+    return ShowHelpText(nullptr, help);
 }
 
 }  // namespace
 
-std::array<SeriesEntry, 8> lesson9Series{{{nullptr, &kExercise1},
-                                          {nullptr, &kExercise2},
-                                          {nullptr, &kExercise3},
-                                          {nullptr, &kExercise4},
-                                          {nullptr, &kExercise5},
-                                          {nullptr, &kExercise6},
-                                          {nullptr, &kExercise7},
-                                          {nullptr, &kExercise8}}};
 const std::array<const LangText*, 8> kLesson9Titles{&kExerciseWhiteMoves, &kExerciseWhiteMoves, &kExerciseBlackMoves,
                                                     &kExerciseBlackMoves, &kExerciseWhiteMoves, &kExerciseWhiteMoves,
                                                     &kExerciseBlackMoves, &kExerciseWhiteMoves};
@@ -126,9 +108,12 @@ const std::array<const LangText*, 8> kLesson9Helps{
     &kLesson9HelpBishopD6UnderAttack,    &kLesson9HelpKnightC7UnderAttack, &kLesson9HelpKnightF4UnderAttack,
     &kLesson9HelpPawnD4UnderAttack,      &kLesson9HelpPawnD5UnderAttack,   &kLesson9HelpKnightF6UnderAttack,
     &kLesson9HelpPawnD4UnderAttackAgain, &kLesson9HelpRookE3UnderAttack};
-int16_t lesson9Total = 0, lesson9Lost = 0, lesson9Percentage = 0;
+Lesson9State lesson9{
+    .series = {{{nullptr, &kExercise1}, {nullptr, &kExercise2}, {nullptr, &kExercise3}, {nullptr, &kExercise4},
+                {nullptr, &kExercise5}, {nullptr, &kExercise6}, {nullptr, &kExercise7}, {nullptr, &kExercise8}}},
+};
 
-void ResetLesson9() { ResetSeries(lesson9Series, lesson9Total, lesson9Lost, lesson9Percentage); }
+void ResetLesson9() { ResetSeries(lesson9.series, lesson9.score); }
 
 int16_t NextOpenLesson9Exercise(std::span<const SeriesEntry> series, int16_t start) {
     return NextOpenExercise(series, start);
@@ -148,61 +133,30 @@ void PresentLesson9() {
     WaitBlinkingPressAnyKey();
 }
 
-namespace {
-// The tables of the series RunRecaptureSeries runs, for its heading and help.
-std::span<const LangText* const> runHelps, runTitles;
-}  // namespace
-
-int16_t RunRecaptureSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage,
-               std::span<const LangText* const> helps, std::span<const LangText* const> titles) {
+int16_t RunRecaptureSeries(std::span<SeriesEntry> series, Score& score, std::span<const LangText* const> helps,
+                           std::span<const LangText* const> titles) {
     // The prompt stays on lines 2 and on for the whole series.
     WriteWrappedTextNoRefresh(2, InLanguage(kLesson9TakeThePieceAttackedTwice));
-    runHelps = helps;
-    runTitles = titles;
-    static constexpr SeriesCallbacks run{
-        .heading = [](std::span<SeriesEntry> series, int16_t k, int16_t& total, int16_t& lost, int16_t& percentage) {
-            Heading(series, k, *runTitles[size_t(k)], total, lost, percentage);
-        },
-        .attempt = [](int16_t, SeriesEntry& e) { return AttemptRecaptureExercise(e); },
-        .help = [](int16_t i, SeriesEntry& e) { return ShowHelp(e, *runHelps[size_t(i)]); },
-        .answer = [](int16_t, SeriesEntry& e) { return ShowRecaptureAnswer(e); },
-        .afterRight = [](int16_t) { return !CheckMenuRequest(); },
-    };
-    return RunSeriesWithCallbacks(series, total, lost, percentage, run);
+    return RunSeries({series, &score},
+                     {.heading = [&](int16_t i) { Heading(series, i, *titles[size_t(i)], score); },
+                      .attempt = [](int16_t, SeriesEntry& e) { return AttemptRecaptureExercise(e); },
+                      .afterRight = [](int16_t) { return !CheckMenuRequest(); },
+                      .help = [&](int16_t i, SeriesEntry& e) { return ShowHelp(e, *helps[size_t(i)]); },
+                      .answer = [](int16_t, SeriesEntry& e) { return ShowRecaptureAnswer(e); }});
 }
 
 void RunLesson9Attacks() {
-    const int16_t r = OpenBoardScreenAndWait(kLesson9Label, kLesson9Title);
-    if (CheckMenuRequest()) return;
-    if (r != in::kRight) {
-        for (;;) {
-            if (CheckMenuRequest()) return;
-            PresentLesson9();
-            ClearBoard();
-            if (CheckMenuRequest()) return;
-            if (AskRepeatOrContinue() == in::kRight) break;
-        }
-        if (CheckMenuRequest()) return;
-    }
-    if (NextOpenLesson9Exercise(lesson9Series, 0) == kNoneLeft) {
-        // Finished but left through the menu right after the last answer: the score, then
-        // the reset a finished series gets, so that the lesson is not locked for the run.
-        ClearPanelNoRefresh();
-        ClearBoardNoRefresh();
-        Refresh();
-        ShowScoreOfFinishedSeries(lesson9Series, lesson9Total, lesson9Percentage, ResetLesson9);
-        return;
-    }
-    ShowExercisesHeading(kLesson9Label);
-    if (CheckMenuRequest()) return;
-    ClearPanelNoRefresh();
-    RunRecaptureSeries(lesson9Series, lesson9Total, lesson9Lost, lesson9Percentage, kLesson9Helps, kLesson9Titles);
-    if (CheckMenuRequest()) return;
-    ClearPanelNoRefresh();
-    ClearBoardNoRefresh();
-    Refresh();
-    WriteFinalScore(lesson9Total, lesson9Percentage);
-    // Reset before the wait, so that Alt+M there cannot leave a finished series behind.
-    ResetLesson9();
-    WaitBlinkingPressAnyKey();
+    if (!OpenWithDemonstration(kLesson9Label, kLesson9Title, false, PresentLesson9)) return;
+    // The heading comes after the look for a series left finished, which goes straight to its
+    // final score.
+    RunFinalSeries(lesson9.series, nullptr,
+                   [] {
+                       ShowExercisesHeading(kLesson9Label);
+                       if (CheckMenuRequest()) return;
+                       ClearPanelNoRefresh();
+                       RunRecaptureSeries(lesson9.series, lesson9.score, kLesson9Helps, kLesson9Titles);
+                   },
+                   {.score = &lesson9.score, .reset = ResetLesson9});
 }
+
+std::vector<ProgressRecord> Lesson9Progress() { return {SeriesOf("s", lesson9.series), ScoreOf("c", lesson9.score)}; }

@@ -3,7 +3,6 @@
 #include "board/board_view.h"
 #include "input/input.h"
 #include "lessons/framework/exercises.h"
-#include "lessons/framework/lessons.h"
 #include "lessons/l10_draws.h"
 #include "panel/panel.h"
 #include "texts/texts.h"

@@ -2,3 +2,6 @@
 #pragma once
 
 void PresentLesson10();
+
+// The menu line's entry point; the lesson keeps nothing between visits.
+void RunLesson10Draws();

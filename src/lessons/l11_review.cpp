@@ -3,6 +3,7 @@
 // series of ten that ends with its score. The routines reuse the runners of the lessons they
 // review: the en passant capture of lesson 3, the castling question of lesson 4, the move
 // and capture runners of the framework and lesson 9's answer display.
+#include "lessons/framework/series.h"
 #include "lessons/l11_review.h"
 
 #include <algorithm>
@@ -14,7 +15,6 @@
 #include "graphics/sprites.h"
 #include "input/input.h"
 #include "input/pointer.h"
-#include "lessons/framework/lessons.h"
 #include "panel/panel.h"
 #include "platform/program_exit.h"
 #include "platform/timer.h"
@@ -92,11 +92,8 @@ Exercise reviewCheck{kReviewCheckPieces, kReviewCheckAnswers},
 constexpr RecaptureExercise kReviewDoubleAttack{kReviewDoubleAttackPieces, 2, "f2", {"e4", "a7"}, "c2"};
 
 constexpr int16_t kExerciseCount = 10;
-constexpr int16_t kWrong = 100;
-constexpr int16_t kNoneLeft = -1;
 constexpr uint32_t kBeforeDoubleStep = 500;  // ms to look at the position before Black's pawn moves
 
-const char* InLanguage(const LangText& t) { return t[size_t(currentLanguage)]; }
 int16_t Sq(const char* name) { return NameToSquare(name); }
 bool Leaves(int16_t r) { return r == in::kMenu || r == in::kLeft || r == in::kRight; }
 
@@ -107,33 +104,28 @@ int16_t RunMoveExercise(int16_t n, const LangText& instruction) {
     SetTextColourNumber(1, 0, 0);
     WriteWrappedTextNoRefresh(2, InLanguage(instruction));
     RefreshPanel();
-    return AttemptReviewMove(lesson11Series[size_t(n)]);
+    return AttemptReviewMove(lesson11.series[size_t(n)]);
 }
 
 // A yes to exercise 3 costs its point at once.
-void CastlingYesCosts() { ScorePenaltyAndShow(lesson11Series[2], lesson11Total, lesson11Lost, lesson11Percentage); }
+void CastlingYesCosts() { ScorePenaltyAndShow(lesson11.series[2], lesson11.score); }
 }  // namespace
 
 // The points start at 0, so that the first visit of the run starts a series.
-std::array<SeriesEntry, 10> lesson11Series{{{nullptr, nullptr, 0},
-                                  {&reviewCheck, nullptr, 0},
-                                  {nullptr, nullptr, 0},
-                                  {nullptr, nullptr, 0},
-                                  {&reviewFirstMate, nullptr, 0},
-                                  {&reviewFavourableCapture, nullptr, 0},
-                                  {&reviewFirstDefence, nullptr, 0},
-                                  {&reviewSecondMate, nullptr, 0},
-                                  {nullptr, &kReviewDoubleAttack, 0},
-                                  {&reviewSecondDefence, nullptr, 0}}};
-int16_t lesson11Total = 0, lesson11Lost = 0, lesson11Percentage = 0;
+Lesson11State lesson11{
+    .series = {{{nullptr, nullptr, 0}, {&reviewCheck, nullptr, 0}, {nullptr, nullptr, 0}, {nullptr, nullptr, 0},
+                {&reviewFirstMate, nullptr, 0}, {&reviewFavourableCapture, nullptr, 0},
+                {&reviewFirstDefence, nullptr, 0}, {&reviewSecondMate, nullptr, 0}, {nullptr, &kReviewDoubleAttack, 0},
+                {&reviewSecondDefence, nullptr, 0}}},
+};
 
-void ResetLesson11() { ResetSeries(lesson11Series, lesson11Total, lesson11Lost, lesson11Percentage); }
+void ResetLesson11() { ResetSeries(lesson11.series, lesson11.score); }
 
-void UpdateLesson11Percentage() { UpdatePercentage(lesson11Total, lesson11Lost, lesson11Percentage); }
+void UpdateLesson11Percentage() { UpdatePercentage(lesson11.score); }
 
 int16_t NextOpenLesson11Exercise(int16_t start, int16_t count) {
     count = std::clamp<int16_t>(count, 0, kExerciseCount);
-    return NextOpenExercise(std::span(lesson11Series).first(size_t(count)), start);
+    return NextOpenExercise(std::span(lesson11.series).first(size_t(count)), start);
 }
 
 // ---- The exercises ----
@@ -226,7 +218,7 @@ int16_t RunReviewFavourableCapture() {
     SetTextColourNumber(1, 0, 0);
     WriteWrappedTextNoRefresh(2, InLanguage(kLesson5IsTheCaptureFavourable));
     RefreshPanel();
-    return AskWhetherCapturePays(*lesson11Series[5].exercise);
+    return AskWhetherCapturePays(*lesson11.series[5].exercise);
 }
 
 int16_t RunReviewFirstDefence() { return RunMoveExercise(6, kLesson6DefendByMovingAnotherPiece); }
@@ -239,8 +231,8 @@ int16_t RunReviewDoubleAttack() {
     SetTextColourNumber(1, 0, 0);
     WriteWrappedTextNoRefresh(2, InLanguage(kLesson9TakeThePieceAttackedTwice));
     RefreshPanel();
-    const int16_t r = AttemptRecaptureExercise(lesson11Series[8]);
-    if (r == in::kAnswer) ShowRecaptureAnswer(lesson11Series[8]);
+    const int16_t r = AttemptRecaptureExercise(lesson11.series[8]);
+    if (r == in::kAnswer) ShowRecaptureAnswer(lesson11.series[8]);
     return r;
 }
 
@@ -259,53 +251,22 @@ int16_t RunReviewExercise(int16_t n) {
 // ---- The series ----
 
 int16_t RunLesson11Series() {
-    int16_t i = 0;
-    for (;;) {
-        ClearPanelNoRefresh();
-        ClearBoardNoRefresh();
-        Refresh();
-        if (CheckMenuRequest()) return in::kMenu;
-        const int16_t k = NextOpenLesson11Exercise(i, kExerciseCount);
-        if (k == kNoneLeft) return kNoneLeft;
-        WriteExerciseCounterNoRefresh(int16_t(k + 1), kExerciseCount);
-        UpdateLesson11Percentage();
-        WriteScoreNoRefresh(lesson11Series[size_t(k)].value, lesson11Total, lesson11Percentage);
-        RefreshPanel();
-        i = k;
-        SeriesEntry& e = lesson11Series[size_t(i)];
-        for (bool again = true; again;) {
-            const int16_t r = RunReviewExercise(i);
-            switch (r) {
-                case in::kOK:
-                    BlinkRightAnswer();
-                    ScoreRightAndShow(e, lesson11Total, lesson11Lost, lesson11Percentage);
-                    if (WaitBlinkingPressAnyKey() == in::kMenu || CheckMenuRequest()) return in::kMenu;
-                    again = false;
-                    break;
-                case in::kLeft:
-                    i = PreviousOpenExercise(lesson11Series, i);
-                    again = false;
-                    break;
-                case in::kRight:
-                    ++i;
-                    again = false;
-                    break;
-                case in::kHelp: ScorePenaltyAndShow(e, lesson11Total, lesson11Lost, lesson11Percentage); break;
-                case in::kAnswer: ScoreShownAnswerAndShow(e, lesson11Total, lesson11Lost, lesson11Percentage); break;
-                case kWrong:
-                    BlinkWrongAnswer();
-                    ScorePenaltyAndShow(e, lesson11Total, lesson11Lost, lesson11Percentage);
-                    ShowTryAgain();
-                    break;
-                default:
-                    if (CheckMenuRequest()) return in::kMenu;
-                    break;
-            }
-            // Alt+M at the wait of an answer display (or of the castling shown in exercise 3)
-            // leaves at once instead of being lost to the next attempt.
-            if (again && menuRequested) return in::kMenu;
-        }
-    }
+    const Series series{lesson11.series, {&lesson11.score}};
+    // Each exercise routine shows its own help and answer; the series only scores them.
+    return RunSeries(
+        series, {.heading =
+                     [](int16_t i) {
+                         ClearPanelNoRefresh();
+                         ClearBoardNoRefresh();
+                         Refresh();
+                         WriteExerciseCounterNoRefresh(int16_t(i + 1), kExerciseCount);
+                         UpdateLesson11Percentage();
+                         WriteScoreNoRefresh(lesson11.series[size_t(i)].value, lesson11.score.total,
+                                             lesson11.score.percentage);
+                         RefreshPanel();
+                     },
+                 .attempt = [](int16_t i, SeriesEntry&) { return RunReviewExercise(i); },
+                 .afterRight = [](int16_t) { return WaitBlinkingPressAnyKey() != in::kMenu && !CheckMenuRequest(); }});
 }
 
 void RunLesson11Review() {
@@ -317,11 +278,10 @@ void RunLesson11Review() {
     if (NextOpenLesson11Exercise(0, kExerciseCount) == kNoneLeft) ResetLesson11();
     ClearPanel();
     RunLesson11Series();
-    ClearPanelNoRefresh();
-    ClearBoardNoRefresh();
-    if (CheckMenuRequest()) return;
     // The review ends with its score alone, without a grade.
-    Refresh();
-    WriteFinalScore(lesson11Total, lesson11Percentage);
-    WaitBlinkingPressAnyKey();
+    EndSeries({.score = &lesson11.score});
+}
+
+std::vector<ProgressRecord> Lesson11Progress() {
+    return {SeriesOf("s", lesson11.series), ScoreOf("c", lesson11.score)};
 }

@@ -6,11 +6,16 @@
 #include <cstdint>
 
 #include "lessons/framework/exercises.h"
+#include "lessons/framework/progress_records.h"
 
 // One entry an exercise: the points still to be won and, where the exercise is a record,
 // its data (a move or yes/no exercise, or the capture of exercise 9).
-extern std::array<SeriesEntry, 10> lesson11Series;
-extern int16_t lesson11Total, lesson11Lost, lesson11Percentage;
+// The series and its score, for the whole run.
+struct Lesson11State {
+    std::array<SeriesEntry, 10> series;
+    Score score{};
+};
+extern Lesson11State lesson11;
 
 // The positions of the exercises that are no records: the en passant capture (Black then
 // plays d7-d5) and the two castling questions.
@@ -51,3 +56,7 @@ int16_t AttemptReviewMove(SeriesEntry& entry);
 // right when the exercise has an answer square, no when it has none. 64 or 100; 65, 66 or
 // 110; other icons ignored.
 int16_t AskWhetherCapturePays(const Exercise& ex);
+
+// The menu line's entry point, and what the progress file keeps of the lesson.
+void RunLesson11Review();
+std::vector<ProgressRecord> Lesson11Progress();

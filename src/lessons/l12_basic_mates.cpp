@@ -9,7 +9,6 @@
 #include "graphics/screen.h"
 #include "input/input.h"
 #include "input/pointer.h"
-#include "lessons/framework/lessons.h"
 #include "panel/panel.h"
 #include "play/play_screen.h"
 #include "platform/program_exit.h"
@@ -17,7 +16,6 @@
 #include "font/font.h"
 
 namespace {
-const char* InLanguage(const LangText& t) { return t[size_t(currentLanguage)]; }
 
 constexpr int16_t kEmpty = -1;
 constexpr uint8_t kPlayLevel = 1;  // the engine defends at level 1

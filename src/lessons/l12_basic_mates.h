@@ -55,3 +55,6 @@ extern int16_t restartQuestionPly;
 // At the user's turn with the plies played: true, and the next question twice as far, once
 // the game has run past restartQuestionPly.
 bool Lesson12RestartDue(int16_t plies);
+
+// The menu line's entry point; the lesson keeps nothing between visits.
+void RunLesson12BasicMates();

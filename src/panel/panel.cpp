@@ -31,7 +31,6 @@ constexpr uint8_t kPlain = 0, kHeading = 1, kFeedback = 6, kCounter = 7, kPrompt
 std::string Str(std::string_view s) { return std::string(s); }
 
 // The texts of the current language.
-const char* InLanguage(const LangText& t) { return t[size_t(currentLanguage)]; }
 
 // The width a line may hold, cut at the end as the line writer cuts it.
 std::string FitLine(std::string_view text) {

@@ -11,7 +11,7 @@
 #include "graphics/screen.h"
 #include "input/input.h"
 #include "input/pointer.h"
-#include "lessons/framework/lessons.h"
+#include "play/lesson13.h"
 #include "panel/panel.h"
 #include "platform/data_files.h"
 #include "platform/sound.h"

@@ -1,33 +1,59 @@
 #include "shell/menu.h"
 
+#include <algorithm>
+
 #include "font/font.h"
 #include "graphics/screen.h"
 #include "graphics/sprites.h"
 #include "input/input.h"
 #include "input/pointer.h"
+#include "lessons/registry.h"
 #include "platform/platform.h"
 #include "platform/program_exit.h"
 #include "platform/sound.h"
 #include "texts/texts.h"
 
-std::array<uint8_t, 24> menuLineMarked{};
+std::vector<uint8_t> menuLineMarked(Lessons().size(), 0);
 
 namespace {
-constexpr int16_t kMenuTop = 102;   // the menu area starts here
-constexpr int16_t kEmptyLine = 22;  // the line that is never chosen
+constexpr int16_t kMenuTop = 102;  // the menu area starts here
+constexpr int16_t kMenuRows = (200 - kMenuTop) / 8;  // lines a column has room for
+
+int16_t LineCount() { return std::min(int16_t(Lessons().size()), MenuCapacity()); }
+// Lines in the left column; the right holds the rest.
+int16_t ColumnLength() { return int16_t((LineCount() + 1) / 2); }
+int16_t LastLine() { return int16_t(LineCount() - 1); }
+
+// A line the menu shows and that has an entry point.
+bool Choosable(int16_t line) { return line < LineCount() && MenuLineChoosable(line); }
+
+// The first line from `line` down, wrapping round, that can be chosen.
+int16_t ChoosableFrom(int16_t line) {
+    for (int16_t k = 0; k < LineCount(); ++k) {
+        const auto l = int16_t((line + k) % LineCount());
+        if (Choosable(l)) return l;
+    }
+    return 0;
+}
 }  // namespace
 
 void WriteMenuLine(int16_t line, uint8_t colour) {
-    const bool left = line < 12;
-    const int16_t y = int16_t(kMenuTop + 8 * (left ? line : line - 12));
+    const LessonEntry* entry = LessonAt(line);
+    if (!entry || line >= LineCount()) return;
+    const bool left = line < ColumnLength();
+    const int16_t y = int16_t(kMenuTop + 8 * (left ? line : line - ColumnLength()));
     SetTextColour(1, colour, 0);
-    DrawTextNoRefresh(1, left ? 1 : 160, y, kMenuNumbers[size_t(line)]);
-    DrawTextNoRefresh(1, left ? 26 : 185, y, (*kMenuTitles[size_t(line)])[size_t(currentLanguage)]);
+    DrawTextNoRefresh(1, left ? 1 : 160, y, entry->number);
+    DrawTextNoRefresh(1, left ? 26 : 185, y, (*entry->title)[size_t(currentLanguage)]);
     RefreshRect(0, kMenuTop, 319, 199);
     SetTextColourNumber(1, 0, 0);
 }
 
-int16_t MenuLineAt(int16_t x, int16_t y) { return int16_t((y - kMenuTop) / 8 + (x >= 160 ? 12 : 0)); }
+int16_t MenuCapacity() { return 2 * kMenuRows; }
+
+int16_t MenuLineAt(int16_t x, int16_t y) {
+    return std::min(LastLine(), int16_t((y - kMenuTop) / 8 + (x >= 160 ? ColumnLength() : 0)));
+}
 
 void HighlightMenuLine(int16_t line) { WriteMenuLine(line, kMenuHighlight); }
 
@@ -36,13 +62,12 @@ void UnhighlightMenuLine(int16_t line) { WriteMenuLine(line, menuLineMarked[size
 int16_t MenuStep(int16_t line, int16_t k) {
     switch (k) {
         case key::kUp:
-            --line;
-            if (line == kEmptyLine) line = 21;
-            if (line < 0) line = 23;
+            do line = line <= 0 ? LastLine() : int16_t(line - 1);
+            while (!Choosable(line));
             return line;
-        case key::kDown: return line >= 23 ? 0 : int16_t(line + 1);
-        case key::kLeft: return line >= 12 ? int16_t(line - 12) : line;
-        case key::kRight: return line < 12 ? int16_t(line + 12 > 23 ? 23 : line + 12) : line;
+        case key::kDown: return line >= LastLine() ? 0 : int16_t(line + 1);
+        case key::kLeft: return line >= ColumnLength() ? int16_t(line - ColumnLength()) : line;
+        case key::kRight: return line < ColumnLength() ? std::min(LastLine(), int16_t(line + ColumnLength())) : line;
         default: return line;
     }
 }
@@ -55,7 +80,7 @@ int16_t RunMenu(int16_t n) {
     DrawSprite(0, 0, 1);
     FillRect(0, kMenuTop, 319, 199, 0);
     RefreshScreen();
-    for (int16_t l = 0; l < 24; ++l) UnhighlightMenuLine(l);
+    for (int16_t l = 0; l < LineCount(); ++l) UnhighlightMenuLine(l);
     HighlightMenuLine(n);
     ReadKey(0);
     SetMouseYBound(kMenuTop, 198);
@@ -72,14 +97,13 @@ int16_t RunMenu(int16_t n) {
         }
         const int16_t k = ReadKey(0);
         if (k == key::kEnter || k == key::kCtrlEnter) chosen = 1;
-        line = MenuStep(line, k);
-        if (line == kEmptyLine) line = 23;
+        line = ChoosableFrom(MenuStep(line, k));
         if (line != shown) {
             UnhighlightMenuLine(shown);
             HighlightMenuLine(line);
             shown = line;
         }
-        if (chosen > 0 && line != kEmptyLine) break;
+        if (chosen > 0) break;
         PlatIdle();
     }
     SndPlay(Sound::icon);  // a lesson chosen clicks as an icon does

@@ -18,6 +18,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -28,7 +29,7 @@
 #include <vector>
 
 #include "board/board_view.h"
-#include "lessons/progress_table.h"
+#include "lessons/registry.h"
 #include "platform/safe_file.h"
 #include "platform/sound.h"
 #include "shell/menu.h"
@@ -42,7 +43,6 @@ constexpr std::string_view kHeader = "pawnschool progress 1";
 constexpr std::string_view kHeaderStem = "pawnschool progress ";
 constexpr std::string_view kEnd = "end ";
 constexpr size_t kMaxBytes = 64 * 1024;  // many times the largest file the table can give
-constexpr int16_t kLastMenuLine = 23, kEmptyMenuLine = 22;
 
 std::string filePath;
 bool writesHeld = false;                   // a fresh run before its first lesson ended
@@ -219,8 +219,9 @@ bool StageLine(std::string_view line, Staged& st, std::set<std::string>& seen, s
             why = "a second " + std::string(w[0]) + " line";
             return false;
         }
+        // A menu line that can be chosen (the mark may be -1, none).
         auto menuLine = [](std::string_view word, int16_t lo, int16_t& v) {
-            return ParseNumber(word, lo, kLastMenuLine, v) && v != kEmptyMenuLine;
+            return ParseNumber(word, lo, int16_t(Lessons().size() - 1), v) && (v == -1 || MenuLineChoosable(v));
         };
         const bool ok = lang ? w.size() == 2 && ParseNumber(w[1], 0, 4, st.lang)
                              : w.size() == 4 && menuLine(w[1], 0, st.menuLine) && menuLine(w[2], 0, st.lastRun) &&
@@ -303,7 +304,7 @@ ProgressStatus ProgressRead(std::string_view text, std::string& why) {
     if (seen.count("menu")) {
         chosenMenuLine = st.menuLine;
         lastRunMenuLine = st.lastRun;
-        menuLineMarked.fill(0);
+        std::ranges::fill(menuLineMarked, 0);
         if (st.mark >= 0) menuLineMarked[size_t(st.mark)] = 1;
     }
     keptLines = std::move(st.kept);

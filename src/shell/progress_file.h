@@ -1,4 +1,5 @@
-// The progress file: what the lessons keep within a run (progress_table.h), the menu's line
+// The progress file: what the lessons keep within a run (their records, gathered
+// by the lesson registry: lessons/registry.h), the menu's line
 // and mark and the language chosen, carried over to the next run. A small versioned text,
 // written to a new file beside the old one and renamed over it, so that a run stopped while
 // writing leaves the old file whole. A file that is missing, damaged or not ours is read as no

@@ -6,7 +6,7 @@
 #include "graphics/sprites.h"
 #include "input/input.h"
 #include "input/pointer.h"
-#include "lessons/framework/lessons.h"
+#include "lessons/registry.h"
 #include "panel/panel.h"
 #include "platform/platform.h"
 #include "platform/program_exit.h"
@@ -19,17 +19,6 @@
 
 int16_t chosenMenuLine = 0;
 int16_t lastRunMenuLine = 0;
-
-const std::array<LessonEntry, 24> kLessonByMenuLine{
-    // left column
-    RunLesson1Chessboard, RunLesson2aPlacement, RunLesson2bKing, RunLesson2cRook, RunLesson2dBishop,
-    RunLesson2eQueen, RunLesson2fKnight, RunLesson2gPawn, RunLesson2hReview, RunLesson3aCapturing,
-    RunLesson3bEnPassant, RunLesson4aCheck,
-    // right column
-    RunLesson4bCastling, RunLesson4cCheckmate, RunLesson5Exchanges, RunLesson6Defence, RunLesson7CheckToTheKing,
-    RunLesson8Checkmates, RunLesson9Attacks, RunLesson10Draws, RunLesson11Review, RunLesson12BasicMates, nullptr,
-    RunLesson13AgainstTheComputer,
-};
 
 void ReleaseScreenAndFont() {
     UnloadScreenSet();
@@ -75,8 +64,7 @@ void PawnMain() {
         chosenMenuLine = RunMenu(chosenMenuLine);
         UseLessonPopupColours();
         LiftSquareCursor();
-        if (chosenMenuLine >= 0 && chosenMenuLine < 24 && kLessonByMenuLine[size_t(chosenMenuLine)])
-            kLessonByMenuLine[size_t(chosenMenuLine)]();
+        if (MenuLineChoosable(chosenMenuLine)) LessonAt(chosenMenuLine)->run();
         CloseLessonScreen();
         if (chosenMenuLine != lastRunMenuLine) {
             menuLineMarked[size_t(lastRunMenuLine)] = 0;

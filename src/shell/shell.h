@@ -1,9 +1,8 @@
 // The program's start-up, the menu loop that runs the lessons, and the way out.
 #pragma once
-#include <array>
 #include <cstdint>
 
-extern int16_t chosenMenuLine;   // the menu line, 0..23
+extern int16_t chosenMenuLine;   // the menu line, an index of the lesson registry
 extern int16_t lastRunMenuLine;  // the line of the last lesson run, which the menu's mark follows
 
 // The program: start-up, then the menu loop. Never returns.
@@ -17,7 +16,3 @@ int16_t ShellExit(int16_t code);
 void ReleaseScreenAndFont();
 // After a lesson: black buffer, palette faded out, set unloaded.
 void CloseLessonScreen();
-
-// Lesson entry points, by menu line (line 22 has none).
-using LessonEntry = void (*)();
-extern const std::array<LessonEntry, 24> kLessonByMenuLine;

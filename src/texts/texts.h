@@ -31,42 +31,15 @@ extern const LangText kYesLabel;                           // "Yes"; its first l
 extern const LangText kNoLabel;                            // "No"
 
 // ---- Lesson menu ----
-// Titles of the 24 menu lines; line 22 is empty in every language (menu_texts.cpp, with the numbers).
+// The menu lines' titles (their numbers and order are the lesson registry's); the empty line
+// says nothing in any language (menu_texts.cpp).
 extern const LangText kMenuLesson1Chessboard, kMenuLesson2aPlacementOfThePieces, kMenuLesson2bKing, kMenuLesson2cRook,
     kMenuLesson2dBishop, kMenuLesson2eQueen, kMenuLesson2fKnight, kMenuLesson2gPawn, kMenuLesson2hReviewExercises,
     kMenuLesson3aCapturing, kMenuLesson3bEnPassantCapture, kMenuLesson4aChecking, kMenuLesson4bCastling,
     kMenuLesson4cCheckmating, kMenuLesson5AdvantageousExchanges, kMenuLesson6Defense, kMenuLesson7CheckToTheKing,
     kMenuLesson8Checkmates, kMenuLesson9Attacks, kMenuLesson10CallingADraw, kMenuLesson11ReviewExercises,
     kMenuLesson12SimpleCheckmates, kMenuEmptyLine, kMenuLesson13AgainstTheComputer;
-// The numbers in front of the titles, the same in every language.
-extern const char* const kMenuLesson1Number;
-extern const char* const kMenuLesson2aNumber;
-extern const char* const kMenuLesson2bNumber;
-extern const char* const kMenuLesson2cNumber;
-extern const char* const kMenuLesson2dNumber;
-extern const char* const kMenuLesson2eNumber;
-extern const char* const kMenuLesson2fNumber;
-extern const char* const kMenuLesson2gNumber;
-extern const char* const kMenuLesson2hNumber;
-extern const char* const kMenuLesson3aNumber;
-extern const char* const kMenuLesson3bNumber;
-extern const char* const kMenuLesson4aNumber;
-extern const char* const kMenuLesson4bNumber;
-extern const char* const kMenuLesson4cNumber;
-extern const char* const kMenuLesson5Number;
-extern const char* const kMenuLesson6Number;
-extern const char* const kMenuLesson7Number;
-extern const char* const kMenuLesson8Number;
-extern const char* const kMenuLesson9Number;
-extern const char* const kMenuLesson10Number;
-extern const char* const kMenuLesson11Number;
-extern const char* const kMenuLesson12Number;
-extern const char* const kMenuEmptyLineNumber;
-extern const char* const kMenuLesson13Number;
-// The 24 menu lines in order: each line's title, and the number in front of it.
-extern const std::array<const LangText*, 24> kMenuTitles;
-extern const std::array<const char*, 24> kMenuNumbers;
-// Every table of the two areas above, for the checks that each text fits its place.
+// Every table of the framework's area above, for the checks that each text fits its place.
 extern const std::array<const LangText*, 21> kFrameworkTexts;
 
 // ---- Credits screen ----

@@ -32,8 +32,9 @@ TEST(Score, PercentageIsTotalOverAllPointsPlayed) {
     };
     for (const Case c : {Case{0, 5, 0}, Case{0, 0, 0}, Case{3, 1, 75}, Case{1, 2, 33}, Case{16, 0, 100},
                          Case{15, 1, 93}, Case{10, 10, 50}}) {
-        int16_t t = c.total, l = c.lost, p = -1;
-        UpdatePercentage(t, l, p);
+        Score sc{c.total, c.lost, -1};
+        int16_t &t = sc.total, &l = sc.lost, &p = sc.percentage;
+        UpdatePercentage(sc);
         EXPECT_EQ(p, c.percentage) << c.total << "/" << c.lost;
         EXPECT_EQ(t, c.total);
         EXPECT_EQ(l, c.lost);
@@ -42,14 +43,15 @@ TEST(Score, PercentageIsTotalOverAllPointsPlayed) {
 
 TEST(Score, WrongAnswersCostOnePointEachDownToNothing) {
     SeriesEntry e;
-    int16_t t = 0, l = 0, p = 0;
-    ScorePenalty(e, t, l, p);
-    ScorePenalty(e, t, l, p);
+    Score sc{0, 0, 0};
+    int16_t &t = sc.total, &l = sc.lost, &p = sc.percentage;
+    ScorePenalty(e, sc);
+    ScorePenalty(e, sc);
     EXPECT_EQ(e.value, 0);
     EXPECT_EQ(l, 2);
-    ScorePenalty(e, t, l, p);  // nothing left to lose
+    ScorePenalty(e, sc);  // nothing left to lose
     EXPECT_EQ(l, 2);
-    ScoreRight(e, t, l, p);    // right at last, for nothing
+    ScoreRight(e, sc);  // right at last, for nothing
     EXPECT_EQ(t, 0);
     EXPECT_EQ(e.value, 0);
     EXPECT_EQ(p, 0);
@@ -57,16 +59,17 @@ TEST(Score, WrongAnswersCostOnePointEachDownToNothing) {
 
 TEST(Score, ASeriesOfEightAllRightAndWithOneSlip) {
     auto s = Series({2, 2, 2, 2, 2, 2, 2, 2});
-    int16_t t = 0, l = 0, p = 0;
-    for (SeriesEntry& e : s) ScoreRight(e, t, l, p);
+    Score sc{0, 0, 0};
+    int16_t &t = sc.total, &l = sc.lost, &p = sc.percentage;
+    for (SeriesEntry& e : s) ScoreRight(e, sc);
     EXPECT_EQ(t, 16);
     EXPECT_EQ(l, 0);
     EXPECT_EQ(p, 100);
 
     s = Series({2, 2, 2, 2, 2, 2, 2, 2});
     t = l = p = 0;
-    ScorePenalty(s[3], t, l, p);
-    for (SeriesEntry& e : s) ScoreRight(e, t, l, p);
+    ScorePenalty(s[3], sc);
+    for (SeriesEntry& e : s) ScoreRight(e, sc);
     EXPECT_EQ(t, 15);
     EXPECT_EQ(l, 1);
     EXPECT_EQ(p, 93);
@@ -74,13 +77,14 @@ TEST(Score, ASeriesOfEightAllRightAndWithOneSlip) {
 
 TEST(Score, AShownAnswerLosesWhatWasLeftAndClosesTheExercise) {
     auto s = Series({2, 2});
-    int16_t t = 0, l = 0, p = 0;
-    ScorePenalty(s[0], t, l, p);  // a help first
-    ScoreShownAnswer(s[0], t, l, p);
+    Score sc{0, 0, 0};
+    int16_t &t = sc.total, &l = sc.lost, &p = sc.percentage;
+    ScorePenalty(s[0], sc);  // a help first
+    ScoreShownAnswer(s[0], sc);
     EXPECT_EQ(s[0].value, 0);
     EXPECT_EQ(l, 2);
-    ScoreRight(s[0], t, l, p);  // answering it now adds nothing
-    ScoreRight(s[1], t, l, p);
+    ScoreRight(s[0], sc);  // answering it now adds nothing
+    ScoreRight(s[1], sc);
     EXPECT_EQ(t, 2);
     EXPECT_EQ(p, 50);
     EXPECT_EQ(NextOpenExercise(s, 0), -1);
@@ -92,8 +96,9 @@ TEST(Score, ResetPutsBackPointsFoundSquaresAndCounters) {
     Exercise ex{pieces, answers};
     ex.found[1] = ex.found[9] = 1;
     std::vector<SeriesEntry> s{{.exercise = &ex, .value = 0}, {.value = 1}};
-    int16_t t = 3, l = 1, p = 75;
-    ResetSeries(s, t, l, p);
+    Score sc{3, 1, 75};
+    int16_t &t = sc.total, &l = sc.lost, &p = sc.percentage;
+    ResetSeries(s, sc);
     EXPECT_EQ(s[0].value, 2);
     EXPECT_EQ(s[1].value, 2);
     EXPECT_EQ(ex.found[1] + ex.found[9], 0);
@@ -309,8 +314,8 @@ const std::array<const LangText*, 3> kTitles{&kExerciseBlackMoves, &kExerciseBla
 struct MoveSeries {
     Exercise ex1{kRookMate, kRookMateTo}, ex2{kMate2, kMate2To}, ex3{kMate3, kMate3To}, example{kMate2, kMate2To};
     std::array<SeriesEntry, 3> series{{{&ex1}, {&ex2}, {&ex3}}};
-    int16_t total = 0, lost = 0, percentage = 0;
-    void Run() { RunMoveSeries(series, total, lost, percentage, example, kTitles); }
+    Score score;
+    void Run() { RunMoveSeries(series, score, example, kTitles); }
 };
 
 TEST_F(Runners, MoveSeriesArrowsWrapRoundTheOpenExercises) {
@@ -327,8 +332,8 @@ TEST_F(Runners, MoveSeriesArrowsWrapRoundTheOpenExercises) {
     feed::Key(key::kAltM);
     m.Run();
     EXPECT_EQ(m.series[2].value, 0);
-    EXPECT_EQ(m.total, 2);
-    EXPECT_EQ(m.percentage, 100);
+    EXPECT_EQ(m.score.total, 2);
+    EXPECT_EQ(m.score.percentage, 100);
 }
 
 TEST_F(Runners, MoveSeriesScoresWrongAnswersHelpAndShownAnswers) {
@@ -349,9 +354,9 @@ TEST_F(Runners, MoveSeriesScoresWrongAnswersHelpAndShownAnswers) {
     Move("b8", "b4");  // right for nothing
     Move("h6", "d2");  // right for 2
     m.Run();
-    EXPECT_EQ(m.total, 3);
-    EXPECT_EQ(m.lost, 3);
-    EXPECT_EQ(m.percentage, 50);
+    EXPECT_EQ(m.score.total, 3);
+    EXPECT_EQ(m.score.lost, 3);
+    EXPECT_EQ(m.score.percentage, 50);
     EXPECT_EQ(NextOpenExercise(m.series, 0), -1);
 }
 
@@ -362,7 +367,7 @@ TEST_F(Runners, MoveSeriesLeftWithTheMenuContinuesWhereItStood) {
     feed::Key(key::kAltM);
     m.Run();
     EXPECT_EQ(CheckMenuRequest(), 1);
-    EXPECT_EQ(m.total, 2);
+    EXPECT_EQ(m.score.total, 2);
     menuRequested = 0;
     feed::Do([] { EXPECT_EQ(Line(10), "Exer. 2 of3") << "the first open exercise comes back"; });
     feed::Key(key::kAltM);
@@ -381,7 +386,8 @@ TEST_F(Runners, MarkSeriesHeadsTheFirstHalfWithoutCaptures) {
     }
     Exercise helpEx{kRookA1, kRookA1Moves};
     SeriesEntry help{&helpEx};
-    int16_t t = 0, l = 0, p = 0;
+    Score sc{0, 0, 0};
+    int16_t &t = sc.total, &l = sc.lost, &p = sc.percentage;
     for (int i = 0; i < 5; ++i) {
         feed::Do([i] {
             EXPECT_EQ(Visible("including"), i >= 2) << "exercise " << i + 1;
@@ -398,7 +404,7 @@ TEST_F(Runners, MarkSeriesHeadsTheFirstHalfWithoutCaptures) {
         feed::Key(key::kCtrlEnter);
     }
     const LangText king{"Re", "King", "Roi", "Koenig", "Rey"};
-    RunMarkSeries(series, t, l, p, king, help);
+    RunMarkSeries(series, sc, king, help);
     EXPECT_EQ(t, 10);
     EXPECT_EQ(l, 0);
     EXPECT_EQ(p, 100);

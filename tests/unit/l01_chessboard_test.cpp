@@ -19,7 +19,7 @@ std::string Name(const SquareNameExercise& e) { return {e.name[0], e.name[1]}; }
 
 TEST(Lesson1, TheSeriesAskForTheirSquaresByTheirNames) {
     const std::vector<std::string> first{"E5", "G3", "B7", "D6", "H4"}, second{"D8", "E4", "C3", "F7", "B4"};
-    for (const auto& [series, names] : {std::pair{&lesson1FirstSeries, &first}, {&lesson1SecondSeries, &second}})
+    for (const auto& [series, names] : {std::pair{&kLesson1FirstSquares, &first}, {&kLesson1SecondSquares, &second}})
         for (size_t i = 0; i < series->size(); ++i) {
             const SquareNameExercise& e = (*series)[i];
             char shown[3];
@@ -49,27 +49,29 @@ TEST(Lesson1, TheNextExerciseIsSearchedFromTheCurrentOneAndWraps) {
         {1, {0, 0, 0, 0, 0}, -1, "nothing is left"},
     };
     for (const Case& c : cases) {
-        std::array<SquareNameExercise, kLesson1SeriesLength> series = lesson1FirstSeries;
+        std::array<SeriesEntry, kLesson1SeriesLength> series = lesson1.first;
         for (size_t i = 0; i < series.size(); ++i) series[i].value = c.values[i];
-        lesson1CurrentExercise = c.start;
+        lesson1.current = c.start;
         EXPECT_EQ(SelectNextLesson1Exercise(series), c.chosen) << c.why;
-        EXPECT_EQ(lesson1CurrentExercise, c.chosen) << c.why;
+        EXPECT_EQ(lesson1.current, c.chosen) << c.why;
     }
 }
 
 TEST(Lesson1, TheResetGivesBothSeriesTheirPointsBack) {
-    for (SquareNameExercise& e : lesson1FirstSeries) e.value = 0;
-    lesson1SecondSeries[2].value = 1;
-    lesson1FirstTotal = 3, lesson1FirstLost = 7, lesson1FirstPercentage = 30;
-    lesson1SecondTotal = 4, lesson1SecondLost = 6, lesson1SecondPercentage = 40;
-    lesson1CurrentExercise = -1;
+    for (SeriesEntry& e : lesson1.first) e.value = 0;
+    lesson1.second[2].value = 1;
+    lesson1.firstScore.total = 3, lesson1.firstScore.lost = 7, lesson1.firstScore.percentage = 30;
+    lesson1.secondScore.total = 4, lesson1.secondScore.lost = 6, lesson1.secondScore.percentage = 40;
+    lesson1.current = -1;
     ResetLesson1();
-    for (const auto* series : {&lesson1FirstSeries, &lesson1SecondSeries})
-        for (const SquareNameExercise& e : *series) EXPECT_EQ(e.value, 2);
-    for (const int16_t v : {lesson1FirstTotal, lesson1FirstLost, lesson1FirstPercentage, lesson1SecondTotal,
-                            lesson1SecondLost, lesson1SecondPercentage})
-        EXPECT_EQ(v, 0);
-    EXPECT_EQ(lesson1CurrentExercise, 0);
+    for (const auto* series : {&lesson1.first, &lesson1.second})
+        for (const SeriesEntry& e : *series) EXPECT_EQ(e.value, 2);
+    for (const Score* score : {&lesson1.firstScore, &lesson1.secondScore}) {
+        EXPECT_EQ(score->total, 0);
+        EXPECT_EQ(score->lost, 0);
+        EXPECT_EQ(score->percentage, 0);
+    }
+    EXPECT_EQ(lesson1.current, 0);
 }
 
 // ---- On the screen ----

@@ -176,17 +176,17 @@ TEST(Lesson2Pieces, EachResetRestoresItsOwnLessonOnly) {
         p.first[0].value = 0;
         p.second.back().value = 1;
         p.first[0].exercise->found[5] = 1;
-        *p.firstScore.total = 4;
-        *p.secondScore.lost = 3;
-        *p.secondScore.percentage = 50;
+        p.firstScore->total = 4;
+        p.secondScore->lost = 3;
+        p.secondScore->percentage = 50;
     }
     kRookLesson.reset();
     EXPECT_EQ(kRookLesson.first[0].value, 2);
     EXPECT_EQ(kRookLesson.second.back().value, 2);
     EXPECT_EQ(kRookLesson.first[0].exercise->found[5], 0);
-    EXPECT_EQ(*kRookLesson.firstScore.total + *kRookLesson.secondScore.lost + *kRookLesson.secondScore.percentage, 0);
+    EXPECT_EQ(kRookLesson.firstScore->total + kRookLesson.secondScore->lost + kRookLesson.secondScore->percentage, 0);
     EXPECT_EQ(kBishopLesson.first[0].value, 0) << "another lesson keeps its state";
-    EXPECT_EQ(*kKingLesson.firstScore.total, 4);
+    EXPECT_EQ(kKingLesson.firstScore->total, 4);
     for (const PieceLesson* p : kPieceLessons) p->reset();
     for (const PieceLesson* p : kPieceLessons) {
         for (const auto series : {p->first, p->second})
@@ -194,8 +194,8 @@ TEST(Lesson2Pieces, EachResetRestoresItsOwnLessonOnly) {
                 EXPECT_EQ(e.value, 2);
                 for (const int16_t f : e.exercise->found) EXPECT_EQ(f, 0);
             }
-        EXPECT_EQ(*p->firstScore.total + *p->firstScore.lost + *p->firstScore.percentage, 0);
-        EXPECT_EQ(*p->secondScore.total + *p->secondScore.lost + *p->secondScore.percentage, 0);
+        EXPECT_EQ(p->firstScore->total + p->firstScore->lost + p->firstScore->percentage, 0);
+        EXPECT_EQ(p->secondScore->total + p->secondScore->lost + p->secondScore->percentage, 0);
     }
 }
 

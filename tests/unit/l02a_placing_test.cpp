@@ -46,35 +46,36 @@ TEST(Lesson2aData, TheSeriesAskForTheGroupsInTheirOrder) {
         const LangText* title;
     };
     const Row rows[] = {
-        {lesson2aFirstSeries[0], rooks, &kLesson2aRooks},
-        {lesson2aFirstSeries[1], knights, &kLesson2aKnights},
-        {lesson2aFirstSeries[2], bishops, &kLesson2aBishops},
-        {lesson2aFirstSeries[3], kingQueen, &kLesson2aKingAndQueen},
-        {lesson2aFirstSeries[4], all, &kLesson2aAllThePieces},
-        {lesson2aSecondSeries[0], bishops, &kLesson2aBishops},
-        {lesson2aSecondSeries[1], knights, &kLesson2aKnights},
-        {lesson2aSecondSeries[2], rooks, &kLesson2aRooks},
-        {lesson2aSecondSeries[3], kingQueen, &kLesson2aKingAndQueen},
-        {lesson2aSecondSeries[4], pawns, &kLesson2aPawns},
+        {lesson2aFirstExercises[0], rooks, &kLesson2aRooks},
+        {lesson2aFirstExercises[1], knights, &kLesson2aKnights},
+        {lesson2aFirstExercises[2], bishops, &kLesson2aBishops},
+        {lesson2aFirstExercises[3], kingQueen, &kLesson2aKingAndQueen},
+        {lesson2aFirstExercises[4], all, &kLesson2aAllThePieces},
+        {lesson2aSecondExercises[0], bishops, &kLesson2aBishops},
+        {lesson2aSecondExercises[1], knights, &kLesson2aKnights},
+        {lesson2aSecondExercises[2], rooks, &kLesson2aRooks},
+        {lesson2aSecondExercises[3], kingQueen, &kLesson2aKingAndQueen},
+        {lesson2aSecondExercises[4], pawns, &kLesson2aPawns},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.title[0][1]);
         EXPECT_EQ(Pieces(r.ex), r.pieces);
         EXPECT_EQ(r.ex.title, r.title);
-        EXPECT_EQ(r.ex.value, 2);
         // Every piece asked for has a square of its own in the starting position.
         std::map<int16_t, int> asked, there;
         for (const int16_t p : r.pieces) ++asked[p];
         for (const int16_t p : kStartPosition) ++there[p];
         for (auto [p, n] : asked) EXPECT_LE(n, there[p]) << "piece " << p;
     }
+    for (const auto* series : {&lesson2a.first, &lesson2a.second})
+        for (const SeriesEntry& e : *series) EXPECT_EQ(e.value, 2);
     // The same group in the two series is two lists: placing in one leaves the other alone.
-    EXPECT_NE(lesson2aFirstSeries[0].items.data(), lesson2aSecondSeries[2].items.data());
+    EXPECT_NE(lesson2aFirstExercises[0].items.data(), lesson2aSecondExercises[2].items.data());
 }
 
 TEST(Lesson2aData, WhereAPieceMayBePut) {
     ResetLesson2a();
-    PlacementExercise& rooks = lesson2aFirstSeries[0];
+    PlacementExercise& rooks = lesson2aFirstExercises[0];
     struct Case {
         const char* square;
         int16_t piece;
@@ -96,46 +97,32 @@ TEST(Lesson2aData, WhereAPieceMayBePut) {
     EXPECT_EQ(MayBePlacedOn(NameToSquare("a1"), wR, rooks), 0) << "a1 is taken by the first rook";
     EXPECT_EQ(MayBePlacedOn(NameToSquare("h1"), wR, rooks), 1) << "h1 is still free";
     // The other series' rooks are not placed; their square 0 (a1) means nothing.
-    EXPECT_EQ(MayBePlacedOn(NameToSquare("a1"), wR, lesson2aSecondSeries[2]), 1);
+    EXPECT_EQ(MayBePlacedOn(NameToSquare("a1"), wR, lesson2aSecondExercises[2]), 1);
     ResetLesson2a();
-}
-
-TEST(Lesson2aData, TheNextExerciseWrapsRoundAndSkipsTheDoneOnes) {
-    std::array<PlacementExercise, 5> s{};
-    auto set = [&](std::array<int16_t, 5> v) {
-        for (size_t i = 0; i < 5; ++i) s[i].value = v[i];
-    };
-    set({2, 2, 2, 2, 2});
-    EXPECT_EQ(NextOpenPlacementExercise(s, -1), 4);
-    EXPECT_EQ(NextOpenPlacementExercise(s, 5), 0);
-    EXPECT_EQ(NextOpenPlacementExercise(s, 2), 2);
-    set({1, 0, 0, 0, 0});
-    EXPECT_EQ(NextOpenPlacementExercise(s, 3), 0);
-    set({0, 0, 0, 0, 0});
-    EXPECT_EQ(NextOpenPlacementExercise(s, 0), -1);
 }
 
 TEST(Lesson2aData, TheResetPutsEveryPieceBackAndEveryCounterToZero) {
-    for (auto* series : {&lesson2aFirstSeries, &lesson2aSecondSeries})
-        for (PlacementExercise& ex : *series) {
-            ex.value = 0;
+    for (auto* series : {&lesson2a.first, &lesson2a.second})
+        for (SeriesEntry& e : *series) e.value = 0;
+    for (auto* exercises : {&lesson2aFirstExercises, &lesson2aSecondExercises})
+        for (PlacementExercise& ex : *exercises)
             for (PlaceItem& item : ex.items) item = {item.piece, 1, 27};
-        }
-    lesson2aFirstTotal = lesson2aFirstLost = lesson2aFirstPercentage = 5;
-    lesson2aSecondTotal = lesson2aSecondLost = lesson2aSecondPercentage = 7;
+    lesson2a.firstScore.total = lesson2a.firstScore.lost = lesson2a.firstScore.percentage = 5;
+    lesson2a.secondScore.total = lesson2a.secondScore.lost = lesson2a.secondScore.percentage = 7;
     ResetLesson2a();
-    for (auto* series : {&lesson2aFirstSeries, &lesson2aSecondSeries})
-        for (const PlacementExercise& ex : *series) {
-            EXPECT_EQ(ex.value, 2);
+    for (auto* series : {&lesson2a.first, &lesson2a.second})
+        for (const SeriesEntry& e : *series) EXPECT_EQ(e.value, 2);
+    for (auto* exercises : {&lesson2aFirstExercises, &lesson2aSecondExercises})
+        for (const PlacementExercise& ex : *exercises) {
             for (const PlaceItem& item : ex.items) {
                 EXPECT_EQ(item.placed, -1);
                 EXPECT_EQ(item.square, 0);
             }
         }
-    EXPECT_EQ(lesson2aFirstTotal + lesson2aFirstLost + lesson2aFirstPercentage + lesson2aSecondTotal +
-                  lesson2aSecondLost + lesson2aSecondPercentage,
+    EXPECT_EQ(lesson2a.firstScore.total + lesson2a.firstScore.lost + lesson2a.firstScore.percentage +
+                  lesson2a.secondScore.total + lesson2a.secondScore.lost + lesson2a.secondScore.percentage,
               0);
-    EXPECT_EQ(Pieces(lesson2aFirstSeries[3]), (std::vector<int16_t>{wK, wQ, bK, bQ}))
+    EXPECT_EQ(Pieces(lesson2aFirstExercises[3]), (std::vector<int16_t>{wK, wQ, bK, bQ}))
         << "the pieces stay what they were";
 }
 
@@ -175,7 +162,7 @@ protected:
 
 TEST_F(Placing, AWrongSquareKeepsThePiecesPlacedAndAsksForTheRest) {
     Start(true);
-    PlacementExercise& rooks = lesson2aFirstSeries[0];
+    PlacementExercise& rooks = lesson2aFirstExercises[0];
     ClickSquare("h1");
     feed::Do([&] { EXPECT_NE(PieceToPlaceCell(), empty) << "the second rook is shown in the panel"; });
     ClickSquare("h1");  // taken by the first
@@ -202,7 +189,7 @@ TEST_F(Placing, AWrongSquareKeepsThePiecesPlacedAndAsksForTheRest) {
 
 TEST_F(Placing, TheArrowsHelpAndTheMenuLeaveWithThePiecesKept) {
     Start(true);
-    PlacementExercise& kings = lesson2aFirstSeries[3];
+    PlacementExercise& kings = lesson2aFirstExercises[3];
     for (const auto& [code, result] : {std::pair{key::kCtrlLeft, in::kLeft}, {key::kCtrlRight, in::kRight},
                                       {int16_t('?'), in::kHelp}, {key::kAltM, in::kMenu}}) {
         feed::Key(code);
@@ -225,7 +212,7 @@ TEST_F(Placing, TheArrowsHelpAndTheMenuLeaveWithThePiecesKept) {
 TEST_F(Placing, ByTheSquareCursor) {
     Start(false);
     cursorSquare = hotFrameSquare = 0;
-    PlacementExercise& knights = lesson2aSecondSeries[1];
+    PlacementExercise& knights = lesson2aSecondExercises[1];
     using namespace key;
     for (const int16_t k : {kRight, kInsert,                                  // b1
                             kRight, kRight, kRight, kRight, kRight, kInsert,  // g1

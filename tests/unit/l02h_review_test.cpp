@@ -101,13 +101,13 @@ const LangText* Heading(int16_t code) {
 }
 
 TEST(Lesson2hData, TheAnswersAreEverySquareThePieceReaches) {
-    for (size_t i = 0; i < lesson2hSeries.size(); ++i) {
+    for (size_t i = 0; i < lesson2h.series.size(); ++i) {
         SCOPED_TRACE("exercise " + std::to_string(i + 1));
-        const Exercise& ex = *lesson2hSeries[i].exercise;
+        const Exercise& ex = *lesson2h.series[i].exercise;
         const int from = NameToSquare(ex.pieces[0].square);
         EXPECT_EQ(Answers(ex), Reach(Board(ex.pieces), from));
         EXPECT_EQ(kLesson2hTitles[i], Heading(ex.pieces[0].piece)) << "line 1 names the lit piece";
-        EXPECT_EQ(lesson2hSeries[i].value, 2);
+        EXPECT_EQ(lesson2h.series[i].value, 2);
     }
 }
 
@@ -118,7 +118,7 @@ TEST(Lesson2hData, EachHelpIsTheSameKindOfWhitePieceAloneOnD4) {
         ASSERT_EQ(help.pieces.size(), 1u);
         EXPECT_EQ(help.pieces[0].square, std::string("d4"));
         EXPECT_TRUE(IsWhite(help.pieces[0].piece));
-        EXPECT_EQ(TypeOf(help.pieces[0].piece), TypeOf(lesson2hSeries[i].exercise->pieces[0].piece));
+        EXPECT_EQ(TypeOf(help.pieces[0].piece), TypeOf(lesson2h.series[i].exercise->pieces[0].piece));
         EXPECT_EQ(Answers(help), Reach(Board(help.pieces), NameToSquare("d4")));
     }
 }
@@ -129,7 +129,7 @@ TEST(Lesson2hData, ThePawnsOfTheSeventhAndTenthTakeOnTheLastRank) {
     EXPECT_EQ(kLesson2hPromotions[1].exercise, 9);
     for (const ReviewPromotion& p : kLesson2hPromotions) {
         SCOPED_TRACE(std::string(p.from) + "-" + p.to);
-        const Exercise& ex = *lesson2hSeries[size_t(p.exercise)].exercise;
+        const Exercise& ex = *lesson2h.series[size_t(p.exercise)].exercise;
         const auto b = Board(ex.pieces);
         const int16_t from = NameToSquare(p.from), to = NameToSquare(p.to);
         EXPECT_EQ(NameToSquare(ex.pieces[0].square), from) << "the lit pawn";
@@ -143,19 +143,19 @@ TEST(Lesson2hData, ThePawnsOfTheSeventhAndTenthTakeOnTheLastRank) {
 }
 
 TEST(Lesson2hData, TheResetReopensEveryExercise) {
-    for (SeriesEntry& e : lesson2hSeries) {
+    for (SeriesEntry& e : lesson2h.series) {
         e.value = 0;
         e.exercise->found[0] = 1;
     }
-    lesson2hTotal = 9;
-    lesson2hLost = 3;
-    lesson2hPercentage = 75;
+    lesson2h.score.total = 9;
+    lesson2h.score.lost = 3;
+    lesson2h.score.percentage = 75;
     ResetLesson2h();
-    for (const SeriesEntry& e : lesson2hSeries) {
+    for (const SeriesEntry& e : lesson2h.series) {
         EXPECT_EQ(e.value, 2);
         EXPECT_EQ(e.exercise->found[0], 0);
     }
-    EXPECT_EQ(lesson2hTotal + lesson2hLost + lesson2hPercentage, 0);
+    EXPECT_EQ(lesson2h.score.total + lesson2h.score.lost + lesson2h.score.percentage, 0);
 }
 
 // ---- The grade in words ----

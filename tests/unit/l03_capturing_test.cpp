@@ -91,9 +91,9 @@ const LangText* PieceName(int16_t code) {
 }
 
 TEST(Lesson3a, TheAnswersAreEveryEnemyPieceTheLitPieceCanCapture) {
-    for (size_t i = 0; i < lesson3aSeries.size(); ++i) {
+    for (size_t i = 0; i < lesson3a.series.size(); ++i) {
         SCOPED_TRACE("3.a exercise " + std::to_string(i + 1));
-        const Exercise& ex = *lesson3aSeries[i].exercise;
+        const Exercise& ex = *lesson3a.series[i].exercise;
         const Board b = Position(ex.pieces);
         const int from = NameToSquare(ex.pieces[0].square);
         EXPECT_EQ(Names(ex.solutions), Reach(b, from, true));
@@ -110,20 +110,20 @@ TEST(Lesson3a, TheAnswersAreEveryEnemyPieceTheLitPieceCanCapture) {
 }
 
 TEST(Lesson3a, TheResetGivesBackThePointsAndForgetsTheMarkedPieces) {
-    lesson3aSeries[1].value = 1;
-    lesson3aSeries[1].exercise->found[size_t(NameToSquare("a1"))] = 1;
-    lesson3aSeries[9].value = 0;
-    lesson3aTotal = 18;
-    lesson3aLost = 1;
-    lesson3aPercentage = 94;
+    lesson3a.series[1].value = 1;
+    lesson3a.series[1].exercise->found[size_t(NameToSquare("a1"))] = 1;
+    lesson3a.series[9].value = 0;
+    lesson3a.score.total = 18;
+    lesson3a.score.lost = 1;
+    lesson3a.score.percentage = 94;
     ResetLesson3a();
-    for (const SeriesEntry& e : lesson3aSeries) {
+    for (const SeriesEntry& e : lesson3a.series) {
         EXPECT_EQ(e.value, 2);
         for (const int16_t f : e.exercise->found) EXPECT_EQ(f, 0);
     }
-    EXPECT_EQ(lesson3aTotal, 0);
-    EXPECT_EQ(lesson3aLost, 0);
-    EXPECT_EQ(lesson3aPercentage, 0);
+    EXPECT_EQ(lesson3a.score.total, 0);
+    EXPECT_EQ(lesson3a.score.lost, 0);
+    EXPECT_EQ(lesson3a.score.percentage, 0);
 }
 
 TEST(Lesson3b, EachExerciseIsAnEnPassantCaptureFromTheStartingPosition) {

@@ -155,8 +155,8 @@ const LangText* PieceName(int16_t code) {
 // ---- 4.a ----
 
 TEST(Lesson4a, TheAnswersAreEveryCheckingSquareAndNoOther) {
-    for (size_t i = 0; i < lesson4aSeries.size(); ++i) {
-        const Exercise& ex = *lesson4aSeries[i].exercise;
+    for (size_t i = 0; i < lesson4a.series.size(); ++i) {
+        const Exercise& ex = *lesson4a.series[i].exercise;
         SCOPED_TRACE("4.a exercise " + std::to_string(i + 1));
         const Pos p = Position(ex.pieces);
         const int from = NameToSquare(ex.pieces[0].square), king = NameToSquare(ex.pieces[1].square);
@@ -233,30 +233,30 @@ TEST(Lesson4c, EveryExerciseAndTheExampleIsALegalMateInOne) {
         ASSERT_NE(std::find(targets.begin(), targets.end(), to), targets.end()) << "the move is legal";
         EXPECT_TRUE(Mated(Play(p, from, to), !white)) << "and mates";
     };
-    for (size_t i = 0; i < lesson4cSeries.size(); ++i)
-        check(*lesson4cSeries[i].exercise, kLesson4cTitles[i], "4.c exercise " + std::to_string(i + 1));
+    for (size_t i = 0; i < lesson4c.series.size(); ++i)
+        check(*lesson4c.series[i].exercise, kLesson4cTitles[i], "4.c exercise " + std::to_string(i + 1));
     check(lesson4cExample, nullptr, "the example shown as help");
 }
 
 TEST(Lesson4c, TheKnightOfExerciseNineDoesNotCheckTheBlackKing) {
-    const Pos p = Position(lesson4cSeries[8].exercise->pieces);
+    const Pos p = Position(lesson4c.series[8].exercise->pieces);
     EXPECT_EQ(p.sq[size_t(NameToSquare("a3"))], wN);
     EXPECT_FALSE(InCheck(p, false));
 }
 
 TEST(Lesson4, SeriesStartWithTwoPointsAndTheResetsRestoreThem) {
-    for (SeriesEntry& e : lesson4aSeries) e.value = 0;
-    lesson4aTotal = 5;
-    lesson4aLost = 15;
-    lesson4aPercentage = 25;
+    for (SeriesEntry& e : lesson4a.series) e.value = 0;
+    lesson4a.score.total = 5;
+    lesson4a.score.lost = 15;
+    lesson4a.score.percentage = 25;
     ResetLesson4a();
-    for (const SeriesEntry& e : lesson4aSeries) EXPECT_EQ(e.value, 2);
-    EXPECT_EQ(lesson4aTotal + lesson4aLost + lesson4aPercentage, 0);
-    lesson4cSeries[3].value = 1;
-    lesson4cTotal = 1;
+    for (const SeriesEntry& e : lesson4a.series) EXPECT_EQ(e.value, 2);
+    EXPECT_EQ(lesson4a.score.total + lesson4a.score.lost + lesson4a.score.percentage, 0);
+    lesson4c.series[3].value = 1;
+    lesson4c.score.total = 1;
     ResetLesson4c();
-    for (const SeriesEntry& e : lesson4cSeries) EXPECT_EQ(e.value, 2);
-    EXPECT_EQ(lesson4cTotal, 0);
+    for (const SeriesEntry& e : lesson4c.series) EXPECT_EQ(e.value, 2);
+    EXPECT_EQ(lesson4c.score.total, 0);
 }
 
 // ---- Texts ----

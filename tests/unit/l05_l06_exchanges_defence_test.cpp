@@ -57,9 +57,9 @@ bool Favourable(const Pos& p, int from, int to) {
 }
 
 TEST(Lesson5a, YesExactlyWhenTheFramedPieceHasACaptureThatPays) {
-    for (size_t i = 0; i < lesson5FirstSeries.size(); ++i) {
+    for (size_t i = 0; i < lesson5.first.size(); ++i) {
         SCOPED_TRACE("5.a exercise " + std::to_string(i + 1));
-        const Exercise& ex = *lesson5FirstSeries[i].exercise;
+        const Exercise& ex = *lesson5.first[i].exercise;
         const Pos p = Position(ex.pieces);
         const int from = NameToSquare(ex.pieces[0].square);
         const int16_t piece = p.sq[size_t(from)];
@@ -80,7 +80,7 @@ TEST(Lesson5a, YesExactlyWhenTheFramedPieceHasACaptureThatPays) {
     }
     // The right answers the explanations give: yes, yes, no, no, yes.
     const bool yes[] = {true, true, false, false, true};
-    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(!lesson5FirstSeries[i].exercise->solutions.empty(), yes[i]) << i + 1;
+    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(!lesson5.first[i].exercise->solutions.empty(), yes[i]) << i + 1;
 }
 
 // ---- 5.b ----
@@ -105,9 +105,9 @@ std::set<std::string> SafeAttacks(const Pos& p, int from) {
 }
 
 TEST(Lesson5b, TheAnswersAreEverySafeAttackOnAnUndefendedPieceAndNoOther) {
-    for (size_t i = 0; i < lesson5SecondSeries.size(); ++i) {
+    for (size_t i = 0; i < lesson5.second.size(); ++i) {
         SCOPED_TRACE("5.b exercise " + std::to_string(i + 1));
-        const Exercise& ex = *lesson5SecondSeries[i].exercise;
+        const Exercise& ex = *lesson5.second[i].exercise;
         const Pos p = Position(ex.pieces);
         const int from = NameToSquare(ex.pieces[0].square);
         EXPECT_EQ(kLesson5SecondTitles[i], WhoseMove(p.sq[size_t(from)]));
@@ -127,8 +127,8 @@ TEST(Lesson5b, TheHelpsMarkSquaresOfJeopardyAndTheBishopsLines) {
     };
     for (const auto& [i, marks] : jeopardy) {
         SCOPED_TRACE("5.b exercise " + std::to_string(i + 1));
-        const Pos p = Position(lesson5SecondSeries[i].exercise->pieces);
-        const bool white = IsWhite(p.sq[size_t(NameToSquare(lesson5SecondSeries[i].exercise->pieces[0].square))]);
+        const Pos p = Position(lesson5.second[i].exercise->pieces);
+        const bool white = IsWhite(p.sq[size_t(NameToSquare(lesson5.second[i].exercise->pieces[0].square))]);
         for (const char* m : marks) {
             const int sq = NameToSquare(m);
             bool reached = false;
@@ -174,14 +174,14 @@ TEST(Lesson6, EveryRightMoveIsLegalForTheSideLineOneNames) {
             EXPECT_TRUE(Legal(p, from, to)) << Name(from) << "-" << Name(to);
         }
     };
-    check(lesson6FirstSeries, kLesson6FirstTitles, "6.a");
-    check(lesson6SecondSeries, kLesson6SecondTitles, "6.b");
+    check(lesson6.first, kLesson6FirstTitles, "6.a");
+    check(lesson6.second, kLesson6SecondTitles, "6.b");
 }
 
 TEST(Lesson6a, TheRightMoveDefendsAThreatenedPieceWithAnotherOne) {
-    for (size_t i = 0; i < lesson6FirstSeries.size(); ++i) {
+    for (size_t i = 0; i < lesson6.first.size(); ++i) {
         SCOPED_TRACE("6.a exercise " + std::to_string(i + 1));
-        const Exercise& ex = *lesson6FirstSeries[i].exercise;
+        const Exercise& ex = *lesson6.first[i].exercise;
         const Pos p = Position(ex.pieces);
         const int from = NameToSquare(ex.pieces[0].square), to = NameToSquare(ex.solutions[0]);
         const bool white = IsWhite(p.sq[size_t(from)]);
@@ -197,7 +197,7 @@ TEST(Lesson6a, ThePawnListedTwiceShowsOnce) {
     pointerSprite = 20;
     ASSERT_EQ(LoadScreenSet(".\\spr\\_board.spr"), 0);
     ClearBoardNoRefresh();
-    DrawExercisePieces(lesson6FirstSeries[7].exercise->pieces);
+    DrawExercisePieces(lesson6.first[7].exercise->pieces);
     EXPECT_EQ(PieceShownOn(NameToSquare("f2")), wP);
     ClearBoardNoRefresh();
     EXPECT_EQ(PieceShownOn(NameToSquare("f2")), -1);
@@ -206,29 +206,29 @@ TEST(Lesson6a, ThePawnListedTwiceShowsOnce) {
 
 TEST(Lessons5and6, SeriesStartWithTwoPointsAndTheResetsRestoreThem) {
     for (const std::span<SeriesEntry> s :
-         {std::span<SeriesEntry>(lesson5FirstSeries), std::span<SeriesEntry>(lesson5SecondSeries),
-          std::span<SeriesEntry>(lesson6FirstSeries), std::span<SeriesEntry>(lesson6SecondSeries)})
+         {std::span<SeriesEntry>(lesson5.first), std::span<SeriesEntry>(lesson5.second),
+          std::span<SeriesEntry>(lesson6.first), std::span<SeriesEntry>(lesson6.second)})
         for (const SeriesEntry& e : s) EXPECT_EQ(e.value, 2);
-    lesson5FirstSeries[0].value = 0;
-    lesson5SecondSeries[7].value = 1;
-    lesson5FirstTotal = 8;
-    lesson5SecondLost = 3;
-    lesson5SecondPercentage = 75;
+    lesson5.first[0].value = 0;
+    lesson5.second[7].value = 1;
+    lesson5.firstScore.total = 8;
+    lesson5.secondScore.lost = 3;
+    lesson5.secondScore.percentage = 75;
     ResetLesson5();
-    for (const SeriesEntry& e : lesson5FirstSeries) EXPECT_EQ(e.value, 2);
-    for (const SeriesEntry& e : lesson5SecondSeries) EXPECT_EQ(e.value, 2);
-    EXPECT_EQ(lesson5FirstTotal + lesson5FirstLost + lesson5FirstPercentage + lesson5SecondTotal + lesson5SecondLost +
-                  lesson5SecondPercentage,
+    for (const SeriesEntry& e : lesson5.first) EXPECT_EQ(e.value, 2);
+    for (const SeriesEntry& e : lesson5.second) EXPECT_EQ(e.value, 2);
+    EXPECT_EQ(lesson5.firstScore.total + lesson5.firstScore.lost + lesson5.firstScore.percentage +
+                  lesson5.secondScore.total + lesson5.secondScore.lost + lesson5.secondScore.percentage,
               0);
-    lesson6FirstSeries[2].value = 0;
-    lesson6SecondSeries[5].value = 0;
-    lesson6FirstTotal = 4;
-    lesson6SecondPercentage = 50;
+    lesson6.first[2].value = 0;
+    lesson6.second[5].value = 0;
+    lesson6.firstScore.total = 4;
+    lesson6.secondScore.percentage = 50;
     ResetLesson6();
-    for (const SeriesEntry& e : lesson6FirstSeries) EXPECT_EQ(e.value, 2);
-    for (const SeriesEntry& e : lesson6SecondSeries) EXPECT_EQ(e.value, 2);
-    EXPECT_EQ(lesson6FirstTotal + lesson6FirstLost + lesson6FirstPercentage + lesson6SecondTotal + lesson6SecondLost +
-                  lesson6SecondPercentage,
+    for (const SeriesEntry& e : lesson6.first) EXPECT_EQ(e.value, 2);
+    for (const SeriesEntry& e : lesson6.second) EXPECT_EQ(e.value, 2);
+    EXPECT_EQ(lesson6.firstScore.total + lesson6.firstScore.lost + lesson6.firstScore.percentage +
+                  lesson6.secondScore.total + lesson6.secondScore.lost + lesson6.secondScore.percentage,
               0);
 }
 

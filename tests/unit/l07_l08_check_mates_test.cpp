@@ -65,7 +65,7 @@ void ExpectNoLoss(const Move& m) {
 }
 
 TEST(Lesson7, TheFirstHalfGivesCheckWithoutLosingTheMovedPiece) {
-    for (const MoveCase& c : Cases(lesson7FirstSeries, kLesson7FirstTitles, "7, first half, exercise ")) {
+    for (const MoveCase& c : Cases(lesson7.first, kLesson7FirstTitles, "7, first half, exercise ")) {
         SCOPED_TRACE(c.what);
         const Move m = TheMove(c);
         EXPECT_FALSE(InCheck(m.before, m.white));
@@ -76,7 +76,7 @@ TEST(Lesson7, TheFirstHalfGivesCheckWithoutLosingTheMovedPiece) {
 }
 
 TEST(Lesson7, TheSecondHalfGetsOutOfCheckWithoutLosingTheMovedPiece) {
-    for (const MoveCase& c : Cases(lesson7SecondSeries, kLesson7SecondTitles, "7, second half, exercise ")) {
+    for (const MoveCase& c : Cases(lesson7.second, kLesson7SecondTitles, "7, second half, exercise ")) {
         SCOPED_TRACE(c.what);
         const Move m = TheMove(c);
         EXPECT_TRUE(InCheck(m.before, m.white)) << "the side to move is in check";
@@ -87,17 +87,15 @@ TEST(Lesson7, TheSecondHalfGetsOutOfCheckWithoutLosingTheMovedPiece) {
 TEST(Lesson7, TheKingOfExercisesFourAndFiveHasOneWayOutEach) {
     // In 4 the queen on c8 defends the checking bishop and h1 is free; in 5 the queen stands
     // on b8 and a bishop on h1, so the king takes the bishop.
-    const Pos four = Position(lesson7SecondSeries[3].exercise->pieces),
-              five = Position(lesson7SecondSeries[4].exercise->pieces);
+    const Pos four = Position(lesson7.second[3].exercise->pieces), five = Position(lesson7.second[4].exercise->pieces);
     const int g2 = Sq("g2");
     EXPECT_EQ(LegalTargets(four, g2), std::vector<int>{Sq("h1")});
     EXPECT_EQ(LegalTargets(five, g2), std::vector<int>{Sq("h3")});
 }
 
 TEST(Lesson8, TheFirstAndThirdSeriesAreMatesInOne) {
-    auto all = Cases(lesson8FirstSeries, kLesson8FirstTitles, "8, first series, exercise ");
-    for (const MoveCase& c : Cases(lesson8ThirdSeries, kLesson8ThirdTitles, "8, third series, exercise "))
-        all.push_back(c);
+    auto all = Cases(lesson8.first, kLesson8FirstTitles, "8, first series, exercise ");
+    for (const MoveCase& c : Cases(lesson8.third, kLesson8ThirdTitles, "8, third series, exercise ")) all.push_back(c);
     for (const MoveCase& c : all) {
         SCOPED_TRACE(c.what);
         const Move m = TheMove(c);
@@ -106,9 +104,9 @@ TEST(Lesson8, TheFirstAndThirdSeriesAreMatesInOne) {
 }
 
 TEST(Lesson8, AWhiteQueenMatesOnTheAnswerSquareAndOnNoOther) {
-    for (size_t i = 0; i < lesson8SecondSeries.size(); ++i) {
+    for (size_t i = 0; i < lesson8.second.size(); ++i) {
         SCOPED_TRACE("8, second series, exercise " + std::to_string(i + 1));
-        const Exercise& ex = *lesson8SecondSeries[i].exercise;
+        const Exercise& ex = *lesson8.second[i].exercise;
         const Pos p = Position(ex.pieces);
         EXPECT_FALSE(InCheck(p, false));
         std::set<std::string> mates;
@@ -137,14 +135,14 @@ TEST(Lesson8, TheHintsNameEverySquareTheKingCanReach) {
         std::string what;
     };
     const Case cases[] = {
-        {*lesson8FirstSeries[0].exercise, kLesson8HelpKingOnlyToF8AndH8, "first series 1"},
-        {*lesson8FirstSeries[2].exercise, kLesson8HelpKingOnlyToG8, "first series 3"},
-        {*lesson8SecondSeries[0].exercise, kLesson8QueenHelpKingOnlyToG5H3H5, "queen 1: G5 as well as H3 and H5"},
-        {*lesson8SecondSeries[1].exercise, kLesson8QueenHelpKingOnlyToC8E7E8, "queen 2: E7 as well as C8 and E8"},
-        {*lesson8SecondSeries[2].exercise, kLesson8QueenHelpKingOnlyToG8, "queen 3"},
-        {*lesson8SecondSeries[3].exercise, kLesson8QueenHelpKingOnlyToA7C8, "queen 4"},
-        {*lesson8SecondSeries[4].exercise, kLesson8QueenHelpKingOnlyToA7B8, "queen 5"},
-        {*lesson8SecondSeries[5].exercise, kLesson8QueenHelpKingOnlyToC5D6, "queen 6"},
+        {*lesson8.first[0].exercise, kLesson8HelpKingOnlyToF8AndH8, "first series 1"},
+        {*lesson8.first[2].exercise, kLesson8HelpKingOnlyToG8, "first series 3"},
+        {*lesson8.second[0].exercise, kLesson8QueenHelpKingOnlyToG5H3H5, "queen 1: G5 as well as H3 and H5"},
+        {*lesson8.second[1].exercise, kLesson8QueenHelpKingOnlyToC8E7E8, "queen 2: E7 as well as C8 and E8"},
+        {*lesson8.second[2].exercise, kLesson8QueenHelpKingOnlyToG8, "queen 3"},
+        {*lesson8.second[3].exercise, kLesson8QueenHelpKingOnlyToA7C8, "queen 4"},
+        {*lesson8.second[4].exercise, kLesson8QueenHelpKingOnlyToA7B8, "queen 5"},
+        {*lesson8.second[5].exercise, kLesson8QueenHelpKingOnlyToC5D6, "queen 6"},
     };
     for (const Case& c : cases) {
         const Pos p = Position(c.ex.pieces);
@@ -155,31 +153,30 @@ TEST(Lesson8, TheHintsNameEverySquareTheKingCanReach) {
 }
 
 TEST(Lesson8, TheSecondRookOfThirdSeriesTwoDoesNotMate) {
-    const Pos p = Position(lesson8ThirdSeries[1].exercise->pieces);
+    const Pos p = Position(lesson8.third[1].exercise->pieces);
     const int e1 = Sq("e1");
     for (const int to : LegalTargets(p, e1)) EXPECT_FALSE(Mated(Play(p, e1, to), false)) << Name(to);
 }
 
 TEST(Lessons7And8, TheResetsRestoreEveryEntryAndScore) {
-    for (SeriesEntry& e : lesson7FirstSeries) e.value = 0;
-    for (SeriesEntry& e : lesson7SecondSeries) e.value = 1;
-    lesson7FirstTotal = lesson7FirstLost = lesson7FirstPercentage = lesson7SecondTotal = lesson7SecondLost =
-        lesson7SecondPercentage = 7;
+    for (SeriesEntry& e : lesson7.first) e.value = 0;
+    for (SeriesEntry& e : lesson7.second) e.value = 1;
+    lesson7.firstScore.total = lesson7.firstScore.lost = lesson7.firstScore.percentage = lesson7.secondScore.total =
+        lesson7.secondScore.lost = lesson7.secondScore.percentage = 7;
     ResetLesson7();
-    for (const SeriesEntry& e : lesson7FirstSeries) EXPECT_EQ(e.value, 2);
-    for (const SeriesEntry& e : lesson7SecondSeries) EXPECT_EQ(e.value, 2);
-    EXPECT_EQ(lesson7FirstTotal + lesson7FirstLost + lesson7FirstPercentage + lesson7SecondTotal + lesson7SecondLost +
-                  lesson7SecondPercentage,
+    for (const SeriesEntry& e : lesson7.first) EXPECT_EQ(e.value, 2);
+    for (const SeriesEntry& e : lesson7.second) EXPECT_EQ(e.value, 2);
+    EXPECT_EQ(lesson7.firstScore.total + lesson7.firstScore.lost + lesson7.firstScore.percentage +
+                  lesson7.secondScore.total + lesson7.secondScore.lost + lesson7.secondScore.percentage,
               0);
 
-    lesson8FirstSeries[9].value = 0;
-    lesson8SecondSeries[5].value = 1;
-    lesson8ThirdSeries[7].value = 0;
-    lesson8Total = lesson8Lost = lesson8Percentage = 9;
+    lesson8.first[9].value = 0;
+    lesson8.second[5].value = 1;
+    lesson8.third[7].value = 0;
+    lesson8.score.total = lesson8.score.lost = lesson8.score.percentage = 9;
     ResetLesson8();
-    for (const auto* s : {&lesson8FirstSeries[9], &lesson8SecondSeries[5], &lesson8ThirdSeries[7]})
-        EXPECT_EQ(s->value, 2);
-    EXPECT_EQ(lesson8Total + lesson8Lost + lesson8Percentage, 0);
+    for (const auto* s : {&lesson8.first[9], &lesson8.second[5], &lesson8.third[7]}) EXPECT_EQ(s->value, 2);
+    EXPECT_EQ(lesson8.score.total + lesson8.score.lost + lesson8.score.percentage, 0);
 }
 
 TEST(Lessons7And8Texts, EveryTextFitsItsPlaceInEveryLanguage) {

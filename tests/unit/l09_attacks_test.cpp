@@ -51,10 +51,10 @@ int Gain(const Pos& p, int first, int target, int reply) {
 // ---- The exercises ----
 
 TEST(Lesson9, EveryExerciseWinsMaterialFromTheAttackersItAcceptsFirst) {
-    for (size_t i = 0; i < lesson9Series.size(); ++i) {
+    for (size_t i = 0; i < lesson9.series.size(); ++i) {
         SCOPED_TRACE("exercise " + std::to_string(i + 1));
-        ASSERT_NE(lesson9Series[i].recapture, nullptr);
-        const RecaptureExercise& ex = *lesson9Series[i].recapture;
+        ASSERT_NE(lesson9.series[i].recapture, nullptr);
+        const RecaptureExercise& ex = *lesson9.series[i].recapture;
         const Pos p = Position(ex.pieces);
         const int target = Sq(ex.target), reply = Sq(ex.replyFrom);
         const int cand[2] = {Sq(ex.candidates[0]), Sq(ex.candidates[1])};
@@ -89,17 +89,17 @@ TEST(Lesson9, EveryExerciseWinsMaterialFromTheAttackersItAcceptsFirst) {
 }
 
 TEST(Lesson9, TheResetRestoresEveryExerciseAndTheScore) {
-    for (SeriesEntry& e : lesson9Series) e.value = 0;
-    lesson9Total = 14;
-    lesson9Lost = 2;
-    lesson9Percentage = 87;
-    EXPECT_EQ(NextOpenLesson9Exercise(lesson9Series, 0), -1);
+    for (SeriesEntry& e : lesson9.series) e.value = 0;
+    lesson9.score.total = 14;
+    lesson9.score.lost = 2;
+    lesson9.score.percentage = 87;
+    EXPECT_EQ(NextOpenLesson9Exercise(lesson9.series, 0), -1);
     ResetLesson9();
-    for (const SeriesEntry& e : lesson9Series) EXPECT_EQ(e.value, 2);
-    EXPECT_EQ(lesson9Total + lesson9Lost + lesson9Percentage, 0);
-    lesson9Series[0].value = 0;
-    EXPECT_EQ(NextOpenLesson9Exercise(lesson9Series, 0), 1);
-    EXPECT_EQ(NextOpenLesson9Exercise(lesson9Series, -1), 7) << "the left arrow from the first goes round to the last";
+    for (const SeriesEntry& e : lesson9.series) EXPECT_EQ(e.value, 2);
+    EXPECT_EQ(lesson9.score.total + lesson9.score.lost + lesson9.score.percentage, 0);
+    lesson9.series[0].value = 0;
+    EXPECT_EQ(NextOpenLesson9Exercise(lesson9.series, 0), 1);
+    EXPECT_EQ(NextOpenLesson9Exercise(lesson9.series, -1), 7) << "the left arrow from the first goes round to the last";
     ResetLesson9();
 }
 

@@ -21,7 +21,7 @@ namespace {
 using namespace model;
 
 // The ten routines by kind, as RunReviewExercise runs them.
-const Exercise& ExerciseAt(size_t n) { return *lesson11Series[n].exercise; }
+const Exercise& ExerciseAt(size_t n) { return *lesson11.series[n].exercise; }
 
 struct Move {
     Pos before, after;
@@ -59,44 +59,44 @@ std::set<std::string> WhiteEnPrise(const Pos& p) {
 
 // Runs first: the run starts with no points, so that the first visit begins a series.
 TEST(Lesson11, TheRunStartsWithNoPointsAndTheResetGivesTwoToEach) {
-    for (const SeriesEntry& e : lesson11Series) EXPECT_EQ(e.value, 0);
+    for (const SeriesEntry& e : lesson11.series) EXPECT_EQ(e.value, 0);
     EXPECT_EQ(NextOpenLesson11Exercise(0, 10), -1);
-    lesson11Total = 11;
-    lesson11Lost = 3;
-    lesson11Percentage = 78;
+    lesson11.score.total = 11;
+    lesson11.score.lost = 3;
+    lesson11.score.percentage = 78;
     ResetLesson11();
-    for (const SeriesEntry& e : lesson11Series) EXPECT_EQ(e.value, 2);
-    EXPECT_EQ(lesson11Total + lesson11Lost + lesson11Percentage, 0);
+    for (const SeriesEntry& e : lesson11.series) EXPECT_EQ(e.value, 2);
+    EXPECT_EQ(lesson11.score.total + lesson11.score.lost + lesson11.score.percentage, 0);
 }
 
 TEST(Lesson11, TheNextExerciseWorthPointsWrapsRound) {
     ResetLesson11();
-    lesson11Series[0].value = lesson11Series[1].value = lesson11Series[8].value = 0;
+    lesson11.series[0].value = lesson11.series[1].value = lesson11.series[8].value = 0;
     EXPECT_EQ(NextOpenLesson11Exercise(0, 10), 2);
     EXPECT_EQ(NextOpenLesson11Exercise(8, 10), 9);
     EXPECT_EQ(NextOpenLesson11Exercise(-1, 10), 9) << "a start below 0 begins at the last";
     EXPECT_EQ(NextOpenLesson11Exercise(10, 10), 2) << "a start past the end at the first";
-    lesson11Series[9].value = 0;
+    lesson11.series[9].value = 0;
     EXPECT_EQ(NextOpenLesson11Exercise(-1, 10), 2) << "and wraps round";
     EXPECT_EQ(NextOpenLesson11Exercise(5, 2), -1) << "only the first `count` entries count";
-    EXPECT_EQ(PreviousOpenExercise(lesson11Series, 2), -1) << "the left arrow from the first open one";
-    lesson11Series[2].value = 1;
-    lesson11Total = 3;
-    lesson11Lost = 2;
+    EXPECT_EQ(PreviousOpenExercise(lesson11.series, 2), -1) << "the left arrow from the first open one";
+    lesson11.series[2].value = 1;
+    lesson11.score.total = 3;
+    lesson11.score.lost = 2;
     UpdateLesson11Percentage();
-    EXPECT_EQ(lesson11Percentage, 60);
-    lesson11Total = 0;
+    EXPECT_EQ(lesson11.score.percentage, 60);
+    lesson11.score.total = 0;
     UpdateLesson11Percentage();
-    EXPECT_EQ(lesson11Percentage, 0);
+    EXPECT_EQ(lesson11.score.percentage, 0);
     EXPECT_EQ(RunReviewExercise(-1), in::kRight);
     EXPECT_EQ(RunReviewExercise(10), in::kRight);
     ResetLesson11();
 }
 
 TEST(Lesson11, TheEntriesCarryTheDataOfTheirRoutines) {
-    for (const size_t n : {0u, 2u, 3u}) EXPECT_TRUE(!lesson11Series[n].exercise && !lesson11Series[n].recapture) << n;
-    for (const size_t n : {1u, 4u, 5u, 6u, 7u, 9u}) EXPECT_NE(lesson11Series[n].exercise, nullptr) << n;
-    EXPECT_NE(lesson11Series[8].recapture, nullptr);
+    for (const size_t n : {0u, 2u, 3u}) EXPECT_TRUE(!lesson11.series[n].exercise && !lesson11.series[n].recapture) << n;
+    for (const size_t n : {1u, 4u, 5u, 6u, 7u, 9u}) EXPECT_NE(lesson11.series[n].exercise, nullptr) << n;
+    EXPECT_NE(lesson11.series[8].recapture, nullptr);
 }
 
 TEST(Lesson11, OneBlackPawnStepsPastTheWhitePawnWhichTakesItEnPassant) {
@@ -182,7 +182,7 @@ TEST(Lesson11, TheDefencesSaveThePieceInJeopardyByMovingAnother) {
 }
 
 TEST(Lesson11, TheDoubleAttackWinsMaterialWhicheverAttackerTakesFirst) {
-    const RecaptureExercise& ex = *lesson11Series[8].recapture;
+    const RecaptureExercise& ex = *lesson11.series[8].recapture;
     const Pos p = Position(ex.pieces);
     const int target = Sq(ex.target), reply = Sq(ex.replyFrom);
     EXPECT_EQ(ex.candidateCount, 2);

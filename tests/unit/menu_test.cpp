@@ -1,6 +1,7 @@
 // The language screen and the lesson menu, driven by keys and by the mouse.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -42,7 +43,7 @@ protected:
     void SetUp() override { Start(false); }
     void Start(bool mouse) {
         StartFresh(mouse);
-        menuLineMarked.fill(0);
+        std::ranges::fill(menuLineMarked, 0);
         popupFrameColour = 172;
         popupInsideColour = 204;
     }
@@ -106,6 +107,7 @@ TEST_F(Shell, CursorKeysInTheMenu) {
     EXPECT_EQ(MenuLineAt(159, 110), 1);
     EXPECT_EQ(MenuLineAt(160, 102), 12);
     EXPECT_EQ(MenuLineAt(200, 195), 23);
+    EXPECT_EQ(MenuLineAt(200, 198), 23);  // the pointer's lowest row is still the last line
 }
 
 TEST_F(Shell, TheMenuReturnsTheLineChosenWithTheKeys) {

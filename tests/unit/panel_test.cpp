@@ -1,5 +1,5 @@
 // The text panel: one line, the word wrap, the score lines, the feedback, the choices, the
-// blinking prompt, the two pop-ups; and that every framework and menu text fits where it is
+// blinking prompt, the two pop-ups; and that every framework text fits where it is
 // shown, in every language.
 #include <gtest/gtest.h>
 
@@ -309,13 +309,6 @@ TEST_F(Panel, EveryTextFitsWhereItIsShown) {
         EXPECT_LE(PanelTextWidth(ExerciseCounterText(99, 99)), kPanelWidth) << lang;
         EXPECT_LE(PanelTextWidth(PointsText(99)), kPanelWidth) << lang;
         EXPECT_LE(PanelTextWidth(ScoreText(999, 100)), kPanelWidth) << lang;
-        for (size_t l = 0; l < 24; ++l) {
-            const char* title = (*kMenuTitles[l])[size_t(lang)];
-            EXPECT_TRUE(UsesOnlyFontLetters(title)) << title;
-            // Titles from x 26 (or 185) up to the next column (or the screen's edge).
-            EXPECT_LE(PanelTextWidth(title), l < 12 ? 160 - 26 : 320 - 185) << title;
-            EXPECT_LE(PanelTextWidth(kMenuNumbers[l]), 25) << kMenuNumbers[l];
-        }
     }
 }
 }  // namespace

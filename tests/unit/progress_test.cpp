@@ -27,7 +27,7 @@
 #include "lessons/l08_checkmates.h"
 #include "lessons/l09_attacks.h"
 #include "lessons/l11_review.h"
-#include "lessons/progress_table.h"
+#include "lessons/registry.h"
 #include "shell/language_screen.h"
 #include "shell/menu.h"
 #include "platform/sound.h"
@@ -41,23 +41,10 @@ namespace fs = std::filesystem;
 namespace {
 // Every lesson, the menu and the language as a run starts.
 void ResetAll() {
-    ResetLesson1();
-    ResetLesson2a();
-    for (void (*reset)() :
-         {ResetKingLesson, ResetRookLesson, ResetBishopLesson, ResetQueenLesson, ResetKnightLesson, ResetPawnLesson})
-        reset();
-    ResetLesson2h();
-    ResetLesson3a();
-    ResetLesson4a();
-    ResetLesson4c();
-    ResetLesson7();
-    ResetLesson8();
-    ResetLesson9();
-    ResetLesson5();
-    ResetLesson6();
-    ResetLesson11();
+    for (const LessonEntry& e : Lessons())
+        if (e.reset) e.reset();
     chosenMenuLine = lastRunMenuLine = 0;
-    menuLineMarked.fill(0);
+    std::ranges::fill(menuLineMarked, 0);
     keptLanguage = -1;
     keptSoundOff = false;
 }
@@ -65,24 +52,24 @@ void ResetAll() {
 // A run some way through: points, found squares, scores, lesson 1's current exercise, pieces
 // of lesson 2a put, the menu on lesson 4.a, German.
 void SomeProgress() {
-    lesson4aSeries[0].value = lesson4aSeries[1].value = lesson4aSeries[2].value = 0;
-    lesson4aSeries[3].value = 1;
-    lesson4aTotal = 6;
-    lesson4aLost = 1;
-    lesson4aPercentage = 85;
+    lesson4a.series[0].value = lesson4a.series[1].value = lesson4a.series[2].value = 0;
+    lesson4a.series[3].value = 1;
+    lesson4a.score.total = 6;
+    lesson4a.score.lost = 1;
+    lesson4a.score.percentage = 85;
     kKingLesson.first[2].value = 1;
     kKingLesson.first[2].exercise->found[size_t(NameToSquare("e5"))] = 1;
     kKingLesson.first[2].exercise->found[size_t(NameToSquare("g3"))] = 1;
-    lesson2hSeries[9].exercise->found[size_t(NameToSquare(lesson2hSeries[9].exercise->solutions[0]))] = 1;
-    lesson1SecondSeries[1].value = 0;
-    lesson1SecondTotal = 2;
-    lesson1SecondPercentage = 100;
-    lesson1CurrentExercise = 2;
-    lesson2aFirstSeries[4].items[3].placed = 1;
-    lesson2aFirstSeries[4].items[3].square = NameToSquare("e1");
-    lesson8ThirdSeries[7].value = 0;
-    lesson8Total = 2;
-    lesson8Percentage = 100;
+    lesson2h.series[9].exercise->found[size_t(NameToSquare(lesson2h.series[9].exercise->solutions[0]))] = 1;
+    lesson1.second[1].value = 0;
+    lesson1.secondScore.total = 2;
+    lesson1.secondScore.percentage = 100;
+    lesson1.current = 2;
+    lesson2aFirstExercises[4].items[3].placed = 1;
+    lesson2aFirstExercises[4].items[3].square = NameToSquare("e1");
+    lesson8.third[7].value = 0;
+    lesson8.score.total = 2;
+    lesson8.score.percentage = 100;
     chosenMenuLine = lastRunMenuLine = 11;
     menuLineMarked[11] = 1;
     keptLanguage = 3;
@@ -132,12 +119,12 @@ TEST_F(Progress, ARunSomeWayThroughIsReadBackWhole) {
     std::string why;
     ASSERT_EQ(ProgressRead(text, why), ProgressStatus::Loaded) << why;
     EXPECT_EQ(ProgressWrite(), text);
-    EXPECT_EQ(lesson4aSeries[3].value, 1);
-    EXPECT_EQ(lesson4aPercentage, 85);
+    EXPECT_EQ(lesson4a.series[3].value, 1);
+    EXPECT_EQ(lesson4a.score.percentage, 85);
     EXPECT_EQ(kKingLesson.first[2].exercise->found[size_t(NameToSquare("g3"))], 1);
     EXPECT_EQ(kKingLesson.first[2].exercise->found[size_t(NameToSquare("f3"))], 0);
-    EXPECT_EQ(lesson1CurrentExercise, 2);
-    EXPECT_EQ(lesson2aFirstSeries[4].items[3].square, NameToSquare("e1"));
+    EXPECT_EQ(lesson1.current, 2);
+    EXPECT_EQ(lesson2aFirstExercises[4].items[3].square, NameToSquare("e1"));
     EXPECT_EQ(chosenMenuLine, 11);
     EXPECT_EQ(lastRunMenuLine, 11);
     EXPECT_EQ(menuLineMarked[11], 1);
@@ -206,16 +193,16 @@ TEST_F(Progress, DamagedAndForeignTextsAreRefusedWithTheReason) {
 
 TEST_F(Progress, FilesOfOtherBuildsLoad) {
     // Written before lesson 9 existed: lesson 9 keeps what it has.
-    lesson9Total = 4;
-    lesson9Series[0].value = 0;
+    lesson9.score.total = 4;
+    lesson9.series[0].value = 0;
     std::string body = BodyNow();
     const size_t l9 = body.find("l9 s");
     body.erase(l9, body.find("\n", body.find("l9 c")) + 1 - l9);
     ResetAll();
-    lesson9Total = 4;
+    lesson9.score.total = 4;
     std::string why;
     ASSERT_EQ(ProgressRead(Sealed(body), why), ProgressStatus::Loaded) << why;
-    EXPECT_EQ(lesson9Total, 4);
+    EXPECT_EQ(lesson9.score.total, 4);
     EXPECT_EQ(keptLanguage, -1);  // no language chosen yet
     // Written by a build with a lesson this one lacks: its lines are kept as they were.
     const std::string later = "l14 s1 2 0 1/1c 2\nl14 c1 2 1 66\n";
@@ -317,7 +304,7 @@ TEST_F(Progress, AFreshRunNeitherReadsNorWritesBeforeItsFirstLessonEnds) {
     testing::internal::CaptureStderr();
     ProgressOpen(file.string(), true);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_EQ(lesson4aTotal, 0);
+    EXPECT_EQ(lesson4a.score.total, 0);
     ProgressAtExit();
     EXPECT_EQ(Slurp(file), before);  // quit before a lesson ended: the file is as it was
     ProgressLessonEnded();
@@ -356,7 +343,7 @@ TEST_F(Progress, WhatCannotBeReadOrWrittenIsSaidOnceAndLosesNothing) {
     ProgressAtExit();
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(said, "pawnschool: cannot keep the progress in " + blocked + " (Not a directory)\n");
-    EXPECT_EQ(lesson4aTotal, 6);
+    EXPECT_EQ(lesson4a.score.total, 6);
 }
 
 // A link to itself can be read by nobody, root included: it stands for a file the user may not read.

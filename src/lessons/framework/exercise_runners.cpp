@@ -9,37 +9,22 @@
 #include "graphics/screen.h"
 #include "input/input.h"
 #include "lessons/framework/exercises.h"
+#include "lessons/framework/series.h"
 #include "panel/panel.h"
 #include "platform/program_exit.h"
 #include "platform/timer.h"
 #include "texts/texts.h"
 
 namespace {
-constexpr int16_t kWrong = 100;
 constexpr uint32_t kShowPause = 500;   // ms before an example or an answer is played
 constexpr uint32_t kRightPause = 1000; // ms to look at a right move of RunMoveSeries
 constexpr uint32_t kRecaptureAnswerPause = 300;  // ms before the answer's capture is played
-
-const char* InLanguage(const LangText& t) { return t[size_t(currentLanguage)]; }
 
 int16_t FirstSquare(const Exercise& ex) { return NameToSquare(ex.pieces[0].square); }
 int16_t AnswerSquare(const Exercise& ex) { return NameToSquare(ex.solutions[0]); }
 
 void MarkAnswers(const Exercise& ex) {
     for (const SquareName& s : ex.solutions) MarkSquareNoRefresh(NameToSquare(s));
-}
-
-// The heading of the move runners: the exercise's title on line 1, the counter and score.
-void WriteMoveHeading(std::span<SeriesEntry> series, int16_t i, const LangText& title, int16_t& total, int16_t& lost,
-                 int16_t& percentage) {
-    SetTextColourNumber(1, 1, 0);
-    ClearPanelLineNoRefresh(1);
-    ClearBoardNoRefresh();
-    WritePanelLineNoRefresh(1, InLanguage(title));
-    SetTextColourNumber(1, 0, 0);
-    WriteExerciseCounterNoRefresh(int16_t(i + 1), int16_t(series.size()));
-    UpdatePercentage(total, lost, percentage);
-    WriteScoreNoRefresh(series[size_t(i)].value, total, percentage);
 }
 
 // Board and panel put back after a help or an answer display.
@@ -49,8 +34,8 @@ void RestoreBoardAndPanel() {
     WaitRetrace();
     RefreshScreen();
 }
+}  // namespace
 
-// A help text on the panel (under the title when there is one) until a key.
 int16_t ShowHelpText(const LangText* title, const LangText& help) {
     SavePanelArea();
     ClearPanelNoRefresh();
@@ -65,7 +50,6 @@ int16_t ShowHelpText(const LangText* title, const LangText& help) {
     RestorePanelArea();
     return r;
 }
-}  // namespace
 
 int16_t ShowRightMove(const Exercise& ex, const LangText& heading, int16_t line) {
     SaveBoard();
@@ -79,25 +63,25 @@ int16_t ShowRightMove(const Exercise& ex, const LangText& heading, int16_t line)
     return r;
 }
 
-void ShowScore(const SeriesEntry& e, int16_t& total, int16_t& lost, int16_t& percentage) {
-    UpdatePercentage(total, lost, percentage);
-    WriteScore(e.value, total, percentage);
+void ShowScore(const SeriesEntry& e, Score& score) {
+    UpdatePercentage(score);
+    WriteScore(e.value, score.total, score.percentage);
 }
 
-void ScoreRightAndShow(SeriesEntry& e, int16_t& total, int16_t& lost, int16_t& percentage) {
+void ScoreRightAndShow(SeriesEntry& e, Score& score) {
     const int16_t points = e.value;
-    ScoreRight(e, total, lost, percentage);
-    WriteScore(points, total, percentage);
+    ScoreRight(e, score);
+    WriteScore(points, score.total, score.percentage);
 }
 
-void ScorePenaltyAndShow(SeriesEntry& e, int16_t& total, int16_t& lost, int16_t& percentage) {
-    ScorePenalty(e, total, lost, percentage);
-    WriteScore(e.value, total, percentage);
+void ScorePenaltyAndShow(SeriesEntry& e, Score& score) {
+    ScorePenalty(e, score);
+    WriteScore(e.value, score.total, score.percentage);
 }
 
-void ScoreShownAnswerAndShow(SeriesEntry& e, int16_t& total, int16_t& lost, int16_t& percentage) {
-    ScoreShownAnswer(e, total, lost, percentage);
-    WriteScore(e.value, total, percentage);
+void ScoreShownAnswerAndShow(SeriesEntry& e, Score& score) {
+    ScoreShownAnswer(e, score);
+    WriteScore(e.value, score.total, score.percentage);
 }
 
 void DrawExercisePieces(std::span<const ExercisePiece> pieces) {
@@ -142,11 +126,11 @@ void WriteGrade(int16_t percentage) {
     SetTextColourNumber(1, 0, 0);
 }
 
-int16_t ShowExercisesHeading(const LangText& title) {
+int16_t ShowExercisesHeading(const LangText& title, int16_t titleLine) {
     ClearPanelNoRefresh();
     SetTextColourNumber(1, 1, 0);
     WriteWrappedTextNoRefresh(1, InLanguage(kExercisesHeading));
-    WriteWrappedTextNoRefresh(3, InLanguage(title));
+    WriteWrappedTextNoRefresh(titleLine, InLanguage(title));
     SetTextColourNumber(1, 0, 0);
     RefreshPanel();
     return WaitBlinkingPressAnyKey();
@@ -190,7 +174,7 @@ int16_t AttemptMarkExercise(SeriesEntry& entry) {
     }
 }
 
-int16_t AttemptMoveExercise(SeriesEntry& entry) {
+int16_t AttemptMoveExercise(SeriesEntry& entry, MoveAnswers answers) {
     const Exercise& ex = *entry.exercise;
     ClearBoardNoRefresh();
     DrawExercisePieces(ex.pieces);
@@ -198,7 +182,13 @@ int16_t AttemptMoveExercise(SeriesEntry& entry) {
     for (;;) {
         int16_t from = 0, to = 0;
         const int16_t r = WaitForMove(from, to);
-        if (r == in::kMove) return from == FirstSquare(ex) && to == AnswerSquare(ex) ? in::kOK : kWrong;
+        if (r == in::kMove && answers == MoveAnswers::First)
+            return from == FirstSquare(ex) && to == AnswerSquare(ex) ? in::kOK : kWrong;
+        if (r == in::kMove) {
+            if (from != FirstSquare(ex) || !IsAnswerSquare(to, ex.solutions)) return kWrong;
+            MovePiece(from, to);
+            return in::kOK;
+        }
         if (r == in::kMenu) return in::kMenu;
         if (r >= in::kLeft && r <= in::kAnswer) return r;
     }
@@ -255,16 +245,17 @@ int16_t AttemptRecaptureExercise(SeriesEntry& entry) {
     }
 }
 
-int16_t ShowMarkExample(SeriesEntry& help, const LangText& title) {
-    const Exercise& ex = *help.exercise;
+int16_t ShowMarkExample(const Exercise& ex, const LangText* title) {
     SavePanelArea();
     SaveBoard();
     ClearPanelNoRefresh();
     ClearBoardNoRefresh();
-    SetTextColourNumber(1, 1, 0);
-    WritePanelLineNoRefresh(1, InLanguage(title));
-    RestoreTextColour();
-    WriteWrappedTextNoRefresh(2, InLanguage(kPossibleSolution));
+    if (title) {
+        SetTextColourNumber(1, 1, 0);
+        WritePanelLineNoRefresh(1, InLanguage(*title));
+        RestoreTextColour();
+        WriteWrappedTextNoRefresh(2, InLanguage(kPossibleSolution));
+    }
     DrawExercisePieces(ex.pieces);
     MarkAnswers(ex);
     RefreshScreen();
@@ -276,206 +267,118 @@ int16_t ShowMarkExample(SeriesEntry& help, const LangText& title) {
     return r;
 }
 
-// ---- The series runners ----
+// ---- The series runners: the series engine's steps for each kind ----
 
 namespace {
-enum class Kind { Mark, Move, MoveWithHelpTexts, Point };
-
-struct Runner {
-    Kind kind;
-    const LangText* title = nullptr;         // RunMarkSeries
-    SeriesEntry* help = nullptr;                // RunMarkSeries
-    Exercise* example = nullptr;             // RunMoveSeries
-    std::span<const LangText* const> titles{};  // RunMoveSeries, RunMoveSeriesWithHelpTexts
-    std::span<const LangText* const> helps{};   // RunMoveSeriesWithHelpTexts, RunPointSeries
-};
-
-void WriteHeading(const Runner& run, std::span<SeriesEntry> series, int16_t i, int16_t& total, int16_t& lost,
-             int16_t& percentage) {
-    const auto count = int16_t(series.size());
-    switch (run.kind) {
-        case Kind::Mark:
-            if (i < count / 2) WriteMarkHeading(*run.title);
-            else WriteMarkHeadingWithCaptures(*run.title);
-            WriteExerciseCounter(int16_t(i + 1), count);
-            ShowScore(series[size_t(i)], total, lost, percentage);
-            break;
-        case Kind::Move:
-            WriteMoveHeading(series, i, *run.titles[size_t(i)], total, lost, percentage);
-            WaitRetrace();
-            RefreshScreen();
-            break;
-        case Kind::MoveWithHelpTexts:
-            WriteMoveHeading(series, i, *run.titles[size_t(i)], total, lost, percentage);
-            break;
-        case Kind::Point:
-            ClearBoardNoRefresh();
-            WriteExerciseCounterNoRefresh(int16_t(i + 1), count);
-            UpdatePercentage(total, lost, percentage);
-            WriteScoreNoRefresh(series[size_t(i)].value, total, percentage);
-            break;
-    }
+// The heading of the move runners: the exercise's title on line 1, the counter and score.
+void WriteMoveHeading(const Series& s, int16_t i, const LangText& title) {
+    SetTextColourNumber(1, 1, 0);
+    ClearPanelLineNoRefresh(1);
+    ClearBoardNoRefresh();
+    WritePanelLineNoRefresh(1, InLanguage(title));
+    SetTextColourNumber(1, 0, 0);
+    WriteExerciseCounterNoRefresh(int16_t(i + 1), int16_t(s.entries.size()));
+    UpdatePercentage(*s.score);
+    WriteScoreNoRefresh(s.entries[size_t(i)].value, s.score->total, s.score->percentage);
 }
 
-int16_t Attempt(const Runner& run, SeriesEntry& e) {
-    switch (run.kind) {
-        case Kind::Mark: return AttemptMarkExercise(e);
-        case Kind::Point: return AttemptPointExercise(e);
-        default: return AttemptMoveExercise(e);
-    }
-}
+void PlayAnswerMove(int16_t, SeriesEntry& e) { MovePiece(FirstSquare(*e.exercise), AnswerSquare(*e.exercise)); }
+void PutQueenOnAnswer(int16_t, SeriesEntry& e) { DrawPiece(wQ, AnswerSquare(*e.exercise)); }
+bool WaitAfterRight(int16_t) { return WaitBlinkingPressAnyKey() != in::kMenu && !CheckMenuRequest(); }
 
-// The right answer's display and score. False when the user asked for the menu meanwhile.
-bool OnRight(const Runner& run, SeriesEntry& e, int16_t& total, int16_t& lost, int16_t& percentage) {
-    const Exercise& ex = *e.exercise;
-    switch (run.kind) {
-        case Kind::Mark:
-            BlinkRightAnswer();
-            ScoreRightAndShow(e, total, lost, percentage);
-            return true;
-        case Kind::Move:
-            BlinkRightAnswer();
-            MovePiece(FirstSquare(ex), AnswerSquare(ex));
-            ScoreRightAndShow(e, total, lost, percentage);
-            TimDelay(kRightPause);
-            return true;
-        case Kind::MoveWithHelpTexts:
-            MovePiece(FirstSquare(ex), AnswerSquare(ex));
-            BlinkRightAnswer();
-            ScoreRightAndShow(e, total, lost, percentage);
-            return WaitBlinkingPressAnyKey() != in::kMenu && !CheckMenuRequest();
-        case Kind::Point:
-            DrawPiece(wQ, AnswerSquare(ex));
-            BlinkRightAnswer();
-            ScoreRightAndShow(e, total, lost, percentage);
-            return WaitBlinkingPressAnyKey() != in::kMenu && !CheckMenuRequest();
-    }
-    return true;
-}
-
-// Help, with its cost. Returns the code of the wait.
-int16_t OnHelp(const Runner& run, int16_t i, SeriesEntry& e, int16_t& total, int16_t& lost, int16_t& percentage) {
-    int16_t r = 0;
-    switch (run.kind) {
-        case Kind::Mark: return ShowMarkExample(*run.help, *run.title);  // free
-        case Kind::Move: {
-            const Exercise& ex = *run.example;
-            SaveBoard();
-            SavePanelArea();
-            ClearBoardNoRefresh();
-            ClearPanel();
-            WriteWrappedText(2, InLanguage(kPossibleSolution));
-            DrawExercisePieces(ex.pieces);
-            RefreshScreen();
-            TimDelay(kShowPause);
-            MovePiece(FirstSquare(ex), AnswerSquare(ex));
-            r = WaitBlinkingPressAnyKey();
-            RestoreBoardAndPanel();
-            break;
-        }
-        case Kind::MoveWithHelpTexts: r = ShowHelpText(run.titles[size_t(i)], *run.helps[size_t(i)]); break;
-        case Kind::Point: r = ShowHelpText(nullptr, *run.helps[size_t(i)]); break;
-    }
-    ScorePenaltyAndShow(e, total, lost, percentage);
+// The example of a move series played as help.
+int16_t PlayExample(const Exercise& ex) {
+    SaveBoard();
+    SavePanelArea();
+    ClearBoardNoRefresh();
+    ClearPanel();
+    WriteWrappedText(2, InLanguage(kPossibleSolution));
+    DrawExercisePieces(ex.pieces);
+    RefreshScreen();
+    TimDelay(kShowPause);
+    MovePiece(FirstSquare(ex), AnswerSquare(ex));
+    const int16_t r = WaitBlinkingPressAnyKey();
+    RestoreBoardAndPanel();
     return r;
 }
 
-// The answer display; the exercise is then worth nothing. Returns the code of the wait.
-int16_t OnAnswer(const Runner& run, SeriesEntry& e, int16_t& total, int16_t& lost, int16_t& percentage) {
-    const Exercise& ex = *e.exercise;
-    int16_t r = 0;
-    switch (run.kind) {
-        case Kind::Mark:
-            SaveBoard();
-            SavePanelArea();
-            ClearPanelNoRefresh();
-            WriteWrappedTextNoRefresh(2, InLanguage(kRightAnswerHeading));
-            for (const SquareName& s : ex.solutions) MarkSquare(NameToSquare(s));
-            RefreshPanel();
-            r = WaitBlinkingPressAnyKey();
-            for (const SquareName& s : ex.solutions) UnmarkSquareNoRefresh(NameToSquare(s));
-            RestoreBoardAndPanel();
-            break;
-        case Kind::Move: r = ShowRightMove(ex, kRightAnswerHeading, 2); break;
-        case Kind::MoveWithHelpTexts: r = ShowRightMove(ex, kRightAnswerHeadingOfOtherRunners, 1); break;
-        case Kind::Point:
-            SaveBoard();
-            SavePanelArea();
-            ClearPanelNoRefresh();
-            WriteWrappedTextNoRefresh(1, InLanguage(kRightAnswerHeadingOfOtherRunners));
-            RefreshPanel();
-            DrawPiece(wQ, AnswerSquare(ex));
-            r = WaitBlinkingPressAnyKey();
-            RestoreBoardAndPanel();
-            break;
-    }
-    ScoreShownAnswerAndShow(e, total, lost, percentage);
+// The answer of a point exercise: the white queen on the answer square under "right".
+int16_t ShowPointAnswer(int16_t, SeriesEntry& e) {
+    SaveBoard();
+    SavePanelArea();
+    ClearPanelNoRefresh();
+    WriteWrappedTextNoRefresh(1, InLanguage(kRightAnswerHeadingOfOtherRunners));
+    RefreshPanel();
+    DrawPiece(wQ, AnswerSquare(*e.exercise));
+    const int16_t r = WaitBlinkingPressAnyKey();
+    RestoreBoardAndPanel();
     return r;
-}
-
-void RunSeries(const Runner& run, std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage) {
-    int16_t i = 0;
-    for (;;) {
-        ClearPanelLineNoRefresh(9);
-        if (CheckMenuRequest()) return;
-        i = NextOpenExercise(series, i);
-        if (i == -1) return;
-        WriteHeading(run, series, i, total, lost, percentage);
-        SeriesEntry& e = series[size_t(i)];
-        for (bool again = true; again;) {
-            const int16_t r = Attempt(run, e);
-            switch (r) {
-                case in::kOK:
-                    if (!OnRight(run, e, total, lost, percentage)) return;
-                    again = false;
-                    break;
-                case kWrong:
-                    BlinkWrongAnswer();
-                    ScorePenaltyAndShow(e, total, lost, percentage);
-                    ShowTryAgain();
-                    break;
-                case in::kLeft:
-                    i = PreviousOpenExercise(series, i);
-                    again = false;
-                    break;
-                case in::kRight:
-                    ++i;
-                    again = false;
-                    break;
-                case in::kHelp:
-                    // Alt+M leaves at every wait, the help's and the answer's too.
-                    if (OnHelp(run, i, e, total, lost, percentage) == in::kMenu) return;
-                    break;
-                case in::kAnswer:
-                    if (OnAnswer(run, e, total, lost, percentage) == in::kMenu) return;
-                    break;
-                default:
-                    if (CheckMenuRequest()) return;
-                    break;
-            }
-        }
-    }
 }
 }  // namespace
 
-void RunMarkSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage,
-                   const LangText& title, SeriesEntry& help) {
-    RunSeries({.kind = Kind::Mark, .title = &title, .help = &help}, series, total, lost, percentage);
+void RunMarkSeries(std::span<SeriesEntry> series, Score& score, const LangText& title, SeriesEntry& help) {
+    const Series s{series, &score};
+    RunSeries(s, {.heading =
+                      [&](int16_t i) {
+                          if (i < int16_t(series.size()) / 2) WriteMarkHeading(title);
+                          else WriteMarkHeadingWithCaptures(title);
+                          WriteCounterAndScore(s, i);
+                      },
+                  .attempt = [](int16_t, SeriesEntry& e) { return AttemptMarkExercise(e); },
+                  .help = [&](int16_t, SeriesEntry&) { return ShowMarkExample(*help.exercise, &title); },
+                  .answer = [](int16_t, SeriesEntry& e) { return ShowMarkedAnswer(*e.exercise); },
+                  .helpCost = Cost::Nothing});
 }
 
-void RunMoveSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage, Exercise& example,
-            std::span<const LangText* const> titles) {
-    RunSeries({.kind = Kind::Move, .example = &example, .titles = titles}, series, total, lost, percentage);
+void RunMoveSeries(std::span<SeriesEntry> series, Score& score, Exercise& example,
+                   std::span<const LangText* const> titles) {
+    const Series s{series, &score};
+    RunSeries(s,
+              {.heading =
+                   [&](int16_t i) {
+                       WriteMoveHeading(s, i, *titles[size_t(i)]);
+                       Refresh();
+                   },
+               .attempt = [](int16_t, SeriesEntry& e) { return AttemptMoveExercise(e); },
+               .playRight = PlayAnswerMove,
+               .playAfterBlink = true,
+               .afterRight =
+                   [](int16_t) {
+                       TimDelay(kRightPause);
+                       return true;
+                   },
+               .help = [&](int16_t, SeriesEntry&) { return PlayExample(example); },
+               .answer = [](int16_t, SeriesEntry& e) { return ShowRightMove(*e.exercise, kRightAnswerHeading, 2); }});
 }
 
-void RunMoveSeriesWithHelpTexts(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage,
-            std::span<const LangText* const> titles, std::span<const LangText* const> helps) {
-    RunSeries({.kind = Kind::MoveWithHelpTexts, .titles = titles, .helps = helps}, series, total, lost, percentage);
+void RunMoveSeriesWithHelpTexts(std::span<SeriesEntry> series, Score& score, std::span<const LangText* const> titles,
+                                std::span<const LangText* const> helps) {
+    const Series s{series, &score};
+    RunSeries(
+        s, {.heading = [&](int16_t i) { WriteMoveHeading(s, i, *titles[size_t(i)]); },
+            .attempt = [](int16_t, SeriesEntry& e) { return AttemptMoveExercise(e); },
+            .playRight = PlayAnswerMove,
+            .afterRight = WaitAfterRight,
+            .help = [&](int16_t i, SeriesEntry&) { return ShowHelpText(titles[size_t(i)], *helps[size_t(i)]); },
+            .answer = [](int16_t, SeriesEntry& e) {
+                return ShowRightMove(*e.exercise, kRightAnswerHeadingOfOtherRunners, 1);
+            }});
 }
 
-void RunPointSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage,
-            std::span<const LangText* const> helps) {
-    RunSeries({.kind = Kind::Point, .helps = helps}, series, total, lost, percentage);
+void RunPointSeries(std::span<SeriesEntry> series, Score& score, std::span<const LangText* const> helps) {
+    const Series s{series, &score};
+    RunSeries(s, {.heading =
+                      [&](int16_t i) {
+                          ClearBoardNoRefresh();
+                          WriteExerciseCounterNoRefresh(int16_t(i + 1), int16_t(series.size()));
+                          UpdatePercentage(score);
+                          WriteScoreNoRefresh(series[size_t(i)].value, score.total, score.percentage);
+                      },
+                  .attempt = [](int16_t, SeriesEntry& e) { return AttemptPointExercise(e); },
+                  .playRight = PutQueenOnAnswer,
+                  .afterRight = WaitAfterRight,
+                  .help = [&](int16_t i, SeriesEntry&) { return ShowHelpText(nullptr, *helps[size_t(i)]); },
+                  .answer = ShowPointAnswer});
 }
 
 int16_t ShowRecaptureAnswer(const SeriesEntry& e) {

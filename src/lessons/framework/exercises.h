@@ -9,8 +9,8 @@
 // (Alt+M) continues where the user stopped at the next visit; only a finished series is
 // reset.
 //
-// Result codes of the exercise routines: 64 right, 100 wrong, 65 previous exercise,
-// 66 next exercise, 67 help, 68 show the answer, 110 menu request.
+// Result codes of the exercise routines: 64 right (in::kOK), 100 wrong (kWrong), 65 previous
+// exercise, 66 next exercise, 67 help, 68 show the answer, 110 menu request (in::k...).
 #pragma once
 #include <array>
 #include <functional>
@@ -20,6 +20,11 @@
 #include <vector>
 
 #include "texts/language.h"
+
+// An attempt's wrong answer, beside the icons' codes of input/input.h.
+inline constexpr int16_t kWrong = 100;
+// What the choice of the next exercise gives when none is left worth points.
+inline constexpr int16_t kNoneLeft = -1;
 
 // Piece codes as exercise tables write them (they are the board view's codes).
 inline constexpr int16_t wK = 8, wQ = 9, wB = 10, wN = 11, wR = 12, wP = 13;
@@ -35,7 +40,8 @@ struct ExercisePiece {
 };
 
 // One exercise. How the answer squares are read depends on its runner: every square to mark
-// (AttemptMarkExercise), the target of the one right move (AttemptMoveExercise), the square to point at (AttemptPointExercise).
+// (AttemptMarkExercise), the target of the one right move (AttemptMoveExercise), the square
+// to point at (AttemptPointExercise).
 struct Exercise {
     std::span<const ExercisePiece> pieces;
     std::span<const SquareName> solutions;
@@ -53,6 +59,14 @@ struct RecaptureExercise {
     SquareName replyFrom;
 };
 
+// A series' score: the points won and lost, and percentage = total * 100 / (total + lost),
+// 0 while total is 0.
+struct Score {
+    int16_t total = 0;
+    int16_t lost = 0;
+    int16_t percentage = 0;
+};
+
 // A series entry: the exercise (or the capture exercise) and the points still to be won.
 struct SeriesEntry {
     Exercise* exercise = nullptr;
@@ -62,25 +76,25 @@ struct SeriesEntry {
 
 // ---- Scoring ----
 
-// percentage = total * 100 / (total + lost), 0 while total is 0.
-void UpdatePercentage(int16_t& total, int16_t& lost, int16_t& percentage);
+// The percentage recomputed from the total and the points lost.
+void UpdatePercentage(Score& score);
 // The scoring events on a series entry and its counters; each recomputes the percentage.
 // Right: the points go to the total and the exercise is closed.
-void ScoreRight(SeriesEntry& entry, int16_t& total, int16_t& lost, int16_t& percentage);
+void ScoreRight(SeriesEntry& entry, Score& score);
 // A wrong answer, or a help that costs: one point less, not below 0; lost takes the point.
-void ScorePenalty(SeriesEntry& entry, int16_t& total, int16_t& lost, int16_t& percentage);
+void ScorePenalty(SeriesEntry& entry, Score& score);
 // The answer shown: the points left go to lost and the exercise is closed.
-void ScoreShownAnswer(SeriesEntry& entry, int16_t& total, int16_t& lost, int16_t& percentage);
-// Every entry back to 2 points, every found flag cleared, the counters 0.
-void ResetSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage);
+void ScoreShownAnswer(SeriesEntry& entry, Score& score);
+// Every entry back to 2 points, every found flag cleared, the score 0.
+void ResetSeries(std::span<SeriesEntry> series, Score& score);
 
 // Recomputes the percentage and shows the entry's points and the running score.
-void ShowScore(const SeriesEntry& entry, int16_t& total, int16_t& lost, int16_t& percentage);
+void ShowScore(const SeriesEntry& entry, Score& score);
 // The scoring events above followed by the score lines. After a right answer the points line
 // still shows the points just won.
-void ScoreRightAndShow(SeriesEntry& entry, int16_t& total, int16_t& lost, int16_t& percentage);
-void ScorePenaltyAndShow(SeriesEntry& entry, int16_t& total, int16_t& lost, int16_t& percentage);
-void ScoreShownAnswerAndShow(SeriesEntry& entry, int16_t& total, int16_t& lost, int16_t& percentage);
+void ScoreRightAndShow(SeriesEntry& entry, Score& score);
+void ScorePenaltyAndShow(SeriesEntry& entry, Score& score);
+void ScoreShownAnswerAndShow(SeriesEntry& entry, Score& score);
 // The left arrow: the nearest earlier exercise still open, or -1 (from which the search
 // starts at the last one).
 int16_t PreviousOpenExercise(std::span<const SeriesEntry> series, int16_t i);
@@ -109,20 +123,27 @@ void WriteGrade(int16_t percentage);
 
 // ---- Exercise runners ----
 
-// "EXERCISES" and the title in colour 1; waits for a key and returns its code.
-int16_t ShowExercisesHeading(const LangText& title);
+// "EXERCISES" and the title (from titleLine) in colour 1; waits for a key and returns its code.
+int16_t ShowExercisesHeading(const LangText& title, int16_t titleLine = 3);
 // One attempt at one exercise; the result codes above.
 int16_t AttemptMarkExercise(SeriesEntry& entry);       // mark every square the lit piece reaches, then OK
-int16_t AttemptMoveExercise(SeriesEntry& entry);       // make the move: the first piece to the first answer
+// Make the move: the first piece to the first answer square, or with AnyPlayed to any of them
+// (the right move then played on the board).
+enum class MoveAnswers : uint8_t { First, AnyPlayed };
+int16_t AttemptMoveExercise(SeriesEntry& entry, MoveAnswers answers = MoveAnswers::First);
 int16_t AttemptPointExercise(SeriesEntry& entry);      // point at the first answer square
 int16_t AttemptRecaptureExercise(SeriesEntry& entry);  // capture, see the recapture, capture again
+// A help text on the panel, from line 1 or under the title on line 1, the board as it is,
+// until a key; then the panel as it was. Returns the key's code.
+int16_t ShowHelpText(const LangText* title, const LangText& help);
 // The answer of a move exercise: the board and the panel kept, `heading` written from `line`
 // on the cleared panel, the right move played; both put back after a key, whose code it
 // returns.
 int16_t ShowRightMove(const Exercise& ex, const LangText& heading, int16_t line);
-// The worked example of a mark series with all its answers marked, until a key; returns the
-// key's code.
-int16_t ShowMarkExample(SeriesEntry& help, const LangText& title);
+// The worked example of a mark exercise: its position on a cleared board with all its answers
+// marked, under the title and "possible solution" when a title is given, until a key; then
+// board and panel as they were. Returns the key's code.
+int16_t ShowMarkExample(const Exercise& ex, const LangText* title);
 // The answer of a capture exercise: on the position drawn afresh under "the right answer",
 // the first capture made by the attacker named first; the board and the panel put back after
 // a key, whose code it returns.
@@ -138,17 +159,15 @@ int16_t AskCastlingIllegal(const std::vector<int16_t>& line, void (*onYes)());
 // request (callers test CheckMenuRequest afterwards).
 // Mark exercises with the prompt of WriteMarkHeading for the first half, WriteMarkHeadingWithCaptures for the rest;
 // the help (a worked example) is free.
-void RunMarkSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage,
-           const LangText& title, SeriesEntry& help);
+void RunMarkSeries(std::span<SeriesEntry> series, Score& score, const LangText& title, SeriesEntry& help);
 // Move exercises with one example for the whole series as help; titles[i] heads exercise i.
-void RunMoveSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage,
-            Exercise& example, std::span<const LangText* const> titles);
+void RunMoveSeries(std::span<SeriesEntry> series, Score& score, Exercise& example,
+                   std::span<const LangText* const> titles);
 // Move exercises with a help text per exercise.
-void RunMoveSeriesWithHelpTexts(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage,
-            std::span<const LangText* const> titles, std::span<const LangText* const> helps);
+void RunMoveSeriesWithHelpTexts(std::span<SeriesEntry> series, Score& score, std::span<const LangText* const> titles,
+                                std::span<const LangText* const> helps);
 // Point exercises (a white queen goes on the answer square) with a help text per exercise.
-void RunPointSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage,
-            std::span<const LangText* const> helps);
+void RunPointSeries(std::span<SeriesEntry> series, Score& score, std::span<const LangText* const> helps);
 
 // ---- Demonstrations and lesson parts (demonstrations.cpp) ----
 
@@ -166,6 +185,10 @@ int16_t OpenBoardScreenAndWait(const LangText& title, const LangText& subtitle);
 // the user goes on. The right arrow at the first prompt skips the demonstration. False when
 // the user left for the menu.
 bool OpenWithDemonstration(const LangText& title, const LangText& subtitle, bool oneLineTitles, void (*present)());
+// The prompt of a screen that opens a demonstration: the right arrow goes on at once, any
+// other key runs `present` and then offers it again (left arrow) or goes on (right arrow).
+// False when the user left for the menu.
+bool OfferDemonstration(void (*present)());
 
 // The squares of the names, in order.
 std::vector<int16_t> Squares(std::initializer_list<const char*> names);
@@ -180,49 +203,6 @@ bool WaitEndsDemonstration();
 void ClearPanelAndWrite(const LangText& t);
 // Retrace and the whole screen refreshed.
 void Refresh();
-// A series with no exercise left (it was left through the menu right after its last answer):
-// its final score is shown, then it is reset (as a finished series is) and a key awaited.
-// False, doing nothing, while the series has exercises open.
-bool ShowScoreOfFinishedSeries(std::span<const SeriesEntry> series, int16_t total, int16_t percentage, void (*reset)());
-
-// One series of a two-series lesson: whether an exercise is still worth points, the routine
-// that runs it (back at its end or on a menu request), and its counters.
-struct SeriesPart {
-    bool (*open)();
-    void (*run)();
-    const int16_t* total;
-    const int16_t* percentage;
-};
-struct TwoSeriesLesson {
-    SeriesPart first, second;
-    void (*reset)();          // both series and all six counters back to the start
-    bool scoreOfEmptySecond;  // show the second series' final score when nothing is left in it
-};
 // The answer of a mark exercise: every answer square marked on the board under "the right
 // answer", until a key; then board and panel as they were. Returns the key's code.
 int16_t ShowMarkedAnswer(const Exercise& ex);
-
-// What a lesson's own series loop adds to the loop below.
-struct SeriesCallbacks {
-    // The exercise's heading (line 1, the counter, the score lines).
-    void (*heading)(std::span<SeriesEntry> series, int16_t i, int16_t& total, int16_t& lost, int16_t& percentage);
-    int16_t (*attempt)(int16_t i, SeriesEntry& entry);  // one attempt: the result codes above
-    int16_t (*help)(int16_t i, SeriesEntry& entry);     // the help's display: the code of its wait
-    int16_t (*answer)(int16_t i, SeriesEntry& entry);   // the answer's display: the code of its wait
-    bool (*afterRight)(int16_t i) = nullptr;            // more after RIGHT; false: the menu asked for
-};
-// The series loop the lessons share: the open exercises one after the other from the first,
-// each under its heading and tried until it is right or the user moves on with an arrow.
-// Right, wrong and "Try again" are scored here; help costs a point and the shown answer the
-// points left, both paid before a menu request at their wait leaves. Returns -1 when nothing
-// is left, 110 on a menu request.
-int16_t RunSeriesWithCallbacks(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage,
-                        const SeriesCallbacks& run);
-
-// The exercise part of lessons 1, 2a and 2b-2g. The first series, when it has anything left,
-// is run and scored: at 60 per cent or more the lesson ends there; below, the advice to redo
-// it and the offer of the second series (OK goes on). The second series is run, scored (with
-// the advice to repeat the lesson below 60 per cent) and then both are reset. A second series
-// found with nothing left is reset as well. A menu request at any wait ends the lesson with
-// everything kept.
-void RunTwoSeries(const TwoSeriesLesson& lesson);

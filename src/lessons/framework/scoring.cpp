@@ -3,36 +3,37 @@
 
 #include "board/board_view.h"
 
-void UpdatePercentage(int16_t& total, int16_t& lost, int16_t& percentage) {
-    percentage = total == 0 ? int16_t(0) : int16_t(int32_t(total) * 100 / (int32_t(total) + lost));
+void UpdatePercentage(Score& score) {
+    score.percentage =
+        score.total == 0 ? int16_t(0) : int16_t(int32_t(score.total) * 100 / (int32_t(score.total) + score.lost));
 }
 
-void ScoreRight(SeriesEntry& entry, int16_t& total, int16_t& lost, int16_t& percentage) {
-    total = int16_t(total + entry.value);
+void ScoreRight(SeriesEntry& entry, Score& score) {
+    score.total = int16_t(score.total + entry.value);
     entry.value = 0;
-    UpdatePercentage(total, lost, percentage);
+    UpdatePercentage(score);
 }
 
-void ScorePenalty(SeriesEntry& entry, int16_t& total, int16_t& lost, int16_t& percentage) {
+void ScorePenalty(SeriesEntry& entry, Score& score) {
     if (entry.value > 0) {
         --entry.value;
-        ++lost;
+        ++score.lost;
     }
-    UpdatePercentage(total, lost, percentage);
+    UpdatePercentage(score);
 }
 
-void ScoreShownAnswer(SeriesEntry& entry, int16_t& total, int16_t& lost, int16_t& percentage) {
-    lost = int16_t(lost + entry.value);
+void ScoreShownAnswer(SeriesEntry& entry, Score& score) {
+    score.lost = int16_t(score.lost + entry.value);
     entry.value = 0;
-    UpdatePercentage(total, lost, percentage);
+    UpdatePercentage(score);
 }
 
-void ResetSeries(std::span<SeriesEntry> series, int16_t& total, int16_t& lost, int16_t& percentage) {
+void ResetSeries(std::span<SeriesEntry> series, Score& score) {
     for (SeriesEntry& e : series) {
         e.value = 2;
         if (e.exercise) e.exercise->found.fill(0);
     }
-    total = lost = percentage = 0;
+    score = Score{};
 }
 
 int16_t IsAnswerSquare(int16_t sq, std::span<const SquareName> solutions) {

@@ -1,14 +1,17 @@
-// What of the lessons' state outlives a run: one entry a lesson in one table
-// (lessons/progress_table.cpp), under a key that never changes, listing the lesson's records.
+// What of a lesson's state outlives a run, as records the progress file reads and writes.
+// Each lesson lists its records in its own file (a function the registry names); the
+// registry gathers them under the lessons' keys (lessons/registry.h).
 //
 // A record is one line of the progress file and one of two plain kinds:
 //  - a series: each entry's points still to win and, for mark exercises, the answer squares
 //    already found;
 //  - numbers: small integers reached through pointers, each with its range (the three
 //    counters of a score, a current exercise, the fields of a lesson's own records).
-// Adding a lesson is one entry in the table. Its key must be new and then stay as it is, so
-// that a file written before the lesson existed still loads (the lesson starts afresh) and a
-// file written by a build with more lessons loads in one without them (their lines are kept).
+// A lesson's key and its record names never change once released, so that a file written
+// before a lesson existed still loads (the lesson starts afresh) and a file written by a build
+// with more lessons loads in one without them (their lines are kept). A key, a record name or
+// a record's length that changes makes old files load as damaged: change them only together
+// with the file's version (shell/progress_file.cpp).
 #pragma once
 #include <cstdint>
 #include <span>
@@ -33,12 +36,12 @@ struct ProgressLesson {
     std::vector<ProgressRecord> records;
 };
 
-// The table, built on first use (after every lesson's state is initialised).
-const std::vector<ProgressLesson>& ProgressTable();
-
-// Record makers for the table's entries.
+// Record makers for a lesson's list.
 ProgressRecord SeriesOf(std::string_view name, std::span<SeriesEntry> series);
 // A score's counters: total and lost 0..9999, the percentage 0..100.
-ProgressRecord ScoreOf(std::string_view name, int16_t& total, int16_t& lost, int16_t& percentage);
+ProgressRecord ScoreOf(std::string_view name, Score& score);
 // Numbers that share one range.
 ProgressRecord NumbersOf(std::string_view name, const std::vector<int16_t*>& at, int16_t lo, int16_t hi);
+// The points of each entry of a series as numbers 0..2 (a series whose exercises are no
+// Exercise records keeps them this way).
+ProgressRecord PointsOf(std::string_view name, std::span<SeriesEntry> series);
