@@ -13,7 +13,7 @@ WEB_DEBS := emscripten node-acorn chromium nodejs
 # Debian's emscripten finds acorn through NODE_PATH.
 EMSDK_ENV := NODE_PATH=/usr/share/nodejs
 
-.PHONY: run test build deps configure bench clean asan fuzz install package ladder po-update web serve-web web-test-deps
+.PHONY: run test build deps configure bench clean asan fuzz install package ladder po-update measure-engine web serve-web web-test-deps
 
 deps:
 	@missing=""; for p in $(DEBS); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
@@ -85,6 +85,16 @@ package: build
 bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target bench
 	@for b in $(BUILD)/bench_*; do [ -x $$b ] && $$b; done
+
+# The engine's figures beside Stockfish (tools/measure.sh --engine): Debian's stockfish is
+# installed for this target only, and MEASURE_JOBS games run at once, at low priority.
+MEASURE_DEBS := stockfish
+MEASURE_JOBS ?= 6
+measure-engine: build
+	@dpkg -s $(MEASURE_DEBS) >/dev/null 2>&1 || { SUDO=; [ "$$(id -u)" = 0 ] || SUDO=sudo; \
+	  $$SUDO apt-get update -qq && DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -qq $(MEASURE_DEBS); }
+	cmake --build $(BUILD) -j $(JOBS) --target ladder
+	tools/measure.sh --engine $(BUILD) $(MEASURE_JOBS)
 
 # The levels against each other and the anchors, on all but one core, at low priority:
 # the score table and an Elo per level. LADDER_ARGS are the tool's options (see the README).

@@ -11,7 +11,31 @@
 #    the language screen, the tab's CPU while the program waits, and the engine's speed in the
 #    browser against native in the same run (tools/web_figures.js).
 #   tools/measure.sh [BUILD_DIR] [SECONDS]
+# With --engine, the engine's figures beside Stockfish instead (make measure-engine): the time
+# to depth 8 on WAC.010-029 and its ratio to Stockfish's, the Win At Chess count at 1 s a move,
+# level 9 against Stockfish's UCI_Elo 1900 at 300 ms a move (48 games), and the ladder of the
+# levels with Stockfish's 1350 and 1800 as anchors (20 games a pairing); JOBS games at once.
+#   tools/measure.sh --engine [BUILD_DIR] [JOBS]
 set -u
+if [ "${1:-}" = --engine ]; then
+  build=${2:-build} jobs=${3:-6}
+  sf=$(command -v stockfish || echo /usr/games/stockfish)
+  [ -x "$sf" ] || { echo "install stockfish first (apt-get install stockfish)"; exit 1; }
+  [ -x "$build/pawnschool-uci" ] && [ -x "$build/ladder" ] || { echo "build first: make build; cmake --build $build --target ladder"; exit 1; }
+  here=$(dirname "$0")
+  nice python3 "$here/engine_figures.py" --ours "$build/pawnschool-uci" --other stockfish="$sf" --wac-jobs "$jobs"
+  limit="--uci $sf --uci-option UCI_LimitStrength=true --uci-option Threads=1 --uci-option Hash=16"
+  echo "level 9 against Stockfish at UCI_Elo 1900, 300 ms a move:"
+  nice "$build/ladder" --games 48 --jobs "$jobs" --movetime 300 $limit --uci-option UCI_Elo=1900 --uci-elo 1900 \
+    --pairs L9-uci 2>/dev/null
+  echo "the levels, with Stockfish at UCI_Elo 1350 as the anchor:"
+  nice "$build/ladder" --games 20 --jobs "$jobs" --movetime 300 $limit --uci-option UCI_Elo=1350 --uci-elo 1350 \
+    --uci-levels 0,3,6 2>/dev/null
+  echo "the upper levels, with Stockfish at UCI_Elo 1800 as the anchor:"
+  nice "$build/ladder" --games 20 --jobs "$jobs" --movetime 300 $limit --uci-option UCI_Elo=1800 --uci-elo 1800 \
+    --pairs L6-uci,L7-uci,L8-uci,L9-uci,L7-L6,L8-L7,L9-L8 2>/dev/null
+  exit 0
+fi
 build=${1:-build}
 secs=${2:-5}
 prog=$(cd "$build" && pwd)/pawnschool

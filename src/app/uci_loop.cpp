@@ -22,6 +22,7 @@
 #include "engine/game_state.h"
 #include "engine/search.h"
 #include "engine/search_front.h"
+#include "engine/transposition.h"
 
 namespace {
 
@@ -149,13 +150,21 @@ std::string ScoreText(int v) {
 
 ChessMove lastReported{};  // the head of the line printed last
 
+// One info line for each line of the iteration (MultiPV), or for the best line alone.
 void ReportInfo() {
     lastReported = bestLine[0];
     const uint64_t ms = EngineClockMs() - searchStartMs, n = TotalNodes(nodes);
-    SendLine("info depth " + std::to_string(iterationDepth) + " seldepth " + std::to_string(selectiveDepth) +
-             " score " + ScoreText(bestLineValue) + " nodes " + std::to_string(n) + " nps " +
-             std::to_string(ms ? n * 1000 / ms : n * 1000) + " time " + std::to_string(ms) + " pv" +
-             LineText(bestLine));
+    const std::string counts = " nodes " + std::to_string(n) + " nps " + std::to_string(ms ? n * 1000 / ms : n * 1000) +
+                               " hashfull " + std::to_string(TableFullness()) + " time " + std::to_string(ms);
+    const std::string head = "info depth " + std::to_string(iterationDepth) + " seldepth " + std::to_string(selectiveDepth);
+    const bool several = multiPvLines > 1 && !pvLines.empty() && MovesEqual(pvLines[0].line[0], bestLine[0]);
+    if (!several) {
+        SendLine(head + " score " + ScoreText(bestLineValue) + counts + " pv" + LineText(bestLine));
+        return;
+    }
+    for (size_t k = 0; k < pvLines.size(); ++k)
+        SendLine(head + " multipv " + std::to_string(k + 1) + " score " + ScoreText(pvLines[k].value) + counts + " pv" +
+                 LineText(pvLines[k].line));
 }
 
 // The search's front end: the input looked at every other millisecond, the limits of the go
@@ -251,24 +260,53 @@ void SetPosition(std::istringstream& in) {
 // than a third of it, so the clock cannot run out however the game goes.
 constexpr long long kMoveOverheadMs = 10;   // a bestmove's way to the other side
 constexpr long long kClockReserveMs = 50;   // kept back on a clock for that and for the host's delays
+constexpr int kMaxMultiPv = 64;
+
+// The words of a go command that start a limit; searchmoves takes the moves up to the next.
+bool IsGoKeyword(const std::string& w) {
+    for (const char* k : {"movetime", "wtime", "btime", "winc", "binc", "movestogo", "depth", "nodes", "mate",
+                          "infinite", "ponder", "searchmoves"})
+        if (w == k) return true;
+    return false;
+}
 
 void HandleGo(std::istringstream& in) {
-    long long movetime = -1, wtime = -1, btime = -1, winc = 0, binc = 0, movestogo = 0, nodes = 0;
+    constexpr long long kNotGiven = -1;
+    long long movetime = kNotGiven, wtime = kNotGiven, btime = kNotGiven, winc = 0, binc = 0, movestogo = 0, nodes = 0;
     long long maxIteration = maxIterations;
     bool limited = false;
     infinite = false;
+    rootMoveFilter.clear();
     std::string word;
     // A number beyond any clock (a year in milliseconds) is taken as that much, so the sums
-    // below cannot overflow; one that cannot be read is 0.
+    // below cannot overflow; one that cannot be read is 0, and so is a negative time: a clock
+    // that has overstepped has no time left.
     auto number = [&](long long& v) {
         if (!(in >> v)) {
             v = 0;
             in.clear();
         }
-        v = std::clamp(v, -1LL, kMaxClockMs);
+        v = std::clamp(v, 0LL, kMaxClockMs);
     };
-    while (in >> word) {
-        if (word == "movetime") number(movetime);
+    bool pendingWord = false;
+    while (pendingWord || in >> word) {
+        pendingWord = false;
+        if (word == "searchmoves") {
+            while (in >> word && !IsGoKeyword(word)) {
+                const ChessMove m = FindMoveByText(word);
+                if (IsMove(m)) rootMoveFilter.push_back(m);
+            }
+            pendingWord = in && IsGoKeyword(word);
+            continue;
+        }
+        if (word == "mate") {
+            // A mate in n moves lies within 2n - 1 plies.
+            long long moves = 0;
+            number(moves);
+            maxIteration = 2 * std::max(moves, 1LL) - 1;
+            limited = true;
+        }
+        else if (word == "movetime") number(movetime);
         else if (word == "wtime") number(wtime);
         else if (word == "btime") number(btime);
         else if (word == "winc") number(winc);
@@ -306,7 +344,7 @@ void HandleGo(std::istringstream& in) {
     if (thinkCapMs) hardLimitMs = hardLimitMs ? std::min(hardLimitMs, thinkCapMs) : thinkCapMs;
     if (nodeCap) nodeLimit = nodeLimit ? std::min(nodeLimit, nodeCap) : nodeCap;
 
-    ChessMove best = BookMove();
+    ChessMove best = rootMoveFilter.empty() && multiPvLines == 1 ? BookMove() : kNoMove;
     searchStartMs = EngineClockMs();
     stopPending = stopped = false;
     if (!IsMove(best)) {
@@ -348,6 +386,10 @@ void HandleCommand(const std::string& line) {
         SendLine("option name UCI_Elo type spin default " + std::to_string(kLevelElo[9]) + " min " +
             std::to_string(kLevelElo[0]) + " max " + std::to_string(kLevelElo[9]));
         SendLine("option name Seed type spin default 0 min 0 max 2147483647");
+        SendLine("option name Hash type spin default " + std::to_string(kDefaultTableMegabytes) + " min 1 max " +
+                 std::to_string(kMaxTableMegabytes));
+        SendLine("option name Clear Hash type button");
+        SendLine("option name MultiPV type spin default 1 min 1 max " + std::to_string(kMaxMultiPv));
         SendLine("option name OwnBook type check default true");
         SendLine("option name BookFile type string default " + libraryPath);
         SendLine("uciok");
@@ -355,10 +397,17 @@ void HandleCommand(const std::string& line) {
         SendLine("readyok");
     } else if (word == "ucinewgame") {
         SetUpFen(kStartFen);
+        ClearTable();
     } else if (word == "setoption") {
+        // The name runs up to "value" (it may hold blanks: Clear Hash).
         std::string name, value, w;
-        in >> w >> name >> w;
+        in >> w;
+        while (in >> w && w != "value") name += (name.empty() ? "" : " ") + w;
         std::getline(in >> std::ws, value);
+        if (name == "Clear Hash") {
+            ClearTable();
+            return;
+        }
         if (name == "OwnBook") useBook = value == "true";
         if (name == "BookFile") {
             libraryPath = value;
@@ -371,6 +420,8 @@ void HandleCommand(const std::string& line) {
             if (name == "Level") levelChosen = std::clamp(std::stoi(value), 0, 9);
             if (name == "UCI_Elo") eloChosen = std::clamp(std::stoi(value), int{kLevelElo[0]}, int{kLevelElo[9]});
             if (name == "Seed") SeedEngineRandom(static_cast<uint32_t>(std::stoul(value)));
+            if (name == "Hash") SetTableSize(static_cast<size_t>(std::clamp(std::stol(value), 1L, long{kMaxTableMegabytes})));
+            if (name == "MultiPV") multiPvLines = std::clamp(std::stoi(value), 1, kMaxMultiPv);
         } catch (...) {
             SendLine("info string " + name + " takes a number");
         }

@@ -8,7 +8,7 @@ std::array<int8_t, 2> lastNonPawnSlot = {-1, -1};
 std::array<int8_t, 2> lastUsedSlot = {-1, -1};
 int16_t player = white, opponent = black;
 int8_t depth = -1;
-std::array<ChessMove, 128> moveHistory{};
+std::array<ChessMove, kHistorySlots + kMaxPly + 1> moveHistory{};
 std::array<uint8_t, 120> landedEarlier{};
 
 int16_t MovesEqual(const ChessMove& a, const ChessMove& b) {
@@ -67,8 +67,9 @@ void PutPiece(int16_t piece, int16_t color, int s) {
 // of the history (nor any forgotten one) has landed there.
 bool CastlingSquareKept(int square, int16_t piece, int color) {
     if (board[square].piece != piece || board[square].color != color || landedEarlier[square]) return false;
-    for (int p = depth - 1; p >= -kHistorySlots && IsMove(HistorySlot(p)); --p)
-        if (HistorySlot(p).to == square) return false;
+    // The search's plies may hold null moves; the game's history ends at its first empty slot.
+    for (int p = depth - 1; p >= -kHistorySlots && (p >= 0 || IsMove(HistorySlot(p))); --p)
+        if (IsMove(HistorySlot(p)) && HistorySlot(p).to == square) return false;
     return true;
 }
 

@@ -43,11 +43,12 @@ extern std::array<int8_t, 2> lastUsedSlot;     // highest slot in use, -1 for no
 extern int16_t player, opponent;
 extern int8_t depth;
 
-// The history: slot p (p = -104..23) is moveHistory[104 + p]. Between game moves depth is -1 and
-// slot -1 holds the last game move; during a search the move of ply d is in slot d.
+// The history: slot p (p = -104..63) is moveHistory[104 + p]. Between game moves depth is -1 and
+// slot -1 holds the last game move; during a search the move of ply d is in slot d (a null
+// move, kNoMove, where the search let the other side move twice).
 constexpr int kHistorySlots = 104;
-constexpr int kMaxPly = 23;
-extern std::array<ChessMove, 128> moveHistory;
+constexpr int kMaxPly = 63;
+extern std::array<ChessMove, kHistorySlots + kMaxPly + 1> moveHistory;
 inline ChessMove& HistorySlot(int p) { return moveHistory[kHistorySlots + p]; }
 // A slot for readers that may ask beyond the history (the move list): kNoMove there.
 inline const ChessMove& HistorySlotOrNoMove(int p) {

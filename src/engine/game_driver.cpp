@@ -9,6 +9,7 @@
 #include "engine/opening_book.h"
 #include "engine/pgn.h"
 #include "engine/search.h"
+#include "engine/transposition.h"
 #include "engine/game_state.h"
 #include "engine/commands.h"
 
@@ -281,6 +282,7 @@ void StartNewGame(int16_t draw) {
     ClearHint();
     ClearPositionalValues();
     ResetNodes(nodes);
+    ClearTable();  // a new game owes nothing to the last one, so a seed replays it alike
     searchClock.elapsed = 0;
     driverState = 0;
     StartGameRecord();

@@ -27,9 +27,11 @@ constexpr std::array<LevelLimit, 10> kLevelLimits = {{
     {0, 0, 16, 0, 0},       // 9: the full search in the level's time
 }};
 
-// A level's strength on the Elo scale of UCI_Elo, as the ladder measured it (make ladder, 300
-// ms a move, Stockfish's UCI_Elo 1350 the anchor for levels 0 to 6 and its 1800 for 6 to 9).
-constexpr std::array<int16_t, 10> kLevelElo = {900, 1050, 1200, 1300, 1425, 1525, 1625, 1725, 1800, 1900};
+// A level's strength on the Elo scale of UCI_Elo, as the ladder measured it (Stockfish 15.1's
+// UCI_Elo at 300 ms a move; README, Levels). Levels 2 to 5 measured within 60 points of each
+// other (1207, 1256, 1200, 1244, each +- 130 to 190): levels 4 and 5 stand just above level 3
+// so that a higher UCI_Elo never picks a lower level.
+constexpr std::array<int16_t, 10> kLevelElo = {775, 1044, 1207, 1256, 1257, 1258, 1467, 1703, 1856, 1919};
 
 // The level of a UCI_Elo: the strongest level not above it (level 0 below the scale).
 int LevelForElo(int elo);

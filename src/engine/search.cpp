@@ -1,20 +1,19 @@
 #include "engine/search.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <tuple>
 #include <vector>
 
 #include "engine/evaluate.h"
-#include "engine/movegen.h"
+#include "engine/exchange.h"
 #include "engine/game_state.h"
+#include "engine/movegen.h"
+#include "engine/position_key.h"
 #include "engine/search_front.h"
+#include "engine/transposition.h"
 
-std::array<std::array<ChessMove, 2>, kMaxPly + 1> killerMoves{};
-std::array<int16_t, kMaxPly + 2> inCheckAtPly{};
-std::array<int8_t, kMaxPly + 3> pawnOnSeventh{};
-std::array<SearchFrame, kMaxPly + 1> searchFrames{};
-SearchInfo rootInfo{};
-int16_t rootAlpha = 0;
 int16_t firstIterationValue = 0;
 int16_t stopSearch = 0;
 MoveLine bestLine{};
@@ -28,6 +27,9 @@ double wantedSeconds = 0;
 ChessClock searchClock{};
 int selectiveDepth = 0;
 uint64_t searchNodeCap = 0;
+int multiPvLines = 1;
+std::vector<ChessMove> rootMoveFilter;
+std::vector<PvLine> pvLines;
 
 void ResetNodes(NodeCount& counter) { counter = {0, 0}; }
 
@@ -73,42 +75,53 @@ int16_t RootNoise(int level, uint16_t r) {
 
 namespace {
 
+constexpr int kInfinity = 32512;
+
 // A stop asked for during the first iteration, which always completes; it takes effect at
 // the iteration's end.
 int16_t stopAfterFirstIteration = 0;
+// Scoring every root move (ScoreRootMoves): the root keeps its window open.
+bool scoringAllRootMoves = false;
 
-// Scoring every root move with a full window (ScoreRootMoves): the root keeps its window
-// open, records each move's value, and neither the user nor the clock is looked at.
-std::vector<RootScore>* rootScores = nullptr;
+// Per ply: the static value for the side to move (the root's tuned evaluation carried along
+// the line by MoveGain), the position's key, castling rights and en passant file, and whether
+// the side to move is in check.
+std::array<int16_t, kMaxPly + 2> staticValue{};
+std::array<uint64_t, kMaxPly + 2> keyAt{};
+std::array<CastlingBits, kMaxPly + 2> rightsAt{};
+std::array<int8_t, kMaxPly + 2> enPassantAt{};
+std::array<int8_t, kMaxPly + 2> checkAt{};  // 1 in check, 0 not, -1 not known yet
+// Extra key bits of a subtree whose values carry something beyond the position (the root
+// noise, the shift of the draw rules near the root), so the table keeps them apart.
+std::array<uint64_t, kMaxPly + 2> contextAt{};
+std::array<MoveLine, kMaxPly + 2> lines{};
+std::array<std::array<ChessMove, 2>, kMaxPly + 2> killers{};
+std::array<std::array<std::array<int32_t, 128>, 128>, 2> quietHistory{};
+
+// Moves with their order scores, one list a ply.
+struct ScoredMove {
+    ChessMove move;
+    int32_t score;
+};
+std::array<std::array<ScoredMove, kMaxMoves>, kMaxPly + 2> moveLists{};
 
 bool OverNodeCap() { return searchNodeCap && TotalNodes(nodes) >= searchNodeCap; }
 
-constexpr int16_t MateValue(int d) { return static_cast<int16_t>(d * 128 - 32000); }
-
-// A line's entry past its last ply reads as no move.
-const ChessMove& LineMove(const MoveLine& line, int i) { return i <= kMaxPly ? line[i] : kNoMove; }
-
-bool TryMove(SearchFrame& frame);
-int16_t SearchNode(int16_t alpha, int16_t beta, int16_t plies, const SearchInfo& info, MoveLine& line);
-
-void InitSearch() {
-    for (auto& k : killerMoves) k = {kNoMove, kNoMove};
-    inCheckAtPly[0] = 0;
-    pawnOnSeventh[0] = pawnOnSeventh[1] = -1;
-    for (int c = white; c <= black; ++c)
-        for (int s = kSeventhRankStart[c]; s < kSeventhRankStart[c] + 8; ++s)
-            if (board[s].piece == pawn && board[s].color == c)
-                pawnOnSeventh[c == player ? 0 : 1] = static_cast<int8_t>(s);
+uint64_t Mix(uint64_t z) {
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
 }
 
 // Takes the search line off the board, lets the front end act on the command with the game
-// position standing, and puts the line back.
+// position standing, and puts the line back. A null move (the other side moved twice) has
+// nothing to take back.
 void ActOnCommand() {
     const int rootDepth = depth;
     while (depth > 0) {
         --depth;
         std::swap(player, opponent);
-        PerformMove(HistorySlot(depth), 1);
+        if (IsMove(HistorySlot(depth))) PerformMove(HistorySlot(depth), 1);
     }
     --depth;
     if (pondering) TakeBackMove(HistorySlot(depth));
@@ -116,10 +129,36 @@ void ActOnCommand() {
     if (pondering) MakeMove(HistorySlot(depth + 1));
     ++depth;
     while (depth < rootDepth) {
-        PerformMove(HistorySlot(depth), 0);
+        if (IsMove(HistorySlot(depth))) PerformMove(HistorySlot(depth), 0);
         std::swap(player, opponent);
         ++depth;
     }
+}
+
+// The stop of the first iteration waits for its end when the engine plays its own move.
+void DeferFirstIterationStop() {
+    if (thinkingOwnMove && iterationDepth <= 1 && stopSearch) {
+        stopSearch = 0;
+        stopAfterFirstIteration = 1;
+    }
+}
+
+// Called at every node: the user's commands, the clock (now and then) and the node budget.
+// True when the search must stop.
+bool Interrupted() {
+    if (stopSearch) return true;
+    const int16_t wasThinkingOwnMove = thinkingOwnMove;
+    searchFront->PollForCommand();
+    if (searchFront->CommandPending()) ActOnCommand();
+    if (!stopSearch && thinkingOwnMove && ((nodes.low & 63) == 0 || !wasThinkingOwnMove)) {
+        UpdateClock(searchClock);
+        stopSearch = searchClock.elapsed >= 1.5 * wantedSeconds;
+    }
+    // On the user's time the budget ends the search only between iterations, so that a
+    // finished search still waits for the user.
+    if (!stopSearch && thinkingOwnMove && iterationDepth > 1 && OverNodeCap()) stopSearch = 1;
+    DeferFirstIterationStop();
+    return stopSearch != 0;
 }
 
 bool TimeIsUp() {
@@ -128,252 +167,490 @@ bool TimeIsUp() {
     return searchClock.elapsed >= wantedSeconds;
 }
 
-bool AlreadyTried(const SearchFrame& frame) {
-    const int d = depth;
-    if (frame.stage == 0) return false;
-    if (MovesEqual(HistorySlot(d), (*frame.resultLine)[d])) return true;
-    return !frame.quiescent && frame.stage != 2 &&
-           (MovesEqual(HistorySlot(d), killerMoves[d][0]) || MovesEqual(HistorySlot(d), killerMoves[d][1]));
-}
+bool InCheck() { return AttacksSquare(opponent, KingSquare(player)) != 0; }
 
-// A move whose value cannot reach the window: the node's best takes it and it is dropped.
-bool CutBelowWindow(SearchFrame& frame, int16_t v) {
-    if (v > frame.lowBound) return false;
-    frame.bestValue = std::max(frame.bestValue, v);
-    return true;
-}
-
-// Scores the move of slot depth and makes it; true when it is rejected (not on the board).
-bool ScoreAndMakeMove(SearchFrame& frame) {
-    const int d = depth;
-    const ChessMove& m = HistorySlot(d);
-    AddNode(nodes);
-    frame.childPlies = static_cast<int16_t>(frame.plies - 1);
-    // The first iteration's captures at the horizon only win material, or take back.
-    if (iterationDepth <= 1 && frame.quiescent && d >= 2 && frame.stage != 1 && m.captured &&
-        m.captured >= board[m.from].piece && HistorySlot(d - 2).to != m.from)
-        return true;
-    frame.passDown.moveValue = static_cast<int16_t>(MoveGain(m) - frame.inherited.moveValue);
-    inCheckAtPly[d + 1] = PieceAttacksSquare(m.piece, player, m.to, KingSquare(opponent));
-    if (inCheckAtPly[d + 1]) frame.childPlies = frame.plies;
-    pawnOnSeventh[d + 2] = pawnOnSeventh[d];
-    if (m.piece == pawn && (m.to < 0x18 || m.to >= 0x60)) {
-        pawnOnSeventh[d + 2] = m.to;
-        frame.childPlies = frame.plies;
+// A side with more than one minor piece besides its king and pawns: a null move is safe
+// from zugzwang, which is common in endings with less (a lone bishop can be shut in).
+bool FarFromZugzwang(int color) {
+    int material = 0;
+    for (int i = 1; i <= lastNonPawnSlot[color]; ++i) {
+        const int16_t p = pieceTable[color][i].piece;
+        if (p != 0 && p != pawn) material += kPieceValue[p];
     }
-    if (frame.childPlies <= 0 && !inCheckAtPly[d + 1] && d > 0 && CutBelowWindow(frame, frame.passDown.moveValue))
-        return true;
+    return material > kPieceValue[bishop];
+}
+
+bool IsQuiet(const ChessMove& m) { return !m.captured && !(m.special && m.piece != king); }
+bool IsPromotion(const ChessMove& m) { return m.special && m.piece != king && m.piece != pawn; }
+
+int16_t ToTable(int v, int ply) {
+    if (v >= kMateBound) return static_cast<int16_t>(v + ply * 128);
+    if (v <= -kMateBound) return static_cast<int16_t>(v - ply * 128);
+    return static_cast<int16_t>(v);
+}
+int16_t FromTable(int v, int ply) {
+    if (v >= kMateBound) return static_cast<int16_t>(v - ply * 128);
+    if (v <= -kMateBound) return static_cast<int16_t>(v + ply * 128);
+    return static_cast<int16_t>(v);
+}
+
+// Fills the ply's list with the moves of player: all of them, or only captures and
+// promotions for the horizon. Returns the count.
+int GenerateScored(int ply, bool capturesOnly, const ChessMove& tableMove) {
+    auto& list = moveLists[ply];
+    int n = 0;
+    ChessMove m{};
+    auto add = [&] {
+        if (n < kMaxMoves) list[n++].move = m;
+        return false;
+    };
+    for (int i = 0; i <= lastUsedSlot[opponent]; ++i) {
+        const PieceEntry& p = pieceTable[opponent][i];
+        if (p.piece != 0 && p.piece != king) ProduceCaptures(p.square, m, add);
+    }
+    ProduceEnPassant(m, add);
+    if (capturesOnly) {
+        for (int i = lastUsedSlot[player]; i > 0; --i) {
+            const PieceEntry& p = pieceTable[player][i];
+            if (p.piece == pawn && OnSecondRank(p.square, 1 - player)) ProduceNonCaptures(p.square, m, add);
+        }
+    } else {
+        if (rightsAt[ply] & (player == white ? 3 : 12)) ProduceCastlings(m, add);
+        for (int i = lastUsedSlot[player]; i >= 0; --i)
+            if (pieceTable[player][i].piece) ProduceNonCaptures(pieceTable[player][i].square, m, add);
+    }
+    for (int i = 0; i < n; ++i) {
+        const ChessMove& c = list[i].move;
+        int32_t score;
+        if (MovesEqual(c, tableMove))
+            score = 1 << 30;
+        else if (!IsQuiet(c)) {
+            const int victim = c.captured ? kPieceValue[c.captured] : kPieceValue[pawn];
+            const int exchange = StaticExchange(c);
+            score = (exchange >= 0 ? 1 << 28 : -(1 << 20)) + victim * 8 - kPieceValue[board[c.from].piece] / 64 +
+                    (IsPromotion(c) ? kPieceValue[c.piece] : 0);
+            if (capturesOnly && exchange < 0 && !IsPromotion(c)) score = -(1 << 29);  // not tried at the horizon
+        } else if (MovesEqual(c, killers[ply][0]))
+            score = (1 << 27) + 1;
+        else if (MovesEqual(c, killers[ply][1]))
+            score = 1 << 27;
+        else
+            score = quietHistory[player][c.from & 127][c.to & 127];
+        list[i].score = score;
+    }
+    return n;
+}
+
+// Moves the best scored move from i on to place i.
+const ChessMove& PickNext(int ply, int i, int n) {
+    auto& list = moveLists[ply];
+    int best = i;
+    for (int j = i + 1; j < n; ++j)
+        if (list[j].score > list[best].score) best = j;
+    std::swap(list[i], list[best]);
+    return list[i].move;
+}
+
+// Makes the move of slot ply for player; false (and nothing changed) when it leaves the king
+// in check. On success player and opponent are swapped, depth is ply + 1 and the child's
+// static value, key and rights are set.
+bool MakeSearchMove(int ply) {
+    const ChessMove& m = HistorySlot(ply);
+    const int16_t gain = MoveGain(m);
+    CastlingBits rights = rightsAt[ply];
+    const uint64_t change = KeyChangeOfMove(m, rights);
     PerformMove(m, 0);
     if (AttacksSquare(opponent, KingSquare(player))) {
         PerformMove(m, 1);
-        return true;
+        return false;
     }
-    const int pawnSquare = pawnOnSeventh[d + 2];
-    if (pawnSquare >= 0 && !(board[pawnSquare].piece == pawn && board[pawnSquare].color == player))
-        pawnOnSeventh[d + 2] = -1;
-    if (d == 0) {
-        ++rootLegalMoves;
-        frame.passDown.moveValue =
-            static_cast<int16_t>(frame.passDown.moveValue + RootNoise(playingLevel, EngineRandom()));
-    }
-    frame.passDown.positionValue = frame.passDown.moveValue;
+    std::swap(player, opponent);
+    depth = static_cast<int8_t>(ply + 1);
+    staticValue[ply + 1] = static_cast<int16_t>(-(staticValue[ply] + gain));
+    rightsAt[ply + 1] = rights;
+    uint64_t key = keyAt[ply] ^ change;
+    if (enPassantAt[ply] >= 0) key ^= EnPassantKey(enPassantAt[ply]);
+    enPassantAt[ply + 1] = static_cast<int8_t>(EnPassantFile());
+    if (enPassantAt[ply + 1] >= 0) key ^= EnPassantKey(enPassantAt[ply + 1]);
+    keyAt[ply + 1] = key;
+    contextAt[ply + 1] = contextAt[ply];
+    checkAt[ply + 1] = -1;
+    return true;
+}
+
+void UnmakeSearchMove(int ply) {
+    depth = static_cast<int8_t>(ply);
+    std::swap(player, opponent);
+    PerformMove(HistorySlot(ply), 1);
+}
+
+// The position at ply occurred before within the search, with only reversible moves between.
+bool RepeatsInSearch(int ply) {
+    for (int p = ply - 1; p >= 0 && IsReversible(HistorySlot(p)); --p)
+        if ((ply - p) % 2 == 0 && (ply - p) >= 4 && keyAt[p] == keyAt[ply]) return true;
     return false;
 }
 
-// After the move is made: true when it ends in a draw and is not searched further.
-bool IsDrawAfterMove(SearchFrame& frame) {
-    const int d = depth;
-    if (d == 1) {
-        const int f = FiftyMoveCount(), r = RepetitionCount(0);
-        if (r >= 3) {
-            frame.passDown.positionValue = 0;
-            return true;
-        }
-        const int k = f >= 96 ? 3 : r >= 2 ? 2 : f >= 20 ? 1 : 0;
-        const int shift = (firstIterationValue / 4) * k;  // ahead at the root: avoid the draw; behind: seek it
-        frame.passDown.moveValue = static_cast<int16_t>(frame.passDown.moveValue + shift);
-        frame.passDown.positionValue = static_cast<int16_t>(frame.passDown.positionValue + shift);
-    } else if (d >= 3 && RepetitionCount(1) >= 2) {
-        frame.passDown.positionValue = 0;
-        return true;
+// After the reply to a root move (the position at ply 2): a third repetition is a draw;
+// otherwise near a repetition or the fifty-move limit a quarter of the first iteration's
+// root score per step goes to the side behind. Returns true for the draw; the shift is in
+// the child's static value and its key context.
+bool DrawRuleAtReply(int ply) {
+    // The history's counts look back from the move of slot depth.
+    const int8_t childDepth = depth;
+    depth = static_cast<int8_t>(ply);
+    const int f = FiftyMoveCount(), r = RepetitionCount(0);
+    depth = childDepth;
+    if (r >= 3) return true;
+    const int k = f >= 96 ? 3 : r >= 2 ? 2 : f >= 20 ? 1 : 0;
+    const int shift = (firstIterationValue / 4) * k;  // ahead at the root: avoid the draw; behind: seek it
+    if (shift) {
+        staticValue[2] = static_cast<int16_t>(staticValue[2] - shift);
+        contextAt[2] ^= Mix(0x4472617700000000ull + static_cast<uint32_t>(shift));
     }
     return false;
 }
 
-void StoreLine(SearchFrame& frame) {
-    const int d = depth;
-    *frame.resultLine = frame.childLine;
-    (*frame.resultLine)[d] = HistorySlot(d);
-    if (d == 0) bestLineValue = frame.bestValue;
+void StoreLine(int ply, const ChessMove& m) {
+    MoveLine& line = lines[ply];
+    line[ply] = m;
+    int i = ply + 1;
+    if (ply + 1 <= kMaxPly)
+        for (; i <= kMaxPly && IsMove(lines[ply + 1][i]); ++i) line[i] = lines[ply + 1][i];
+    if (i <= kMaxPly) line[i] = kNoMove;
 }
 
-// Remembers a move that did well at this ply, unless it took back on the last move's square.
-void StoreKiller(const ChessMove& m) {
-    const int d = depth;
-    if (!IsMove(m) || m.to == HistorySlot(d - 1).to || board[m.from].color != player || board[m.from].piece == 0)
-        return;
-    auto& k = killerMoves[d];
-    if (!IsMove(k[0]) || MovesEqual(m, k[1])) {
+void NoteCutoff(int ply, const ChessMove& m, int plies) {
+    if (!IsQuiet(m)) return;
+    auto& k = killers[ply];
+    if (!MovesEqual(m, k[0])) {
         k[1] = k[0];
         k[0] = m;
-    } else if (!MovesEqual(m, k[0])) {
-        k[1] = m;
+    }
+    int32_t& h = quietHistory[player][m.from & 127][m.to & 127];
+    h = std::min(h + plies * plies, 1 << 26);
+}
+
+int16_t Search(int alpha, int beta, int plies, bool pvNode, bool nullAllowed);
+
+// How many plies shallower the legal-th quiet move of a node with that depth is searched
+// first: more the deeper the node and the later the move.
+int LateMoveReduction(int plies, int legal) {
+    static const auto table = [] {
+        std::array<std::array<int8_t, 64>, 64> t{};
+        for (int d = 1; d < 64; ++d)
+            for (int n = 1; n < 64; ++n) t[d][n] = static_cast<int8_t>(0.5 + std::log(d) * std::log(n) / 2.2);
+        return t;
+    }();
+    return table[std::min(plies, 63)][std::min(legal, 63)];
+}
+
+int16_t Quiesce(int alpha, int beta) {
+    const int ply = depth;
+    AddNode(nodes);
+    selectiveDepth = std::max(selectiveDepth, ply);
+    if (ply < kMaxPly) lines[ply][ply] = kNoMove;
+    if (Interrupted()) return 0;
+    int best = staticValue[ply];
+    if (best >= beta || ply >= kMaxPly) return static_cast<int16_t>(best);
+    alpha = std::max(alpha, best);
+    const int n = GenerateScored(ply, true, kNoMove);
+    for (int i = 0; i < n; ++i) {
+        const ChessMove m = PickNext(ply, i, n);
+        if (moveLists[ply][i].score <= -(1 << 29)) break;  // losing captures and all after them
+        const int gained = m.captured ? kPieceValue[m.captured] : kPieceValue[pawn];
+        if (!IsPromotion(m) && best + gained + 512 <= alpha) continue;  // cannot reach the window
+        HistorySlot(ply) = m;
+        if (!MakeSearchMove(ply)) continue;
+        const int v = -Search(-beta, -alpha, 0, false, false);  // a check is answered in full
+        UnmakeSearchMove(ply);
+        if (stopSearch) return 0;
+        if (v > best) {
+            best = v;
+            if (v > alpha) {
+                alpha = v;
+                StoreLine(ply, m);
+                if (v >= beta) break;
+            }
+        }
+    }
+    return static_cast<int16_t>(best);
+}
+
+// The child of the move just made at ply (depth is ply + 1): its value for the mover.
+int16_t SearchChild(int alpha, int beta, int plies, bool pvNode) {
+    return static_cast<int16_t>(-Search(-beta, -alpha, plies, pvNode, true));
+}
+
+int16_t Search(int alpha, int beta, int plies, bool pvNode, bool nullAllowed) {
+    const int ply = depth;
+    const bool inCheck = checkAt[ply] >= 0 ? checkAt[ply] != 0 : InCheck();
+    if (plies <= 0 && !inCheck) return Quiesce(alpha, beta);
+    AddNode(nodes);
+    selectiveDepth = std::max(selectiveDepth, ply);
+    lines[ply][ply] = kNoMove;
+    if (Interrupted()) return 0;
+    if (ply >= kMaxPly) return staticValue[ply];
+    plies = std::max(plies, 1);
+
+    // No line from here can beat a mate found nearer the root.
+    alpha = std::max<int>(alpha, MateValue(ply));
+    beta = std::min<int>(beta, -MateValue(ply + 1));
+    if (alpha >= beta) return static_cast<int16_t>(alpha);
+
+    const uint64_t key = keyAt[ply] ^ contextAt[ply];
+    ChessMove tableMove = kNoMove;
+    if (const TableEntry* e = ProbeTable(key)) {
+        tableMove = e->move;
+        if (!IsPseudoLegal(tableMove)) tableMove = kNoMove;
+        if (!pvNode && e->depth >= plies && FromThisSearch(*e)) {
+            const int v = FromTable(e->value, ply);
+            if (e->bound() == Bound::Exact || (e->bound() == Bound::Lower && v >= beta) ||
+                (e->bound() == Bound::Upper && v <= alpha))
+                return static_cast<int16_t>(v);
+        }
+    }
+
+    const int eval = staticValue[ply];
+    if (!pvNode && !inCheck && std::abs(beta) < kMateBound) {
+        // Far above the window near the horizon: the side to move keeps it.
+        if (plies <= 3 && eval - 320 * plies >= beta) return static_cast<int16_t>(eval);
+        // Let the other side move twice: still above the window, this position is too good.
+        if (nullAllowed && plies >= 2 && eval >= beta && FarFromZugzwang(player)) {
+            const int reduction = plies >= 7 ? 3 : 2;
+            HistorySlot(ply) = kNoMove;
+            pawnFilesByPly[ply + 1] = pawnFilesByPly[ply];
+            std::swap(player, opponent);
+            depth = static_cast<int8_t>(ply + 1);
+            staticValue[ply + 1] = static_cast<int16_t>(-eval);
+            rightsAt[ply + 1] = rightsAt[ply];
+            enPassantAt[ply + 1] = -1;
+            keyAt[ply + 1] = keyAt[ply] ^ BlackToMoveKey() ^ (enPassantAt[ply] >= 0 ? EnPassantKey(enPassantAt[ply]) : 0);
+            contextAt[ply + 1] = contextAt[ply];
+            checkAt[ply + 1] = -1;
+            const int v = -Search(-beta, -beta + 1, plies - 1 - reduction, false, false);
+            depth = static_cast<int8_t>(ply);
+            std::swap(player, opponent);
+            if (stopSearch) return 0;
+            if (v >= beta) return static_cast<int16_t>(v >= kMateBound ? beta : v);
+        }
+    }
+
+    const int n = GenerateScored(ply, false, tableMove);
+    const int startAlpha = alpha;
+    int best = -kInfinity, legal = 0;
+    ChessMove bestMove = kNoMove;
+    for (int i = 0; i < n; ++i) {
+        const ChessMove m = PickNext(ply, i, n);
+        const int32_t order = moveLists[ply][i].score;
+        HistorySlot(ply) = m;
+        if (!MakeSearchMove(ply)) continue;
+        ++legal;
+        const bool givesCheck = InCheck();
+        checkAt[ply + 1] = givesCheck;
+        // A check, or a pawn that reaches the seventh rank, is followed one ply further, as
+        // long as the line is not twice the iteration's depth.
+        int childPlies = plies - 1;
+        if (ply < 2 * iterationDepth && (givesCheck || (m.piece == pawn && OnSecondRank(m.to, player))))
+            childPlies = plies;
+        const bool quiet = IsQuiet(m) && !givesCheck;
+        if (quiet && !inCheck && !pvNode && legal > 1 && std::abs(alpha) < kMateBound) {
+            // Near the horizon a quiet move far below the window is not looked at, nor are
+            // the last of many quiet moves.
+            if ((plies <= 2 && eval + 200 + 200 * plies <= alpha) ||
+                (plies <= 3 && order < (1 << 27) && legal > 3 + plies * plies)) {
+                UnmakeSearchMove(ply);
+                continue;
+            }
+        }
+        int v;
+        if (ply == 1 && DrawRuleAtReply(ply))
+            v = 0;
+        else if (ply >= 3 && RepeatsInSearch(ply + 1))
+            v = 0;
+        else if (legal == 1)
+            v = SearchChild(alpha, beta, childPlies, pvNode);
+        else {
+            // Late quiet moves are searched shallower first.
+            int reduction = 0;
+            if (quiet && !inCheck && plies >= 3 && legal > (pvNode ? 4 : 2) && order < (1 << 27))
+                reduction = std::clamp(LateMoveReduction(plies, legal) - (pvNode ? 1 : 0), 1, childPlies - 1);
+            v = SearchChild(alpha, alpha + 1, childPlies - reduction, false);
+            if (!stopSearch && v > alpha && reduction) v = SearchChild(alpha, alpha + 1, childPlies, false);
+            if (!stopSearch && v > alpha && v < beta && pvNode) v = SearchChild(alpha, beta, childPlies, true);
+        }
+        UnmakeSearchMove(ply);
+        if (stopSearch) return 0;
+        if (v > best) {
+            best = v;
+            bestMove = m;
+            if (v > alpha) {
+                alpha = v;
+                StoreLine(ply, m);
+                if (v >= beta) {
+                    NoteCutoff(ply, m, plies);
+                    break;
+                }
+            }
+        }
+    }
+    if (legal == 0) return inCheck ? MateValue(ply) : 0;
+    const Bound bound = best >= beta ? Bound::Lower : best > startAlpha ? Bound::Exact : Bound::Upper;
+    StoreInTable(key, plies, ToTable(best, ply), bound, bound == Bound::Upper ? kNoMove : bestMove);
+    return static_cast<int16_t>(best);
+}
+
+// The root's legal moves in the order of the last iteration, best first.
+struct RootMove {
+    ChessMove move;
+    int16_t value;
+    int16_t noise;
+    bool excluded;  // taken by an earlier line of this iteration
+};
+std::vector<RootMove> rootMoves;
+
+void CollectRootMoves() {
+    rootMoves.clear();
+    depth = 0;
+    staticValue[0] = rootValue;
+    keyAt[0] = PositionKey();
+    rightsAt[0] = CurrentCastlingBits();
+    enPassantAt[0] = static_cast<int8_t>(EnPassantFile());
+    contextAt[0] = 0;
+    const TableEntry* e = ProbeTable(keyAt[0]);
+    const int n = GenerateScored(0, false, e && IsPseudoLegal(e->move) ? e->move : kNoMove);
+    for (int i = 0; i < n; ++i) {
+        const ChessMove m = PickNext(0, i, n);
+        HistorySlot(0) = m;
+        if (!MakeSearchMove(0)) continue;
+        UnmakeSearchMove(0);
+        rootMoves.push_back({m, 0, 0, false});
+    }
+    rootLegalMoves = static_cast<int16_t>(rootMoves.size());
+    if (!rootMoveFilter.empty()) {
+        std::vector<RootMove> kept;
+        for (const RootMove& r : rootMoves)
+            for (const ChessMove& f : rootMoveFilter)
+                if (MovesEqual(r.move, f)) kept.push_back(r);
+        if (!kept.empty()) {
+            rootMoves = kept;
+            if (rootLegalMoves > 1) rootLegalMoves = std::max<int16_t>(2, static_cast<int16_t>(kept.size()));
+        }
     }
 }
 
-// Tries the move in slot depth; true for a cut-off or a stop.
-bool TryMove(SearchFrame& frame) {
-    const int d = depth;
-    ChessMove& cur = HistorySlot(d);
-    if (AlreadyTried(frame)) return false;
-    if (d < kMaxPly) {
-        frame.childLine[d + 1] = kNoMove;
-        if (frame.stage == 0) frame.childLine = *frame.resultLine;  // the child inherits the rest of the line
-    }
-    frame.passDown.onPv = 0;
-    frame.nullWindow = 0;
-    if (frame.inherited.onPv) {
-        if (frame.stage == 0)
-            frame.passDown.onPv = IsMove(LineMove(*frame.resultLine, d + 1));
-        else
-            frame.nullWindow = frame.bestValue >= frame.lowBound;
-    }
-    for (;;) {
-        if (ScoreAndMakeMove(frame)) return false;
-        if (!IsDrawAfterMove(frame) && d < kMaxPly) {
-            std::swap(player, opponent);
-            depth = static_cast<int8_t>(d + 1);
-            const int16_t v =
-                frame.nullWindow
-                    ? SearchNode(static_cast<int16_t>(-frame.lowBound - 1), static_cast<int16_t>(-frame.lowBound),
-                                 frame.childPlies, frame.passDown, frame.childLine)
-                    : SearchNode(static_cast<int16_t>(-frame.highBound), static_cast<int16_t>(-frame.lowBound),
-                                 frame.childPlies, frame.passDown, frame.childLine);
-            frame.passDown.positionValue = static_cast<int16_t>(-v);
-            depth = static_cast<int8_t>(d);
-            std::swap(player, opponent);
-        }
-        PerformMove(cur, 1);
-        if (stopSearch) return true;
-        if (rootScores) {
-            if (d == 0) {
-                rootScores->push_back({cur, frame.passDown.positionValue});
-                return false;
-            }
+// One pass over the root moves within the window; the best of those not excluded goes to
+// the front. Returns its value (at most alpha when none beat it).
+int16_t SearchRoot(int alpha, int beta, int plies, MoveLine& line) {
+    depth = 0;
+    int best = -kInfinity;
+    int searched = 0;
+    for (size_t i = 0; i < rootMoves.size(); ++i) {
+        RootMove& r = rootMoves[i];
+        if (r.excluded) continue;
+        const ChessMove m = r.move;
+        HistorySlot(0) = m;
+        MakeSearchMove(0);
+        staticValue[1] = static_cast<int16_t>(staticValue[1] - r.noise);
+        if (r.noise) contextAt[1] ^= Mix(0x4e6f697365000000ull + static_cast<uint32_t>(r.noise));
+        const bool givesCheck = InCheck();
+        checkAt[1] = givesCheck;
+        const int childPlies = givesCheck ? plies : plies - 1;
+        int v;
+        if (scoringAllRootMoves || searched == 0) {
+            v = SearchChild(scoringAllRootMoves ? -kInfinity : alpha, scoringAllRootMoves ? kInfinity : beta,
+                            childPlies, true);
         } else {
-            const int16_t wasThinkingOwnMove = thinkingOwnMove;
-            searchFront->PollForCommand();
-            if (searchFront->CommandPending()) ActOnCommand();
-            if (!stopSearch && thinkingOwnMove && (d == 0 || !wasThinkingOwnMove)) {
-                UpdateClock(searchClock);
-                // A search that is failing low goes on until the iteration ends.
-                if (bestLineValue > rootAlpha) stopSearch = searchClock.elapsed >= 1.5 * wantedSeconds;
+            v = SearchChild(alpha, alpha + 1, childPlies, false);
+            if (!stopSearch && v > alpha && v < beta) v = SearchChild(alpha, beta, childPlies, true);
+        }
+        UnmakeSearchMove(0);
+        ++searched;
+        if (stopSearch) break;
+        r.value = static_cast<int16_t>(v);
+        if (v > best || scoringAllRootMoves) {
+            if (v > best) best = v;
+            if (v > alpha || searched == 1) {
+                StoreLine(0, m);
+                if (!scoringAllRootMoves) {
+                    line = lines[0];
+                    // The new best goes to the front; the others keep their order.
+                    std::rotate(rootMoves.begin(), rootMoves.begin() + static_cast<long>(i),
+                                rootMoves.begin() + static_cast<long>(i) + 1);
+                }
+                if (v > alpha && !scoringAllRootMoves) alpha = v;
             }
-            // The level's budget of nodes; on the user's time it ends the search only between
-            // iterations, so that a finished search still waits for the user.
-            if (!stopSearch && thinkingOwnMove && iterationDepth > 1 && OverNodeCap()) stopSearch = 1;
+            if (v >= beta && !scoringAllRootMoves) break;
         }
-        if (thinkingOwnMove && iterationDepth <= 1 && stopSearch) {
-            stopSearch = 0;
-            stopAfterFirstIteration = 1;
-        }
-
-        frame.bestValue = std::max(frame.bestValue, frame.passDown.positionValue);
-        if (MovesEqual(cur, (*frame.resultLine)[d])) StoreLine(frame);
-        if (frame.bestValue <= frame.lowBound) return stopSearch;
-        StoreLine(frame);
-        if (frame.bestValue >= frame.highBound) return true;
-        // On the principal line a later move must beat the best by more than 8.
-        if (frame.plies >= 2 && frame.inherited.onPv && !frame.nullWindow)
-            frame.bestValue =
-                std::min(static_cast<int16_t>(frame.bestValue + 8), static_cast<int16_t>(frame.highBound - 1));
-        frame.lowBound = frame.bestValue;
-        if (!frame.nullWindow || stopSearch) return stopSearch;
-        frame.nullWindow = 0;  // it beat the one-point window: search it again with the full one
     }
+    return static_cast<int16_t>(best);
 }
 
-// The move stages of a node, each ending the node at a cut-off.
-void SearchMoves(SearchFrame& frame) {
-    const int d = depth;
-    ChessMove& cur = HistorySlot(d);
-    frame.currentMove = &cur;
-    auto tryIt = [&frame] { return TryMove(frame); };
-
-    frame.stage = 0;
-    if (IsMove((*frame.resultLine)[d])) {
-        cur = (*frame.resultLine)[d];
-        if (TryMove(frame)) return;
-    }
-
-    frame.lastMove = &HistorySlot(d - 1);
-    const ChessMove last = *frame.lastMove;
-    frame.stage = 1;
-    const bool recapture = IsMove(last) && last.piece != king && IsOnBoard(last.to) && board[last.to].piece &&
-                           board[last.to].color == opponent;
-    if (recapture && ProduceCaptures(last.to, cur, tryIt)) return;
-
-    if (!frame.quiescent) {
-        frame.stage = 2;
-        for (int k = 0; k < 2; ++k) {
-            const ChessMove killer = killerMoves[d][k];
-            if (!IsMove(killer) || !IsPseudoLegal(killer)) continue;
-            cur = killer;
-            if (TryMove(frame)) return;
-        }
-    }
-
-    frame.stage = 3;
-    for (int i = 1; i <= lastUsedSlot[opponent]; ++i) {
-        const PieceEntry& p = pieceTable[opponent][i];
-        if (p.piece == 0 || (recapture && p.square == last.to)) continue;
-        if (ProduceCaptures(p.square, cur, tryIt)) return;
-    }
-    if (frame.quiescent) {
-        const int pawnSquare = pawnOnSeventh[d];
-        if (pawnSquare >= 0 && board[pawnSquare].piece == pawn && board[pawnSquare].color == player &&
-            ProduceNonCaptures(pawnSquare, cur, tryIt))
-            return;
-    } else {
-        if (ProduceCastlings(cur, tryIt)) return;
-        for (int i = lastUsedSlot[player]; i >= 0; --i)
-            if (pieceTable[player][i].piece && ProduceNonCaptures(pieceTable[player][i].square, cur, tryIt)) return;
-    }
-    ProduceEnPassant(cur, tryIt);
+void ClearOrdering() {
+    for (auto& k : killers) k = {kNoMove, kNoMove};
+    for (auto& side : quietHistory)
+        for (auto& from : side) from.fill(0);
 }
 
-int16_t SearchNode(int16_t alpha, int16_t beta, int16_t plies, const SearchInfo& info, MoveLine& line) {
-    const int d = depth;
-    selectiveDepth = std::max(selectiveDepth, d);
-    SearchFrame& frame = searchFrames[d];
-    frame.lowBound = alpha;
-    frame.highBound = beta;
-    frame.plies = plies;
-    frame.inherited = info;
-    frame.resultLine = &line;
-    frame.quiescent = plies <= 0 && inCheckAtPly[d] == 0;
-    if (frame.quiescent) {
-        frame.bestValue = static_cast<int16_t>(-frame.inherited.positionValue);  // stand pat
-        if (frame.bestValue > frame.lowBound) {
-            frame.lowBound = frame.bestValue;
-            if (frame.bestValue >= frame.highBound) return frame.bestValue;
-        }
-    } else {
-        frame.bestValue = MateValue(d);
-    }
-    SearchMoves(frame);
-    if (stopSearch) return frame.bestValue;
-    if (frame.bestValue == MateValue(d) && !AttacksSquare(opponent, KingSquare(player))) return 0;  // stalemate
-    StoreKiller((*frame.resultLine)[d]);
-    return frame.bestValue;
+void StartSearch() {
+    ResetNodes(nodes);
+    stopSearch = 0;
+    stopAfterFirstIteration = 0;
+    selectiveDepth = 0;
+    ClearOrdering();
+    StartTableGeneration();
+    TunePositionalValues();
 }
 
-int16_t SearchRoot(int16_t alpha, int16_t beta) {
-    rootInfo.onPv = IsMove(bestLine[0]);
-    rootLegalMoves = 0;
-    const int16_t v = SearchNode(alpha, beta, iterationDepth, rootInfo, bestLine);
-    if (rootLegalMoves == 0) bestLineValue = v;
-    return v;
+// One iteration at the depth: each line with an aspiration window around the last value of
+// the line, widened where the value falls outside it.
+void SearchIteration(int plies) {
+    std::vector<PvLine> found;
+    for (RootMove& r : rootMoves) r.excluded = false;
+    const int wanted = std::min<int>(multiPvLines, static_cast<int>(rootMoves.size()));
+    for (int k = 0; k < wanted; ++k) {
+        const int previous = k < static_cast<int>(pvLines.size()) ? pvLines[k].value : bestLineValue;
+        int window = plies >= 4 && std::abs(previous) < kMateBound ? 48 : kInfinity;
+        MoveLine line = k == 0 ? bestLine : MoveLine{};
+        if (k > 0) line.fill(kNoMove);
+        int16_t v;
+        for (;;) {
+            const bool open = window >= kInfinity;
+            const int alpha = open ? -kInfinity : std::max(-kInfinity, previous - window);
+            const int beta = open ? kInfinity : std::min(kInfinity, previous + window);
+            v = SearchRoot(alpha, beta, plies, line);
+            if (stopSearch) break;
+            if ((v <= alpha && alpha > -kInfinity) || (v >= beta && beta < kInfinity)) {
+                window = window >= 1024 ? kInfinity : window * 4;
+                continue;
+            }
+            break;
+        }
+        if (stopSearch && found.empty() && k == 0) {
+            // Cut short: the best line so far stands (its move was searched first).
+            if (IsMove(line[0])) {
+                bestLine = line;
+                if (v > -kInfinity) bestLineValue = v;
+            }
+            break;
+        }
+        if (stopSearch) break;
+        found.push_back({line, v});
+        if (k == 0) {
+            bestLine = line;
+            bestLineValue = v;
+        }
+        for (RootMove& r : rootMoves)
+            if (MovesEqual(r.move, line[0])) r.excluded = true;
+    }
+    if (!found.empty()) pvLines = found;
+    for (RootMove& r : rootMoves) r.excluded = false;
+    // The lines' moves stay in front, in their order.
+    for (int k = static_cast<int>(pvLines.size()) - 1; k >= 0; --k) {
+        const auto it = std::find_if(rootMoves.begin(), rootMoves.end(),
+                                     [&](const RootMove& r) { return MovesEqual(r.move, pvLines[k].line[0]); });
+        if (it != rootMoves.end()) std::rotate(rootMoves.begin(), it, it + 1);
+    }
 }
 
 }  // namespace
@@ -381,35 +658,30 @@ int16_t SearchRoot(int16_t alpha, int16_t beta) {
 void FindMove(int maxIterations) {
     ResetClock(searchClock);
     StartClock(searchClock);
-    ResetNodes(nodes);
-    stopSearch = 0;
-    stopAfterFirstIteration = 0;
-    selectiveDepth = 0;
-    InitSearch();
-    TunePositionalValues();
+    StartSearch();
     UpdateClock(searchClock);
-    rootInfo.moveValue = rootInfo.positionValue = static_cast<int16_t>(-rootValue);
     iterationDepth = 0;
-    bestLine[0] = kNoMove;
+    bestLine.fill(kNoMove);
     bestLineValue = rootValue;
-    rootAlpha = 32767;
-    for (;;) {
+    pvLines.clear();
+    CollectRootMoves();
+    for (RootMove& r : rootMoves) r.noise = RootNoise(playingLevel, EngineRandom());
+    if (rootMoves.empty()) {
+        bestLineValue = InCheck() ? MateValue(0) : 0;
+        iterationDepth = 1;
+        searchFront->ReportIteration();
+    }
+    while (!rootMoves.empty()) {
         if (iterationDepth <= 1) firstIterationValue = bestLineValue;
-        rootAlpha = std::min(rootAlpha, static_cast<int16_t>(bestLineValue - 128));
         ++iterationDepth;
-        const int16_t v = SearchRoot(rootAlpha, 32512);
-        if (v <= rootAlpha && !stopSearch && rootLegalMoves > 0) {
-            // The best move failed low: search again with the window below.
-            bestLineValue = rootAlpha;
-            SearchRoot(-32512, static_cast<int16_t>(rootAlpha - 16));
-            if (rootLegalMoves != 1) rootLegalMoves = 2;  // a forced move is still played at once
-        }
+        SearchIteration(iterationDepth);
         if (stopAfterFirstIteration) stopSearch = 1;
         searchFront->ReportIteration();
         if (stopSearch || TimeIsUp() || iterationDepth >= maxIterations || rootLegalMoves <= 1 ||
-            std::abs(bestLineValue) >= 28800 || OverNodeCap())
+            std::abs(bestLineValue) >= kMateBound || OverNodeCap())
             break;
     }
+    depth = 0;
     // A finished search on the user's time waits for the user.
     while (!thinkingOwnMove && !stopSearch) {
         searchFront->WaitForCommand();
@@ -418,33 +690,62 @@ void FindMove(int maxIterations) {
     UpdateClock(searchClock);
 }
 
+namespace {
+
+template <class... T>
+std::tuple<T...> CopyOf(const std::tuple<T&...>& state) {
+    return std::tuple<T...>(state);
+}
+
+// What a search for another purpose than the game's move changes and puts back.
+auto BudgetSearchSettings() {
+    return std::tie(playingLevel, evaluationSight, thinkingOwnMove, pondering, gameSideToMove, wantedSeconds,
+                    searchNodeCap, depth);
+}
+auto SearchResults() {
+    return std::tie(bestLine, bestLineValue, iterationDepth, firstIterationValue, rootLegalMoves, selectiveDepth,
+                    pvLines, rootMoves);
+}
+
+}  // namespace
+
+SearchResult SearchWithBudget(int maxDepth, uint64_t nodeBudget) {
+    const auto saved = CopyOf(BudgetSearchSettings());
+    playingLevel = 9;  // no root noise
+    evaluationSight = 16;
+    gameSideToMove = player;
+    thinkingOwnMove = 1;
+    pondering = 0;
+    wantedSeconds = 1e9;
+    searchNodeCap = nodeBudget;
+    depth = 0;
+    FindMove(maxDepth > 0 ? std::min(maxDepth, kMaxPly) : kMaxPly);
+    const SearchResult result{bestLine[0], bestLineValue, iterationDepth, TotalNodes(nodes), bestLine};
+    BudgetSearchSettings() = saved;
+    return result;
+}
+
 std::vector<RootScore> ScoreRootMoves(int plies) {
     std::vector<RootScore> scores;
-    const MoveLine savedLine = bestLine;
-    const int16_t savedValue = bestLineValue, savedDepth = iterationDepth, savedAlpha = rootAlpha,
-                  savedFirstValue = firstIterationValue, savedLegalMoves = rootLegalMoves, savedStop = stopSearch;
-    const NodeCount savedNodes = nodes;
-    const int savedSelectiveDepth = selectiveDepth;
-    InitSearch();
+    if (stopSearch) return scores;  // the move's time is up, or a command stopped it
+    const auto saved = CopyOf(SearchResults());
+    const int16_t firstValue = bestLineValue;
+    // The slip's search is part of the move's: the clock and the node count run on.
+    stopAfterFirstIteration = 0;
+    ClearOrdering();
+    StartTableGeneration();
     TunePositionalValues();
-    rootInfo = {0, static_cast<int16_t>(-rootValue), static_cast<int16_t>(-rootValue)};
-    firstIterationValue = savedValue;
-    iterationDepth = static_cast<int16_t>(std::max(plies, 2));  // no first-iteration rule for captures
-    rootAlpha = -32512;
-    stopSearch = 0;
+    firstIterationValue = firstValue;
+    iterationDepth = static_cast<int16_t>(std::max(plies, 2));  // no first-iteration leniency for stops
+    CollectRootMoves();
+    for (RootMove& r : rootMoves) r.noise = RootNoise(playingLevel, EngineRandom());
+    scoringAllRootMoves = true;
     MoveLine line{};
-    line.fill(kNoMove);
-    rootScores = &scores;
-    SearchNode(-32512, 32512, static_cast<int16_t>(std::max(plies, 1)), rootInfo, line);
-    rootScores = nullptr;
-    bestLine = savedLine;
-    bestLineValue = savedValue;
-    iterationDepth = savedDepth;
-    rootAlpha = savedAlpha;
-    firstIterationValue = savedFirstValue;
-    rootLegalMoves = savedLegalMoves;
-    stopSearch = savedStop;
-    nodes = savedNodes;
-    selectiveDepth = savedSelectiveDepth;
+    SearchRoot(-kInfinity, kInfinity, std::max(plies, 1), line);
+    scoringAllRootMoves = false;
+    if (!stopSearch)
+        for (const RootMove& r : rootMoves) scores.push_back({r.move, r.value});
+    depth = 0;
+    SearchResults() = saved;
     return scores;
 }

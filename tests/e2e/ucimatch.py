@@ -293,6 +293,8 @@ def checkanswer(position, lines, who):
             if m not in p.legal():
                 raise Failure(f"{who}: illegal move {m} in the line {' '.join(line)}")
             p.play(m)
+    # With several lines an iteration's first is the best (multipv 1).
+    infos = [i for i in infos if "multipv" not in i or i[i.index("multipv") + 1] == "1"]
     if infos and infos[-1][infos[-1].index("pv") + 1:][:1] not in ([move], []):
         raise Failure(f"{who}: best move {move} is not the head of the last line")
     return move
@@ -459,6 +461,77 @@ def protocol(path):
     print("  protocol: forced move, no move, infinite, stop at once, budgets, levels, UCI_Elo, clocks, bad moves")
 
 
+def depths(lines):
+    return [int(l.split()[2]) for l in lines if l.startswith("info depth")]
+
+
+def analysis(path):
+    """What analysis programs ask for, and clocks that have overstepped."""
+    e = Engine(path, "analysis")
+    e.send("uci")
+    names = [l.split(" type")[0][len("option name "):] for l in e.expect("uciok") if l.startswith("option name")]
+    for wanted in ("Hash", "Clear Hash", "MultiPV"):
+        if wanted not in names:
+            raise Failure(f"no {wanted} option")
+    e.send("setoption name Hash value 8")
+    e.send("setoption name Clear Hash")
+    e.send("setoption name Level value 9")
+    e.send("ucinewgame")
+    # Three lines an iteration, each with its own first move, best first.
+    e.send("setoption name MultiPV value 3")
+    e.send(f"position fen {KIWIPETE}")
+    e.send("go depth 4")
+    lines = e.expect("bestmove")
+    checkanswer(Position(KIWIPETE), lines, "MultiPV 3")
+    last = [l.split() for l in lines if l.startswith("info depth 4 ")]
+    ks = [i[i.index("multipv") + 1] for i in last if "multipv" in i]
+    heads = [i[i.index("pv") + 1] for i in last]
+    if ks != ["1", "2", "3"] or len(set(heads)) != 3:
+        raise Failure(f"MultiPV 3 at depth 4: lines {ks}, first moves {heads}")
+    if not all("hashfull" in i for i in last):
+        raise Failure("info without hashfull")
+    scores = [int(i[i.index("cp") + 1]) for i in last if "cp" in i]
+    if scores != sorted(scores, reverse=True):
+        raise Failure(f"MultiPV lines not best first: {scores}")
+    e.send("setoption name MultiPV value 1")
+    # The moves searched are those named.
+    e.send("position startpos")
+    e.send("go depth 3 searchmoves a2a3 h2h4")
+    move = checkanswer(Position(START), e.expect("bestmove"), "searchmoves")
+    if move not in ("a2a3", "h2h4"):
+        raise Failure(f"searchmoves a2a3 h2h4 answered {move}")
+    # A mate in two is found as such.
+    fen = "kbK5/pp6/1P6/8/8/8/8/R7 w - - 0 1"
+    e.send(f"position fen {fen}")
+    e.send("go mate 2")
+    lines = e.expect("bestmove")
+    if lines[-1] != "bestmove a1a6" or not any("score mate 2" in l for l in lines):
+        raise Failure(f"go mate 2: {lines[-2:]}")
+    # A negative time is no time left: one iteration, not the level's fifteen minutes.
+    for go in ("go wtime -5 btime 1000", "go movetime -1", "go wtime -5000 btime -5000 winc 0 binc 0"):
+        e.send(f"position fen {KIWIPETE}")
+        e.send(go)
+        lines = e.expect("bestmove", timeout=5)
+        checkanswer(Position(KIWIPETE), lines, go)
+        if max(depths(lines), default=0) > 2:
+            raise Failure(f"{go}: searched to depth {max(depths(lines))}")
+    # The levels that slip answer within their move time and answer isready during the slip.
+    for level in range(6):
+        e.send(f"setoption name Level value {level}")
+        e.send(f"position fen {KIWIPETE}")
+        t0 = time.monotonic()
+        e.send("go movetime 50")
+        e.send("isready")
+        lines = e.expect("readyok")
+        ready = time.monotonic() - t0
+        lines += [] if any(l.startswith("bestmove") for l in lines) else e.expect("bestmove")
+        checkanswer(Position(KIWIPETE), [l for l in lines if l != "readyok"], f"level {level}, movetime 50")
+        if ready > 0.15 or time.monotonic() - t0 > 0.3:
+            print(f"  note: level {level}, movetime 50 took {(time.monotonic() - t0) * 1000:.0f} ms (machine busy?)")
+    e.quit()
+    print("  analysis: Hash, Clear Hash, MultiPV, hashfull, searchmoves, mate, negative clocks, slips on time")
+
+
 def main():
     if len(sys.argv) != 2:
         print(__doc__)
@@ -466,6 +539,7 @@ def main():
     path = sys.argv[1]
     checks = [
         ("protocol", lambda: protocol(path)),
+        ("analysis", lambda: analysis(path)),
         ("movetime game", lambda: playgame(path, START, "go movetime 15", [{"Level": 2}, {"Level": 2}], 160, "movetime 15 ms")),
         ("clock game", lambda: playgame(path, START, "go wtime 800 btime 800 winc 10 binc 10",
                                         [{"Level": 0, "Seed": 3}, {"Level": 1, "Seed": 4}], 160, "clock 0.8 s + 10 ms")),

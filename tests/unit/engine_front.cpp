@@ -8,6 +8,7 @@
 #include "engine/game_state.h"
 #include "engine/search.h"
 #include "engine/search_front.h"
+#include "engine/transposition.h"
 
 namespace testfront {
 uint64_t clockMs = 0;
@@ -63,6 +64,9 @@ public:
 }  // namespace
 
 void SetUpPosition(std::string_view fen) {
+    // A fresh position starts from an empty table, so that each search of a test gives the
+    // same result however many ran before it.
+    ClearTable();
     const std::string error = SetUpFen(fen);
     ASSERT_EQ(error, "") << fen;
 }

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "engine/clock.h"
 #include "engine/evaluate.h"
 #include "engine/fen.h"
 #include "engine/levels.h"
@@ -119,6 +120,40 @@ TEST_F(Levels, TheSlippingLevelsVaryTheOthersDoNot) {
     EXPECT_GT(replies(3, 30), 1u);
     EXPECT_EQ(replies(6, 3), 1u);
     EXPECT_EQ(replies(8, 2), 1u);
+}
+
+// The slip's look at every root move is part of the move's search: it reads the user's
+// commands and the clock as the search does, and a stop or the time ends it at once with no
+// slip at all.
+TEST_F(Levels, TheSlipAnswersAStopAndCountsInTheMovesTime) {
+    const char* fen = "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1";
+    auto scoreAll = [&] {
+        SetUpPosition(fen);
+        gameSideToMove = player;
+        thinkingOwnMove = 1;
+        stopSearch = 0;
+        ResetClock(searchClock);
+        StartClock(searchClock);
+        depth = 0;
+        const size_t n = ScoreRootMoves(2).size();
+        depth = -1;
+        return n;
+    };
+    wantedSeconds = 1e9;
+    EXPECT_EQ(scoreAll(), 48u);
+    const int64_t unhindered = testfront::polls;
+    EXPECT_GT(unhindered, 100);
+    testfront::reset();
+    testfront::stopAfterPolls = 5;
+    EXPECT_EQ(scoreAll(), 0u);
+    EXPECT_EQ(stopSearch, 1);
+    EXPECT_EQ(testfront::polls, 5);
+    testfront::reset();
+    testfront::msPerCall = 1;
+    wantedSeconds = 0.02;  // stops past 1.5 times that, looked at every 64 nodes
+    EXPECT_EQ(scoreAll(), 0u);
+    EXPECT_LE(testfront::polls, 30 + 64);
+    stopSearch = 0;
 }
 
 TEST_F(Levels, UciEloPicksTheStrongestLevelNotAboveIt) {

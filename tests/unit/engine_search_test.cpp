@@ -41,6 +41,7 @@ TEST_F(EngineSearch, FindsMateInOneAndTwo) {
         {"6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1", 3, "a1a8", 32000 - 128},
         {"6K1/8/6k1/8/8/8/8/r7 b - - 0 1", 3, "a1a8", 32000 - 128},
         {"k7/2P5/1K6/8/8/8/8/8 w - - 0 1", 3, "", 32000 - 128},
+        // Zugzwang: every reply loses, so a null move must not stand in for one.
         {"kbK5/pp6/1P6/8/8/8/8/R7 w - - 0 1", 5, "a1a6", 32000 - 3 * 128},
         {"r7/8/8/8/8/1p6/PP6/KBk5 b - - 0 1", 5, "a8a3", 32000 - 3 * 128},
     };
@@ -120,7 +121,8 @@ TEST_F(EngineSearch, AStopKeepsTheBestLineSoFar) {
     ThinkToDepth(3);
     const MoveLine third = bestLine;
     SetUpPosition(fen);
-    testfront::stopAfterPolls = static_cast<int64_t>(TotalNodes(nodes)) + 10;
+    // The front end is polled at every node: ten nodes into the fourth iteration.
+    testfront::stopAfterPolls = testfront::polls + static_cast<int64_t>(TotalNodes(nodes)) + 10;
     const std::string best = ThinkToDepth(kMaxPly);
     EXPECT_EQ(iterationDepth, 4);
     EXPECT_TRUE(IsLegal(best));
@@ -228,12 +230,17 @@ TEST_F(EngineSearch, ClocksReadTheMonotonicSourceAcrossMidnight) {
     EXPECT_NEAR(c.elapsed, 10.0 + 200 * step / 1000.0, 0.01);
 }
 
-// Checks extend the search, so lines of checks reach the last ply the tables hold.
-TEST_F(EngineSearch, SearchReachesTheDeepestPlyWithinItsTables) {
+// Checks extend the search (up to twice the iteration's depth), and a blocked pawn ending is
+// searched to the last iteration the tables hold: the lines stay within them.
+TEST_F(EngineSearch, SearchReachesTheDeepestPliesWithinItsTables) {
     SetUpPosition("r4rk1/1pp1qppp/p1np1n2/2b1p1B1/2B1P1b1/P1NP1N2/1PP1QPPP/R4RK1 w - - 0 10");
-    const std::string best = ThinkToDepth(2);
-    EXPECT_TRUE(IsLegal(best));
-    EXPECT_EQ(selectiveDepth, kMaxPly);
+    EXPECT_TRUE(IsLegal(ThinkToDepth(2)));
+    EXPECT_GT(selectiveDepth, 4);
+    SetUpPosition("8/5k2/3p4/1p1Pp2p/pP2Pp1P/P4P1K/8/8 b - - 0 1");
+    EXPECT_TRUE(IsLegal(ThinkToDepth(kMaxPly)));
+    EXPECT_EQ(iterationDepth, kMaxPly);
+    EXPECT_GT(selectiveDepth, 40);
+    EXPECT_LE(selectiveDepth, kMaxPly);
 }
 
 // White is a queen and a rook behind, but can check for ever: the search scores the
