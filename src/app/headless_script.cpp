@@ -21,7 +21,6 @@
 #include "platform/sound.h"
 #include "platform/timer.h"
 #include "platform/video.h"
-#include "play/games_pgn.h"
 
 namespace {
 struct Command {
@@ -43,6 +42,7 @@ uint32_t seedHeader = 1;
 bool seedGiven = false;
 int tick0 = -1;
 std::string progressFile;
+std::string gamesFile;
 bool ended = false;
 size_t soundsChecked = 0;  // the sounds heard before the last sound check
 // A run that goes on this long in virtual time is stuck: it fails instead of hanging.
@@ -328,6 +328,7 @@ bool ScriptLoad(const std::string& path, const std::string& shotsDir) {
     mouseHeader = seedGiven = false;
     tick0 = -1;
     progressFile.clear();
+    gamesFile.clear();
     limitMicros = 30ull * 60 * 1000000;
     std::vector<uint8_t> bytes;
     if (ReadRegularFile(path, kMaxScriptBytes, bytes) != FileRead::Ok) {
@@ -370,7 +371,7 @@ bool ScriptLoad(const std::string& path, const std::string& shotsDir) {
         if (c.verb == "games") {
             // Where the games played go (a headless run writes none otherwise).
             if (c.args.size() != 1 || c.args[0].empty()) return bad("games FILE");
-            GameLogSetFile(c.args[0]);
+            gamesFile = c.args[0];
             continue;
         }
         if (c.verb == "seed" || c.verb == "tick0" || c.verb == "limit") {
@@ -418,6 +419,7 @@ bool ScriptLoad(const std::string& path, const std::string& shotsDir) {
 }
 
 const std::string& ScriptProgressFile() { return progressFile; }
+const std::string& ScriptGamesFile() { return gamesFile; }
 
 void ScriptStart() {
     MouSetPresent(mouseHeader);

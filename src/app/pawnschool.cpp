@@ -12,7 +12,9 @@
 #include "platform/platform.h"
 #include "platform/program_exit.h"
 #include "play/games_pgn.h"
+#include "shell/profiles.h"
 #include "shell/progress_file.h"
+#include "shell/report_card.h"
 #include "shell/shell.h"
 
 namespace {
@@ -29,6 +31,9 @@ void PrintUsage() {
         "  --mute           start without sound (F9 turns it on and off)\n"
         "  --fresh          start from nothing: the progress kept is not read, and not\n"
         "                   written over before the first lesson ends\n"
+        "  --player NAME    the child learning: their own progress, language and games\n"
+        "                   (1 to 12 letters, digits and blanks)\n"
+        "  --report         print the report card (of --player, else of every child) and end\n"
         "  --headless       no window: virtual clock, input from --script\n"
         "  --script FILE    headless: the script to run\n"
         "  --shots DIR      headless: where screenshots go\n"
@@ -49,12 +54,28 @@ std::string FindDataDir(const char* argv0) {
         if (fs::exists(p / "font8.chv", ec)) return p.string();
     return (exe.parent_path() / "data").string();
 }
+
+// --report: each child's report card on stdout, read from their progress file alone.
+int PrintReports(const std::string& player) {
+    std::vector<Profile> children = ListProfiles();
+    if (!player.empty() || children.empty()) children = {ProfileOf(player)};
+    bool first = true;
+    for (const Profile& child : children) {
+        std::string why;
+        if (!child.progress.empty() && ProgressPeek(child.progress, why) != ProgressStatus::Loaded)
+            std::fprintf(stderr, "pawnschool: %s: %s\n", child.progress.c_str(), why.c_str());
+        std::printf("%s%s", first ? "" : "\n", ReportText(child.name, keptLanguage).c_str());
+        first = false;
+    }
+    return 0;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
     PlatOptions opt;
     std::string data;
-    bool fresh = false;
+    bool fresh = false, report = false;
+    std::string player;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto next = [&]() -> std::string {
@@ -86,6 +107,15 @@ int main(int argc, char** argv) {
             opt.muted = true;
         } else if (a == "--fresh") {
             fresh = true;
+        } else if (a == "--player") {
+            player = next();
+            if (!IsProfileName(player)) {
+                std::fprintf(stderr, "pawnschool: a player's name is 1 to 12 letters and digits, with single blanks "
+                                     "between words\n");
+                return 2;
+            }
+        } else if (a == "--report") {
+            report = true;
         } else if (a == "--headless") {
             opt.headless = true;
         } else if (a == "--script") {
@@ -98,9 +128,15 @@ int main(int argc, char** argv) {
         }
     }
     FilSetDataDir(data.empty() ? FindDataDir(argv[0]) : data);
-    // Games are kept in the user's data folder; a headless run keeps them only where its
-    // script says (the games header).
-    if (!opt.headless) GameLogSetFile(GameLogUserFile());
+    if (report) {
+        // A headless run's report reads the files its script's header names, as its run would.
+        if (opt.headless && !opt.script.empty() && !ScriptLoad(opt.script, opt.shots)) return 2;
+        if (opt.headless)
+            ProfilesSetUp(ScriptProgressFile(), ScriptGamesFile());
+        else
+            ProfilesSetUp(ProgressDefaultPath(), GameLogUserFile());
+        return PrintReports(player);
+    }
     if (!opt.script.empty() && !opt.headless) {
         std::fprintf(stderr, "pawnschool: --script needs --headless\n");
         return 2;
@@ -112,12 +148,13 @@ int main(int argc, char** argv) {
     }
     if (!PlatInit(opt)) return 1;
     if (opt.headless) ScriptStart();
-    // Tests stay repeatable: a headless run keeps progress only in the file its script names.
+    // Tests stay repeatable: a headless run keeps progress only in the file its script names,
+    // and games only where its games header says. The child's own files are opened once the
+    // shell knows who learns.
     const std::string progress = opt.headless ? ScriptProgressFile() : ProgressDefaultPath();
     if (progress.empty() && !opt.headless)
         std::fprintf(stderr, "pawnschool: neither XDG_DATA_HOME nor HOME is set, progress is not kept\n");
-    ProgressOpen(progress, fresh);
-    ProgressStartSound(opt.muted);
+    ShellSetUp(progress, opt.headless ? ScriptGamesFile() : GameLogUserFile(), player, fresh, opt.muted);
     // Every layer leaves through ExitProgram; the shell's way out asks, keeps and says goodbye.
     SetExitHandler(ShellExit);
     PawnMain();

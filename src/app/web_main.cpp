@@ -31,11 +31,10 @@ int main(int argc, char** argv) {
             opt.muted = true;
     }
     FilSetDataDir("/data");
-    GameLogSetFile(GameLogUserFile());
     if (!PlatInit(opt)) return 1;
-    ProgressOpen(ProgressDefaultPath(), fresh);
-    // The sound as the child left it (F9), unless the address asks for none this visit.
-    ProgressStartSound(opt.muted);
+    // The shell asks who learns when several children learn here; each child's sound is as
+    // they left it (F9), unless the address asks for none this visit.
+    ShellSetUp(ProgressDefaultPath(), GameLogUserFile(), "", fresh, opt.muted);
     SetExitHandler(ShellExit);
     PawnMain();
 }

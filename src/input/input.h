@@ -12,7 +12,7 @@
 namespace key {
 constexpr int16_t kBackspace = 8, kCtrlEnter = 10, kEnter = 13, kEsc = 27, kAnswer = '!', kHelp = '?',
                   kCtrlBackspace = 127;
-constexpr int16_t kAltM = 0x3200, kF1 = 0x3B00, kF2 = 0x3C00, kF5 = 0x3F00, kF7 = 0x4100, kF8 = 0x4200;
+constexpr int16_t kAltM = 0x3200, kF1 = 0x3B00, kF2 = 0x3C00, kF3 = 0x3D00, kF5 = 0x3F00, kF7 = 0x4100, kF8 = 0x4200;
 constexpr int16_t kUp = 0x4800, kDown = 0x5000, kLeft = 0x4B00, kRight = 0x4D00, kEnd = 0x4F00;
 constexpr int16_t kInsert = 0x5200, kDelete = 0x5300, kCtrlLeft = 0x7300, kCtrlRight = 0x7400;
 }  // namespace key

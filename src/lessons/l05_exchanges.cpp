@@ -270,7 +270,7 @@ void RunLesson5Exchanges() {
         WriteWrappedTextNoRefresh(2, InLanguage(kLesson5IsTheCaptureFavourable));
         RefreshPanel();
         RunLesson5FirstSeries(lesson5.first, lesson5.firstScore);
-        if (!EndSeries({.score = &lesson5.firstScore})) return;
+        if (!EndSeries({.score = &lesson5.firstScore, .lessonGoesOn = true})) return;
     }
 
     RunFinalSeries(lesson5.second, &kLesson5AttackAnUndefendedPiece,

@@ -127,7 +127,7 @@ void RunLesson6Defence() {
         ClearBoardNoRefresh();
         WriteWrappedTextNoRefresh(2, InLanguage(kLesson6DefendByMovingAnotherPiece));
         RunMoveSeriesWithHelpTexts(lesson6.first, lesson6.firstScore, kLesson6FirstTitles, kLesson6FirstHelps);
-        if (!EndSeries({.score = &lesson6.firstScore})) return;
+        if (!EndSeries({.score = &lesson6.firstScore, .lessonGoesOn = true})) return;
     }
 
     RunFinalSeries(lesson6.second, &kLesson6DefendByCapturingMovingOrDefending,

@@ -221,7 +221,7 @@ void RunLesson7CheckToTheKing() {
         WriteWrappedTextNoRefresh(2, InLanguage(kLesson7CheckTheKing));
         RefreshPanel();
         RunMoveSeriesWithHelpTexts(lesson7.first, lesson7.firstScore, kLesson7FirstTitles, kLesson7FirstHelps);
-        if (!EndSeries({.score = &lesson7.firstScore, .clearBoard = false})) return;
+        if (!EndSeries({.score = &lesson7.firstScore, .clearBoard = false, .lessonGoesOn = true})) return;
     }
 
     // Defence from check: the demonstration, as often as the user likes, unless skipped.

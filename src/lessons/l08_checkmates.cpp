@@ -181,7 +181,7 @@ void RunLesson8Checkmates() {
         WriteWrappedTextNoRefresh(2, InLanguage(kGiveCheckmateShowThePieceAndWhere));
         RefreshPanel();
         RunMoveSeriesWithHelpTexts(lesson8.first, lesson8.score, kLesson8FirstTitles, kLesson8FirstHelps);
-        if (!EndSeries({.score = &lesson8.score})) return;
+        if (!EndSeries({.score = &lesson8.score, .lessonGoesOn = true})) return;
     }
     if (NextOpenExercise(lesson8.second, 0) != -1) {
         ClearPanelNoRefresh();
@@ -189,7 +189,7 @@ void RunLesson8Checkmates() {
         WriteWrappedTextNoRefresh(1, InLanguage(kLesson8WhereToPutTheQueen));
         RefreshPanel();
         RunPointSeries(lesson8.second, lesson8.score, kLesson8SecondHelps);
-        if (!EndSeries({.score = &lesson8.score, .clearBoard = false})) return;
+        if (!EndSeries({.score = &lesson8.score, .clearBoard = false, .lessonGoesOn = true})) return;
     }
 
     RunFinalSeries(

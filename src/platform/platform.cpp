@@ -298,6 +298,14 @@ void TimTimeOfDay(int& hours, int& minutes, int& seconds, int& hundredths) {
     hundredths = int(ts.tv_nsec / 10000000);
 }
 
+int32_t TimToday() {
+    if (headless) return 20260115;
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (!localtime_r(&now, &local)) return 0;
+    return int32_t((local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday);
+}
+
 // ---- keyboard ----
 bool KbdHit() {
     PollCost();

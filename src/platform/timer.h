@@ -21,5 +21,7 @@ uint64_t TimTicksMicros(uint16_t target);
 void TimWaitTicks(uint16_t target);
 // Time of day.
 void TimTimeOfDay(int& hours, int& minutes, int& seconds, int& hundredths);
+// Today's date as 20260115 (local time); headless runs are always on 15 January 2026.
+int32_t TimToday();
 // Microseconds since the program started; never goes back.
 uint64_t TimMicros();

@@ -22,8 +22,11 @@
 #include "play/play_screen.h"
 #include "texts/texts.h"
 
+std::array<GameTally, 10> gamesByLevel{};
+
 namespace {
 std::string file;
+uint32_t countedSerial = 0;  // the last game counted in gamesByLevel
 bool recordingEnabled = false;
 int16_t userColour = white;
 // What was last written: the game, its text, the file it went to and its players.
@@ -43,6 +46,7 @@ std::string TodayAsPgnDate() {
 }
 
 std::string UserName() {
+    if (!playerName.empty()) return playerName;
     if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_name && *pw->pw_name) return pw->pw_name;
     if (const char* u = std::getenv("USER"); u && *u) return u;
     return "?";
@@ -152,6 +156,7 @@ bool GameLogWrite(const std::string& path, const std::string& record, uint32_t s
 }
 
 void GameLogReset() {
+    countedSerial = 0;
     writtenSerial = 0;
     writtenText.clear();
     writtenPath.clear();
@@ -159,8 +164,27 @@ void GameLogReset() {
     writtenBlack.clear();
 }
 
+void CountGameResult(std::string_view result, bool userIsWhite, int16_t level) {
+    if (level < 0 || level >= int16_t(gamesByLevel.size())) return;
+    GameTally& t = gamesByLevel[size_t(level)];
+    auto add = [](int16_t& n) { n = int16_t(n < 9999 ? n + 1 : n); };
+    if (result == "1/2-1/2")
+        add(t.drawn);
+    else if (result == "1-0" || result == "0-1")
+        add((result == "1-0") == userIsWhite ? t.won : t.lost);
+}
+
+namespace {
+// The result that closes a PGN game's text.
+std::string_view ResultOf(std::string_view record) {
+    while (!record.empty() && (record.back() == '\n' || record.back() == ' ')) record.remove_suffix(1);
+    const size_t blank = record.find_last_of(" \n");
+    return blank == std::string_view::npos ? record : record.substr(blank + 1);
+}
+}  // namespace
+
 void GameLogKeep(bool positionStands) {
-    if (!recordingEnabled || exerciseGame || file.empty()) return;
+    if (!recordingEnabled || exerciseGame) return;
     if (positionStands) SyncGameRecord();
     // A game without a move is no game.
     if (GameRecordLength() == 0) return;
@@ -175,6 +199,11 @@ void GameLogKeep(bool positionStands) {
     h.black = written ? writtenBlack : userColour == white ? engineName : UserName();
     h.level = playingLevel;
     const std::string record = GameRecordPgn(h);
+    if (const std::string_view result = ResultOf(record); result != "*" && countedSerial != GameRecordSerial()) {
+        countedSerial = GameRecordSerial();
+        CountGameResult(result, userColour == white, playingLevel);
+    }
+    if (file.empty()) return;
     std::string why = "moves of the game were lost";
     if (!record.empty() && GameLogWrite(file, record, GameRecordSerial(), why)) {
         writtenWhite = h.white;

@@ -5,8 +5,20 @@
 // whole into a new file beside it and renamed over it, so a failed write leaves every earlier
 // game as it was; the user is told.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+// The games that came to an end (checkmate, stalemate, a draw) by level, from the user's side.
+// Each game counts once, when it ends, whether or not a file records it.
+struct GameTally {
+    int16_t won = 0, drawn = 0, lost = 0;
+};
+extern std::array<GameTally, 10> gamesByLevel;
+// Adds a game's result ("1-0", "0-1", "1/2-1/2"; "*" counts nothing) for the side the user
+// played at a level.
+void CountGameResult(std::string_view result, bool userIsWhite, int16_t level);
 
 // Where games go: the window's runs use GameLogUserFile(); a headless run writes only where
 // its script names a file. "" (the default) writes nothing.

@@ -30,6 +30,7 @@ uint8_t fadeInOnNextTurn = 1;
 int16_t newGameRequested = 1;
 uint8_t spaceBarPressed = 0;
 char engineName[12] = "Quarnelith";
+std::string playerName;
 const PlaySwitches* readerSwitches = nullptr;
 uint8_t defaultLevel = 2;
 const ExerciseRules* exerciseRules = nullptr;

@@ -77,7 +77,9 @@ void ShowPlayerColours(int16_t color) {
     engineColour = int16_t(color & 1);
     if (e == 0 || u == 0) return;
     WriteWrappedTextNoRefresh(e, Localized(kGameEngineColour[size_t(color & 1)]));
-    WriteWrappedText(u, Localized(kGamePlayerColour[size_t(1 - (color & 1))]));
+    const size_t side = size_t(1 - (color & 1));
+    WriteWrappedText(u, playerName.empty() ? std::string(Localized(kGamePlayerColour[side]))
+                                           : FillIn(Localized(kGameNamedPlayerColour[side]), playerName));
 }
 
 void ShowSideToMove(int16_t side) {

@@ -10,6 +10,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "engine/game_driver.h"
 #include "engine/game_front.h"
@@ -20,6 +21,7 @@ extern uint8_t fadeInOnNextTurn;            // 1: the next user turn fades the p
 extern int16_t newGameRequested;            // 1: lesson 13 begins a new game (the engine's game is not its own)
 extern uint8_t spaceBarPressed;             // 1 when PollSpaceBar has seen the space bar
 extern char engineName[12];                 // the title of the play screen
+extern std::string playerName;              // the child playing ("" for none: "White player")
 extern const PlaySwitches* readerSwitches;  // the switches of the running ReadUserMove
 extern uint8_t defaultLevel;                // the level of a new game; the level dialog sets it too
 

@@ -11,9 +11,11 @@
 #include "platform/platform.h"
 #include "platform/program_exit.h"
 #include "platform/sound.h"
+#include "shell/lesson_record.h"
 #include "texts/texts.h"
 
 std::vector<uint8_t> menuLineMarked(Lessons().size(), 0);
+std::string menuGreeting;
 
 namespace {
 constexpr int16_t kMenuTop = 102;  // the menu area starts here
@@ -35,16 +37,47 @@ int16_t ChoosableFrom(int16_t line) {
     }
     return 0;
 }
+
+constexpr int16_t kMarkOffset = 17;  // a mark's left edge from its column's, between number and title
+constexpr int16_t kGreetingY1 = 90, kGreetingY2 = 101;  // the greeting's plaque on the crest's foot
+
+// The line that names the report card: the first shown without a lesson; -1 for none.
+int16_t ReportCardRow() {
+    for (int16_t l = 0; l < LineCount(); ++l)
+        if (!MenuLineChoosable(l)) return l;
+    return -1;
+}
+
+int16_t LineX(int16_t line) { return line < ColumnLength() ? 0 : 160; }
+int16_t LineY(int16_t line) { return int16_t(kMenuTop + 8 * (line < ColumnLength() ? line : line - ColumnLength())); }
+
+void DrawMark(int16_t line) {
+    if (const int16_t mark = MarkSpriteOf(line); mark != 0) DrawSprite(int16_t(LineX(line) + kMarkOffset), LineY(line), mark);
+}
+
+// A small plaque on the crest's foot: the line on black in a thin gilt frame.
+void DrawGreeting() {
+    if (menuGreeting.empty()) return;
+    const int16_t w = TextWidth(menuGreeting);
+    const int16_t x1 = int16_t(160 - w / 2 - 5), x2 = int16_t(160 + w / 2 + 5);
+    FillRect(x1, kGreetingY1, x2, kGreetingY2, uint8_t(kMenuHighlight + 2));
+    FillRect(int16_t(x1 + 1), int16_t(kGreetingY1 + 1), int16_t(x2 - 1), kGreetingY2, 0);
+    SetTextColour(1, kMenuHighlight, 0);
+    DrawTextNoRefresh(1, int16_t(160 - w / 2), int16_t(kGreetingY1 + 2), menuGreeting);
+    SetTextColourNumber(1, 0, 0);
+    menuGreeting.clear();
+}
 }  // namespace
 
 void WriteMenuLine(int16_t line, uint8_t colour) {
     const LessonEntry* entry = LessonAt(line);
     if (!entry || line >= LineCount()) return;
     const bool left = line < ColumnLength();
-    const int16_t y = int16_t(kMenuTop + 8 * (left ? line : line - ColumnLength()));
+    const int16_t y = LineY(line);
+    const LangText& title = line == ReportCardRow() ? kReportCard : *entry->title;
     SetTextColour(1, colour, 0);
     DrawTextNoRefresh(1, left ? 1 : 160, y, entry->number);
-    DrawTextNoRefresh(1, left ? 26 : 185, y, (*entry->title)[size_t(currentLanguage)]);
+    DrawTextNoRefresh(1, left ? 26 : 185, y, title[size_t(currentLanguage)]);
     RefreshRect(0, kMenuTop, 319, 199);
     SetTextColourNumber(1, 0, 0);
 }
@@ -79,8 +112,11 @@ int16_t RunMenu(int16_t n) {
     FillRect(0, 0, 319, 199, 0);
     DrawSprite(0, 0, 1);
     FillRect(0, kMenuTop, 319, 199, 0);
+    DrawGreeting();
+    for (int16_t l = 0; l < LineCount(); ++l) DrawMark(l);
     RefreshScreen();
     for (int16_t l = 0; l < LineCount(); ++l) UnhighlightMenuLine(l);
+    n = ChoosableFrom(n);
     HighlightMenuLine(n);
     ReadKey(0);
     SetMouseYBound(kMenuTop, 198);
@@ -96,14 +132,22 @@ int16_t RunMenu(int16_t n) {
             chosen = count;
         }
         const int16_t k = ReadKey(0);
+        if (k == key::kF3) {
+            line = kReportCardLine;
+            break;
+        }
         if (k == key::kEnter || k == key::kCtrlEnter) chosen = 1;
-        line = ChoosableFrom(MenuStep(line, k));
+        // The arrows pass over the report card's line; the pointer may rest on it.
+        if (line != ReportCardRow() || MenuStep(line, k) != line) line = ChoosableFrom(MenuStep(line, k));
         if (line != shown) {
             UnhighlightMenuLine(shown);
             HighlightMenuLine(line);
             shown = line;
         }
-        if (chosen > 0) break;
+        if (chosen > 0) {
+            if (line == ReportCardRow()) line = kReportCardLine;
+            break;
+        }
         PlatIdle();
     }
     SndPlay(Sound::icon);  // a lesson chosen clicks as an icon does

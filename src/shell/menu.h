@@ -1,14 +1,23 @@
 // The lesson menu: the lesson registry's lines (lessons/registry.h) in two columns below the
 // upper part of the menu picture, the first half on the left. A line without an entry point
-// (the empty one before lesson 13) is never chosen.
+// (the empty one before lesson 13) holds no lesson: it names the report card, which a click on
+// it or F3 opens; the arrows pass over it. Beside each lesson's number, its mark (begun, one
+// to three stars).
 #pragma once
 #include <vector>
 #include <cstdint>
+#include <string>
 
 // One flag a menu line: 1 on the line of the last lesson run.
 extern std::vector<uint8_t> menuLineMarked;
 
-// Shows the menu with `line` highlighted; returns the line chosen (always one that can be).
+// What RunMenu returns for the report card.
+constexpr int16_t kReportCardLine = -2;
+// A line to show once on the crest's foot the next time the menu opens ("" none).
+extern std::string menuGreeting;
+
+// Shows the menu with `line` highlighted; returns the line chosen (always one that can be),
+// or kReportCardLine.
 int16_t RunMenu(int16_t line);
 // Writes the line's number and title in the palette colour and refreshes the menu area.
 void WriteMenuLine(int16_t line, uint8_t colour);

@@ -8,11 +8,16 @@
 //   l4a s 0 0 1 2 2 2 2 2 2 2      a series: each entry's points, "/" and the answer squares
 //   l2king s1 2 1/1c0 ...          found (hex, bit n for square n) where some are
 //   l4a c 5 1 83                   numbers: here a score's total, lost and percentage
+//   card l4a 2 83 60 20260115      a lesson begun (1) or finished (2): best and last score
+//                                  (-1 none yet), the day first finished (0 not yet)
+//   games 3 2 0 1                  lesson 13 at level 3: games won, drawn and lost
 //   end 1f3a9c07                   FNV-1a of every byte before this line
 //
 // The end line tells a whole file from a cut one and its check sum a damaged one. A lesson
 // the file does not name keeps its state; lines of lessons this build does not have are kept
-// and written back as they were.
+// and written back as they were (a build without cards keeps the card and games lines so). A
+// file without card lines, as builds before them wrote, shows as begun every lesson whose
+// kept state is not the one it starts with.
 #include "shell/progress_file.h"
 
 #include <sys/stat.h>
@@ -32,11 +37,26 @@
 #include "lessons/registry.h"
 #include "platform/safe_file.h"
 #include "platform/sound.h"
+#include "shell/lesson_record.h"
 #include "shell/menu.h"
 #include "shell/shell.h"
 
 int16_t keptLanguage = -1;
 bool keptSoundOff = false;
+bool progressLoaded = false;
+
+bool ParseFileNumber(std::string_view w, int32_t lo, int32_t hi, int32_t& v) {
+    const bool negative = !w.empty() && w[0] == '-';
+    if (negative) w.remove_prefix(1);
+    if (w.empty() || w.size() > 8 || (w[0] == '0' && (w.size() > 1 || negative))) return false;
+    int32_t x = 0;
+    for (const char c : w) {
+        if (c < '0' || c > '9') return false;
+        x = x * 10 + (c - '0');
+    }
+    v = negative ? -x : x;
+    return v >= lo && v <= hi;
+}
 
 namespace {
 constexpr std::string_view kHeader = "pawnschool progress 1";
@@ -81,18 +101,9 @@ std::vector<std::string_view> SplitWords(std::string_view line) {
     }
 }
 
-// A number as the writer writes it: no plus, no leading zero, no "-0".
 bool ParseNumber(std::string_view w, int16_t lo, int16_t hi, int16_t& v) {
-    const bool negative = !w.empty() && w[0] == '-';
-    if (negative) w.remove_prefix(1);
-    if (w.empty() || w.size() > 5 || (w[0] == '0' && (w.size() > 1 || negative))) return false;
-    int x = 0;
-    for (const char c : w) {
-        if (c < '0' || c > '9') return false;
-        x = x * 10 + (c - '0');
-    }
-    if (negative) x = -x;
-    if (x < lo || x > hi) return false;
+    int32_t x = 0;
+    if (!ParseFileNumber(w, lo, hi, x)) return false;
     v = int16_t(x);
     return true;
 }
@@ -148,6 +159,7 @@ struct Staged {
     int16_t lang = -1, menuLine = 0, lastRun = 0, mark = -1;
     bool soundOff = false;
     std::vector<std::string> kept;
+    StagedRecords records;
 };
 
 std::string RecordTag(const ProgressLesson& lesson, const ProgressRecord& r) {
@@ -229,6 +241,7 @@ bool StageLine(std::string_view line, Staged& st, std::set<std::string>& seen, s
         if (!ok) why = "not a " + std::string(w[0]) + " line";
         return ok;
     }
+    if (w[0] == "card" || w[0] == "games") return StageRecordLine(w, st.records, why);
     for (const ProgressLesson& lesson : ProgressTable()) {
         if (w[0] != lesson.key) continue;
         for (const ProgressRecord& r : lesson.records) {
@@ -253,9 +266,39 @@ bool StageLine(std::string_view line, Staged& st, std::set<std::string>& seen, s
     st.kept.emplace_back(line);
     return true;
 }
+// A lesson's lines as the file has them.
+std::string LessonText(const ProgressLesson& lesson) {
+    std::string t;
+    for (const ProgressRecord& r : lesson.records) {
+        t += std::string(lesson.key) + " " + std::string(r.name);
+        for (const SeriesEntry& e : r.series) {
+            t += " " + std::to_string(e.value);
+            if (const uint64_t m = e.exercise ? FoundMask(*e.exercise) : 0; m != 0) t += "/" + Hex(m, 1);
+        }
+        for (const ProgressNumber& n : r.numbers) t += " " + std::to_string(*n.at);
+        t += "\n";
+    }
+    return t;
+}
+
+// The state every lesson starts with, taken before the first file is read: the whole text
+// (to clear a child's progress) and each lesson's lines (to tell a lesson begun).
+struct Pristine {
+    std::string text;
+    std::vector<std::string> lessons;  // in table order
+};
+const Pristine& PristineState() {
+    static const Pristine p = [] {
+        Pristine q{ProgressWrite(), {}};
+        for (const ProgressLesson& lesson : ProgressTable()) q.lessons.push_back(LessonText(lesson));
+        return q;
+    }();
+    return p;
+}
 }  // namespace
 
 ProgressStatus ProgressRead(std::string_view text, std::string& why) {
+    PristineState();
     const size_t first = text.find('\n');
     const std::string_view head = text.substr(0, first);
     if (head != kHeader) {
@@ -309,6 +352,14 @@ ProgressStatus ProgressRead(std::string_view text, std::string& why) {
         if (st.mark >= 0) menuLineMarked[size_t(st.mark)] = 1;
     }
     keptLines = std::move(st.kept);
+    CommitRecords(st.records);
+    const std::vector<ProgressLesson>& table = ProgressTable();
+    for (size_t i = 0; i < table.size(); ++i) {
+        const int16_t line = LessonLineOfKey(table[i].key);
+        if (line >= 0 && lessonRecords[size_t(line)].state == LessonState::NotStarted &&
+            LessonText(table[i]) != PristineState().lessons[i])
+            lessonRecords[size_t(line)] = {LessonState::Started, -1, -1, 0, true};
+    }
     return ProgressStatus::Loaded;
 }
 
@@ -321,16 +372,8 @@ std::string ProgressWrite() {
     t += "menu " + std::to_string(chosenMenuLine) + " " + std::to_string(lastRunMenuLine) + " " + std::to_string(mark) +
          "\n";
     t += SoundOffToKeep() ? "sound off\n" : "sound on\n";
-    for (const ProgressLesson& lesson : ProgressTable())
-        for (const ProgressRecord& r : lesson.records) {
-            t += std::string(lesson.key) + " " + std::string(r.name);
-            for (const SeriesEntry& e : r.series) {
-                t += " " + std::to_string(e.value);
-                if (const uint64_t m = e.exercise ? FoundMask(*e.exercise) : 0; m != 0) t += "/" + Hex(m, 1);
-            }
-            for (const ProgressNumber& n : r.numbers) t += " " + std::to_string(*n.at);
-            t += "\n";
-        }
+    for (const ProgressLesson& lesson : ProgressTable()) t += LessonText(lesson);
+    for (const std::string& line : RecordLines()) t += line + "\n";
     for (const std::string& line : keptLines) t += line + "\n";
     return t + std::string(kEnd) + Hex(CheckSum(t), 8) + "\n";
 }
@@ -395,11 +438,31 @@ std::string KeepAside(const std::string& path) {
 }
 }  // namespace
 
+bool ProgressLessonBegun(std::string_view key) {
+    const std::vector<ProgressLesson>& table = ProgressTable();
+    for (size_t i = 0; i < table.size(); ++i)
+        if (table[i].key == key) return LessonText(table[i]) != PristineState().lessons[i];
+    return false;
+}
+
+void ProgressClear() {
+    const int16_t language = keptLanguage;
+    const bool soundOff = keptSoundOff;
+    std::string why;
+    ProgressRead(PristineState().text, why);
+    keptLanguage = language;
+    keptSoundOff = soundOff;
+    writesHeld = false;
+    WriteProgressFile();
+}
+
 void ProgressOpen(const std::string& path, bool fresh) {
+    PristineState();
     filePath = path;
     writesHeld = fresh;
     keepNothing = false;
     failureTold = false;
+    progressLoaded = false;
     if (path.empty() || fresh) return;
     std::vector<uint8_t> bytes;
     std::string why;
@@ -418,6 +481,7 @@ void ProgressOpen(const std::string& path, bool fresh) {
     }
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     const ProgressStatus status = ProgressRead(text, why);
+    progressLoaded = status == ProgressStatus::Loaded;
     if (status == ProgressStatus::Foreign)
         Notice(path + " is " + why + ", starting fresh" + KeepAside(path));
     else if (status != ProgressStatus::Loaded)
@@ -427,6 +491,19 @@ void ProgressOpen(const std::string& path, bool fresh) {
 void ProgressStartSound(bool mutedByOption) {
     mutedAtStart = mutedByOption || keptSoundOff;
     SndSetMuted(mutedAtStart);
+}
+
+ProgressStatus ProgressPeek(const std::string& path, std::string& why) {
+    PristineState();
+    std::string none;
+    ProgressRead(PristineState().text, none);
+    std::vector<uint8_t> bytes;
+    switch (ReadRegularFile(path, kMaxBytes, bytes)) {
+        case FileRead::Ok: break;
+        case FileRead::Missing: why = "no progress kept yet"; return ProgressStatus::Missing;
+        default: why = "it cannot be read"; return ProgressStatus::Unreadable;
+    }
+    return ProgressRead(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), why);
 }
 
 void ProgressLessonEnded() {

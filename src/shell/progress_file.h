@@ -18,6 +18,8 @@ enum class ProgressStatus { Loaded, Missing, Unreadable, Foreign, Damaged };
 extern int16_t keptLanguage;
 // The sound choice the file keeps (true: off).
 extern bool keptSoundOff;
+// Whether this run's file was read whole (a run that starts with kept progress).
+extern bool progressLoaded;
 
 // Reads a progress text. Only a text sound from its first line to its last changes anything:
 // then the lessons' state, chosenMenuLine, menuLineMarked, keptLanguage and keptSoundOff are
@@ -34,9 +36,21 @@ void ProgressOpen(const std::string& path, bool fresh);
 // The sound as the run begins: off with --mute or when the file keeps it off. The file goes on
 // keeping its choice until the mute key changes the sound.
 void ProgressStartSound(bool mutedByOption);
+// Reads a file for a look only (the report): the state as at the start, then the file's when
+// it loads; nothing is written or moved aside. Missing or Unreadable with the reason, or
+// ProgressRead's result.
+ProgressStatus ProgressPeek(const std::string& path, std::string& why);
 // Writes the file: when a lesson has returned to the menu, and at exit.
 void ProgressLessonEnded();
 void ProgressAtExit();
+// Whether the lesson of that word keeps more than it starts with (its exercises were begun).
+bool ProgressLessonBegun(std::string_view key);
+// A number as the file's writer writes it (no plus, no leading zero, no "-0", at most eight
+// digits) within lo..hi.
+bool ParseFileNumber(std::string_view word, int32_t lo, int32_t hi, int32_t& v);
+// A child's progress cleared: every lesson, its card and the games' tally as at the start, the
+// menu on its first line; the language and the sound choice stay. Written at once.
+void ProgressClear();
 
 // $XDG_DATA_HOME/pawnschool/progress, else ~/.local/share/pawnschool/progress; "" when the
 // environment names no home.

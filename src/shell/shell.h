@@ -1,9 +1,17 @@
 // The program's start-up, the menu loop that runs the lessons, and the way out.
 #pragma once
 #include <cstdint>
+#include <string>
 
 extern int16_t chosenMenuLine;   // the menu line, an index of the lesson registry
 extern int16_t lastRunMenuLine;  // the line of the last lesson run, which the menu's mark follows
+
+// What main() found: the first child's progress file and games file, the child named by
+// --player ("" for none: the screen asks when several learn here), --fresh and --mute.
+void ShellSetUp(const std::string& progressPath, const std::string& gamesPath, const std::string& player, bool fresh,
+                bool muted);
+// The child learning in this run ("" the first child).
+extern std::string currentChild;
 
 // The program: start-up, then the menu loop. Never returns.
 [[noreturn]] void PawnMain();

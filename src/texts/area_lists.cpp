@@ -320,3 +320,11 @@ const std::array<const LangText*, 28> kGameMessageTexts{
     &kGameWaitForMyMove,     &kGameIllegalMove,       &kGameYouAreInCheck,     &kGameWrongInput,
     &kGameNotLoaded,         &kGameNotSaved,          &kGameWrongOption,       &kGameMoveNotKnown,
 };
+
+const std::array<const LangText*, 29> kProgressTexts{
+    &kPraisePerfect, &kPraiseGreat,      &kPraiseGood,       &kPraiseKeepGoing, &kPraiseLookAgain, &kWelcomeBack,
+    &kGoOnOrWatchAgain, &kReportCard,    &kReportBest,       &kReportLast,      &kReportDay,       &kReportNotStarted,
+    &kReportStarted, &kReportFinished,   &kReportGames,      &kReportLevel,     &kReportWon,       &kReportDrawn,
+    &kReportLost,    &kReportBack,       &kReportClear,      &kReportTurnPage,  &kClearProgress,   &kReportOf,
+    &kWhoIsLearning, &kNewPlayer,        &kTypeYourName,     &kGameNamedPlayerColour[0], &kGameNamedPlayerColour[1],
+};

@@ -4,6 +4,8 @@
 // message context is the table's name); each area's list of its tables is in area_lists.cpp.
 #pragma once
 #include <array>
+#include <string>
+#include <string_view>
 
 #include "texts/language.h"
 
@@ -355,3 +357,36 @@ extern const LangText kPlayGameOver;                  // "Game over" (the waitin
 extern const LangText kPlayF1NewGame;                 // "F1 new game" (the line below it)
 extern const LangText kPlayGameNotWrittenToGamesPgn;  // "Game not written to games.pgn"
 extern const std::array<const LangText*, 13> kPlayScreenTexts;
+
+// ---- A child's progress: praise, welcome back, report card, profiles ----
+extern const LangText kPraisePerfect;     // "Perfect! You got them all!" (100 per cent)
+extern const LangText kPraiseGreat;       // "Great work!" (80 to 99)
+extern const LangText kPraiseGood;        // "Well done!" (60 to 79)
+extern const LangText kPraiseKeepGoing;   // "Keep going, you are learning!" (some points)
+extern const LangText kPraiseLookAgain;   // "Look at the lesson again, then retry!" (no point)
+extern const LangText kWelcomeBack;       // "Welcome back! You were in lesson %s"
+extern const LangText kGoOnOrWatchAgain;  // "You have seen this part. The left arrow shows it again"
+extern const LangText kReportCard;        // "Report card"
+extern const LangText kReportBest;        // "Best" (percentage)
+extern const LangText kReportLast;        // "Last"
+extern const LangText kReportDay;         // "Done" (the day)
+extern const LangText kReportNotStarted;  // "not started"
+extern const LangText kReportStarted;     // "started"
+extern const LangText kReportFinished;    // "finished"
+extern const LangText kReportGames;       // "Games of lesson 13"
+extern const LangText kReportLevel;       // "Level"
+extern const LangText kReportWon;         // "Won"
+extern const LangText kReportDrawn;       // "Drawn"
+extern const LangText kReportLost;        // "Lost"
+extern const LangText kReportBack;        // "Enter, menu"
+extern const LangText kReportClear;       // "Delete clears the progress"
+extern const LangText kReportTurnPage;    // "Arrows, other page"
+extern const LangText kClearProgress;     // "Clear progress" (the yes/no question's title)
+extern const LangText kReportOf;          // "Report card of %s"
+extern const LangText kWhoIsLearning;     // "Who is learning?"
+extern const LangText kNewPlayer;         // "New name"
+extern const LangText kTypeYourName;      // "Type your name, then Enter"
+extern const std::array<LangText, 2> kGameNamedPlayerColour;  // "White %s", "Black %s": the child by name
+extern const std::array<const LangText*, 29> kProgressTexts;
+// A text with its "%s" replaced by the word (a name, a lesson's number).
+std::string FillIn(const char* text, std::string_view word);

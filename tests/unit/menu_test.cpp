@@ -14,9 +14,13 @@
 #include "panel/panel.h"
 #include "platform/program_exit.h"
 #include "shell/language_screen.h"
+#include "font/font.h"
+#include "lessons/registry.h"
+#include "shell/lesson_record.h"
 #include "shell/menu.h"
 #include "shell/shell.h"
 #include "texts/language.h"
+#include "texts/texts.h"
 #include "user_feed.h"
 
 namespace {
@@ -139,7 +143,7 @@ TEST_F(Shell, TheMenuShowsTheLastLessonRunInItsOwnColour) {
         EXPECT_TRUE(Visible("Against the computer"));
         EXPECT_EQ(LineColour(3), kMenuHighlight);
         for (int16_t l : {0, 2, 4, 12, 23}) EXPECT_EQ(LineColour(l), kMenuPlain) << l;
-        EXPECT_EQ(LineColour(22), -1);  // the empty line
+        EXPECT_EQ(LineColour(22), kMenuPlain);  // the report card's line
     });
     feed::Key(key::kDown);
     feed::Do([] {
@@ -149,6 +153,31 @@ TEST_F(Shell, TheMenuShowsTheLastLessonRunInItsOwnColour) {
     });
     feed::Key(13);
     EXPECT_EQ(RunMenu(3), 4);
+}
+
+// The ink between a line's number and its title, where its mark goes.
+int MarkInk(int16_t line) {
+    const int y0 = 102 + 8 * (line % 12), x0 = (line < 12 ? 0 : 160) + 17;
+    int ink = 0;
+    for (int y = y0; y < y0 + 7; ++y)
+        for (int x = x0; x < x0 + 7; ++x) ink += screenBuffer[y * 320 + x] != 0;
+    return ink;
+}
+
+TEST_F(Shell, EachLessonsMarkStandsBetweenItsNumberAndItsTitle) {
+    ClearRecords();
+    RecordLessonVisit(0, false, {true, 100}, 20260115);  // finished
+    RecordLessonVisit(13, true, {}, 20260115);          // begun
+    feed::Do([] {
+        EXPECT_GT(MarkInk(0), 8);
+        EXPECT_GT(MarkInk(13), 8);
+        for (int16_t l : {1, 12, 23}) EXPECT_EQ(MarkInk(l), 0) << l;
+        // The numbers end before the marks in every column.
+        for (const LessonEntry& e : Lessons()) EXPECT_LE(TextWidth(e.number), 15) << e.number;
+    });
+    feed::Key(13);
+    RunMenu(0);
+    ClearRecords();
 }
 
 TEST_F(Shell, EndInTheMenuDeclinedLeavesItAsItWas) {
@@ -183,11 +212,13 @@ TEST_F(Shell, ThePointerPicksTheLine) {
     });
     feed::Click(30, 102 + 8 * 7);
     EXPECT_EQ(RunMenu(0), 7);
-    // The empty line of the right column stands for the line below it.
+    // The lesson-less line of the right column opens the report card.
     feed::Move(250, 102 + 8 * 10 + 4);
-    feed::Do([] { EXPECT_EQ(LineColour(23), kMenuHighlight); });
+    feed::Do([] { EXPECT_EQ(LineColour(22), kMenuHighlight); });
     feed::Click(250, 102 + 8 * 10 + 4);
-    EXPECT_EQ(RunMenu(0), 23);
+    EXPECT_EQ(RunMenu(0), kReportCardLine);
+    feed::Key(key::kF3);
+    EXPECT_EQ(RunMenu(4), kReportCardLine);
     // Above the menu the pointer is held on its first row.
     feed::Click(30, 20);
     EXPECT_EQ(RunMenu(5), 0);

@@ -9,3 +9,10 @@ endif()
 # run some way through.
 file(GLOB progress_seeds CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/fuzz/corpus/progress/*)
 pawn_fuzz(progress LIBS pawn_shell SEEDS ${progress_seeds})
+
+# The lessons' cards, the report, the games' tally, the profiles and where their texts go.
+pawn_unit(report_test SOURCES unit/report_test.cpp LIBS pawn_shell)
+target_compile_definitions(report_test PRIVATE PAWN_DATA_DIR="${PAWN_DATA_DIR}")
+if(TARGET art)
+  add_dependencies(report_test art)
+endif()

@@ -14,6 +14,7 @@
 #include "panel/panel.h"
 #include "platform/data_files.h"
 #include "texts/text_places.h"
+#include "texts/texts.h"
 
 namespace {
 
@@ -40,9 +41,10 @@ bool Drawn(uint8_t ch) {
 }
 
 // The text as shown with its printf fields filled (a number of one digit and of two, for the
-// wider), or as it stands.
+// wider; a word field with a child's long name), or as it stands.
 std::vector<std::string> AsShown(const TextTable& t, const char* text) {
     if (!t.hasFields) return {text};
+    if (std::string_view(text).find("%s") != std::string_view::npos) return {FillIn(text, "Maria Luisa")};
     std::vector<std::string> shown;
     for (const int n : {9, 99}) {
         char s[256];

@@ -257,6 +257,58 @@ Pic Flag(int lang) {
     return f;
 }
 
+// ---- The lessons' marks beside the menu's titles --------------------------------------
+// Seven pixels square, between a line's number and its title: a half-filled ring for a lesson
+// begun, a star in bronze, silver or gold for one finished (its best score), a tick for a
+// finished lesson without a score. Each reads on the menu's black by its shape and its rim.
+
+constexpr int kMarkSize = 7;
+
+// Any entry of the palette but the flags' cloth, which the menu shows nowhere else.
+std::vector<int> MarkColours() {
+    std::vector<int> all;
+    for (int i = 1; i < 256; ++i)
+        if (i < kFlag || i >= kFlag + 3 * kCloths) all.push_back(i);
+    return all;
+}
+
+Pic QuantizeMark(const Canvas& c, const Palette& pal) {
+    return Quantize(c.Resolve(), c.w, c.h, pal, MarkColours(), 0.4);
+}
+
+// A five-pointed star lit from the upper left, its rim a darker shade of its metal.
+Pic StarMark(const Palette& pal, Rgba light, Rgba dark) {
+    constexpr double pi = 3.14159265358979;
+    Canvas c(kMarkSize, kMarkSize, 8);
+    std::vector<Pt> star;
+    for (int k = 0; k < 10; ++k) {
+        const double r = k % 2 ? 1.45 : 3.6, a = -pi / 2 + k * pi / 5;
+        star.push_back({3.5 + r * std::cos(a), 3.75 + r * std::sin(a)});
+    }
+    c.Polygon(star, [&](double x, double y) { return Mix(light, dark, std::clamp((x + y) / 11.0, 0.0, 1.0)); });
+    return QuantizeMark(c, pal);
+}
+
+// A ring whose left half is filled: begun, not yet done.
+Pic StartedMark(const Palette& pal) {
+    Canvas c(kMarkSize, kMarkSize, 8);
+    const Rgba ring = Col(150, 170, 200);
+    c.Region([](double x, double y) {
+        const double d = std::hypot(x - 3.5, y - 3.5);
+        return (d <= 3.3 && d >= 2.1) || (d < 2.1 && x < 3.5);
+    }, [&](double, double) { return ring; });
+    return QuantizeMark(c, pal);
+}
+
+// A green tick.
+Pic TickMark(const Palette& pal) {
+    Canvas c(kMarkSize, kMarkSize, 8);
+    const Rgba green = Col(110, 210, 120);
+    c.Line({0.8, 3.8}, {2.8, 5.8}, 1.5, green);
+    c.Line({2.8, 5.8}, {6.3, 1.2}, 1.5, green);
+    return QuantizeMark(c, pal);
+}
+
 }  // namespace
 
 bool MakeMenuSet(const std::string& dir) {
@@ -287,5 +339,11 @@ bool MakeMenuSet(const std::string& dir) {
     }
     s.Add(1, bg);
     s.Add(2, Pointer(kWhite, kShadow));
+    // The marks the menu shows beside its lines: 3 begun, 4-6 one to three stars, 7 done.
+    s.Add(3, StartedMark(s.pal));
+    s.Add(4, StarMark(s.pal, Col(226, 150, 96), Col(140, 76, 36)));
+    s.Add(5, StarMark(s.pal, Col(236, 236, 244), Col(130, 134, 150)));
+    s.Add(6, StarMark(s.pal, Col(255, 226, 96), Col(196, 128, 20)));
+    s.Add(7, TickMark(s.pal));
     return WriteSet(dir, "_menu", s);
 }

@@ -43,21 +43,16 @@ int16_t OpenBoardScreenAndWait(const LangText& title, const LangText& subtitle) 
     return WaitBlinkingPressAnyKey();
 }
 
-bool OpenWithDemonstration(const LangText& title, const LangText& subtitle, bool oneLineTitles, void (*present)()) {
-    if (oneLineTitles)
-        OpenBoardScreen([&] {
-            WritePanelLineNoRefresh(3, InLanguage(title));
-            WritePanelLineNoRefresh(5, InLanguage(subtitle));
-        });
-    else
-        OpenBoardScreen(title, subtitle);
-    return OfferDemonstration(present);
-}
+bool lessonTakenUp = false;
 
-bool OfferDemonstration(void (*present)()) {
+namespace {
+// The prompt before a demonstration; taken up again, the demonstration is offered instead:
+// only the left arrow plays it.
+bool Offer(void (*present)(), bool takenUp) {
+    if (takenUp) WriteWrappedText(8, InLanguage(kGoOnOrWatchAgain));
     const int16_t r = WaitBlinkingPressAnyKey();
     if (CheckMenuRequest()) return false;
-    if (r == in::kRight) return true;
+    if (takenUp ? r != in::kLeft : r == in::kRight) return true;
     for (;;) {
         if (CheckMenuRequest()) return false;
         present();
@@ -66,6 +61,23 @@ bool OfferDemonstration(void (*present)()) {
         if (AskRepeatOrContinue() == in::kRight) return !CheckMenuRequest();
     }
 }
+}  // namespace
+
+bool OpenWithDemonstration(const LangText& title, const LangText& subtitle, bool oneLineTitles, void (*present)()) {
+    if (oneLineTitles)
+        OpenBoardScreen([&] {
+            WritePanelLineNoRefresh(3, InLanguage(title));
+            WritePanelLineNoRefresh(5, InLanguage(subtitle));
+        });
+    else
+        OpenBoardScreen(title, subtitle);
+    // The child has seen the lesson's opening on an earlier visit: offered, not played.
+    const bool takenUp = lessonTakenUp;
+    lessonTakenUp = false;
+    return Offer(present, takenUp);
+}
+
+bool OfferDemonstration(void (*present)()) { return Offer(present, false); }
 
 std::vector<int16_t> Squares(std::initializer_list<const char*> names) {
     std::vector<int16_t> v;

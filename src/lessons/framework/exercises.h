@@ -108,6 +108,22 @@ int16_t NextOpenExercise(std::span<const SeriesEntry> series, int16_t start);
 // 2 excellent (<= 80), 3 outstanding.
 int16_t GradeOf(int16_t percentage);
 
+// The praise for a finished series' score: perfect (100), great (80 on), good (60 on), keep
+// going (any point won); a series that won no point gets the hint to look at the lesson again.
+const LangText& PraiseFor(int16_t total, int16_t percentage);
+
+// What the series that ended the lesson in this visit scored: the shell reads it when the
+// lesson returns to the menu, and clears it before the next lesson starts.
+struct SeriesEnding {
+    bool happened = false;
+    int16_t percentage = 0;
+};
+extern SeriesEnding visitSeriesEnding;
+// The lesson now starting keeps exercises begun on an earlier visit: its opening
+// (OpenWithDemonstration) offers the demonstration (the left arrow) instead of playing it,
+// and clears this (the shell sets it before each lesson).
+extern bool lessonTakenUp;
+
 // ---- On the board and the panel ----
 
 // Draws the pieces (no refresh).
@@ -120,6 +136,7 @@ void WriteMarkHeadingWithCaptures(const LangText& title);
 // The grade of a finished review series on a cleared panel (no refresh): the advice to review
 // the lesson, "FAIR" and the advice, "EXCELLENT" or "OUTSTANDING!".
 void WriteGrade(int16_t percentage);
+
 
 // ---- Exercise runners ----
 

@@ -2,6 +2,7 @@
 #include "lessons/framework/exercises.h"
 
 #include "board/board_view.h"
+#include "texts/texts.h"
 
 void UpdatePercentage(Score& score) {
     score.percentage =
@@ -66,4 +67,12 @@ int16_t GradeOf(int16_t percentage) {
     if (percentage <= 60) return 1;
     if (percentage <= 80) return 2;
     return 3;
+}
+
+const LangText& PraiseFor(int16_t total, int16_t percentage) {
+    if (total <= 0) return kPraiseLookAgain;
+    if (percentage >= 100) return kPraisePerfect;
+    if (percentage >= 80) return kPraiseGreat;
+    if (percentage >= 60) return kPraiseGood;
+    return kPraiseKeepGoing;
 }

@@ -2,6 +2,7 @@
 #include "lessons/framework/series.h"
 
 #include "board/board_view.h"
+#include "font/font.h"
 #include "input/input.h"
 #include "panel/panel.h"
 
@@ -83,6 +84,17 @@ int16_t RunSeries(const Series& series, const SeriesSteps& steps) {
 
 // ---- The end of a series ----
 
+SeriesEnding visitSeriesEnding;
+
+namespace {
+// The word for the score from panel line 9, in the heading colour (refreshed with the score).
+void WritePraise(int16_t total, int16_t percentage) {
+    SetTextColourNumber(1, 1, 0);
+    WriteWrappedTextNoRefresh(9, InLanguage(PraiseFor(total, percentage)));
+    SetTextColourNumber(1, 0, 0);
+}
+}  // namespace
+
 bool EndSeries(const SeriesEnd& end) {
     ClearPanelNoRefresh();
     if (end.clearBoard) ClearBoardNoRefresh();
@@ -90,7 +102,9 @@ bool EndSeries(const SeriesEnd& end) {
     Refresh();
     const int16_t total = end.score->total, percentage = end.score->percentage;
     if (end.adviceBelowPass && percentage < kPassMark) end.adviceBelowPass();
+    if (end.grade == Grade::None) WritePraise(total, percentage);
     WriteFinalScore(total, percentage);
+    if (!end.lessonGoesOn) visitSeriesEnding = {true, percentage};
     if (end.reset) end.reset();
     if (WaitBlinkingPressAnyKey() == in::kMenu || menuRequested) return false;
     if (end.grade != Grade::AfterScore) return true;
@@ -102,7 +116,9 @@ bool EndSeries(const SeriesEnd& end) {
 
 bool ShowScoreOfFinishedSeries(std::span<const SeriesEntry> series, const Score& score, void (*reset)()) {
     if (NextOpenExercise(series, 0) != kNoneLeft) return false;
+    WritePraise(score.total, score.percentage);
     WriteFinalScore(score.total, score.percentage);
+    visitSeriesEnding = {true, score.percentage};
     reset();
     WaitBlinkingPressAnyKey();
     return true;
@@ -129,7 +145,10 @@ void RunTwoSeries(const TwoSeriesLesson& lesson) {
     const SeriesPart& second = lesson.second;
     if (first.open()) {
         first.run();
-        if (!EndSeries({.score = first.score, .adviceBelowPass = AdviseRedoingSecondSeries})) return;
+        if (!EndSeries({.score = first.score,
+                        .adviceBelowPass = AdviseRedoingSecondSeries,
+                        .lessonGoesOn = first.score->percentage < kPassMark}))
+            return;
         if (first.score->percentage >= kPassMark || AskSecondSeries() != in::kLeft) return;
     }
     if (!second.open()) {

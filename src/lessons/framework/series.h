@@ -78,10 +78,14 @@ struct SeriesEnd {
     bool clearBoard = true;               // the board cleared with the panel
     void (*adviceBelowPass)() = nullptr;  // written above the score below 60 per cent
     Grade grade = Grade::None;
+    // More of the lesson follows (another series, or the offer of one): the score is praised
+    // but is not the lesson's ending, which the shell's report card records.
+    bool lessonGoesOn = false;
 };
 
 // The panel (and board) cleared; on a menu request false at once. Then the advice, the
-// grade and the final score as the record says, the reset, and a key; false when that key
+// grade (or, for a series without one, the praise for its score from line 9) and the final
+// score as the record says, the ending recorded (visitSeriesEnding), the reset, and a key; false when that key
 // (or the grade's) asked for the menu.
 bool EndSeries(const SeriesEnd& end);
 // A series with no exercise left (it was left through the menu right after its last answer):
