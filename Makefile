@@ -6,15 +6,28 @@ BUILD ?= build
 JOBS  ?= $(shell nproc)
 DEBS  := cmake g++ clang make pkg-config libsdl2-dev libpng-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev python3 xvfb xdotool \
          openbox imagemagick desktop-file-utils appstream-util man-db gettext sox pgn-extract
+# The browser build and its tests: the WebAssembly compiler (its optimiser needs acorn), a
+# browser to test in, and Node.js with npm for the test driver (npm comes with some Node.js
+# packages, so it is installed only when the command is missing). Without their recommends.
+WEB_DEBS := emscripten node-acorn chromium nodejs
+# Debian's emscripten finds acorn through NODE_PATH.
+EMSDK_ENV := NODE_PATH=/usr/share/nodejs
 
-.PHONY: run test build deps configure bench clean asan fuzz install package ladder po-update measure-engine
+.PHONY: run test build deps configure bench clean asan fuzz install package ladder po-update measure-engine web serve-web web-test-deps
 
 deps:
 	@missing=""; for p in $(DEBS); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
-	if [ -n "$$missing" ]; then \
-	  echo "Installing:$$missing"; \
+	webmissing=""; for p in $(WEB_DEBS); do dpkg -s $$p >/dev/null 2>&1 || webmissing="$$webmissing $$p"; done; \
+	command -v npm >/dev/null 2>&1 || webmissing="$$webmissing npm"; \
+	if [ -n "$$missing$$webmissing" ]; then \
+	  echo "Installing:$$missing$$webmissing"; \
 	  SUDO=; [ "$$(id -u)" = 0 ] || SUDO=sudo; \
-	  $$SUDO apt-get update -qq && DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -qq $$missing; \
+	  $$SUDO apt-get update -qq; \
+	  if [ -n "$$missing" ]; then DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -qq $$missing || exit 1; fi; \
+	  if [ -n "$$webmissing" ]; then \
+	    DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -qq --no-install-recommends $$webmissing || \
+	    echo "make deps: could not install$$webmissing: no browser build, and the browser tests are skipped"; \
+	  fi; \
 	fi
 
 configure: deps
@@ -26,8 +39,39 @@ build: configure
 run: build
 	./$(BUILD)/pawnschool
 
+# The browser tests (web.*) need the browser build and the test driver's npm packages; where
+# emscripten or npm's registry is missing they are skipped with the reason.
 test: build
+	@if command -v emcmake >/dev/null; then $(MAKE) --no-print-directory web; \
+	else echo "make test: emscripten is missing, the browser tests are skipped"; fi
+	@$(MAKE) --no-print-directory web-test-deps || echo "make test: npm ci failed, the browser tests are skipped"
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Pawn School for a web browser: build/web/ holds the page, the program and its data, ready for
+# any static web host. Its own CMake tree (build/wasm) compiles with emscripten; the data is the
+# native build's.
+WEB_SITE := $(abspath $(BUILD))/web
+web: build
+	@command -v emcmake >/dev/null || { echo "make web: emscripten is missing (apt-get install emscripten node-acorn)"; exit 1; }
+	@[ -f $(BUILD)/wasm/CMakeCache.txt ] || $(EMSDK_ENV) emcmake cmake -S . -B $(BUILD)/wasm -DCMAKE_BUILD_TYPE=Release \
+	  -DPAWN_WEB_DATA=$(abspath $(BUILD))/data -DPAWN_WEB_ICONS=$(abspath $(BUILD))/icons -DPAWN_WEB_SITE=$(WEB_SITE) >/dev/null
+	$(EMSDK_ENV) cmake --build $(BUILD)/wasm -j $(JOBS) --target web
+
+# Serves build/web on this machine only, for a try in a browser: http://127.0.0.1:$(WEB_PORT)/
+WEB_PORT ?= 8080
+serve-web: web
+	@echo "Pawn School: http://127.0.0.1:$(WEB_PORT)/  (Ctrl+C stops the server)"
+	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_SITE)
+
+# The browser tests' driver (puppeteer-core, which drives Debian's chromium and downloads no
+# browser), installed from tests/web's lock file into the build folder, once per lock file.
+web-test-deps: deps
+	@mkdir -p $(BUILD)/webtest
+	@if ! cmp -s tests/web/package-lock.json $(BUILD)/webtest/package-lock.json || [ ! -d $(BUILD)/webtest/node_modules ]; then \
+	  cp tests/web/package.json tests/web/package-lock.json $(BUILD)/webtest/ && \
+	  (cd $(BUILD)/webtest && npm ci --no-audit --no-fund --prefer-offline --loglevel=error) || \
+	  { rm -rf $(BUILD)/webtest/node_modules $(BUILD)/webtest/package-lock.json; exit 1; }; \
+	fi
 
 # CMake's install: into $(DESTDIR)$(PREFIX), PREFIX defaulting to the configured
 # CMAKE_INSTALL_PREFIX (/usr/local). The installed program finds its data relative to itself.

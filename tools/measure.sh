@@ -6,7 +6,10 @@
 #    waiting for a click, the play screen waiting for the user's move, and while the intro
 #    animation plays; and the time from a key to the changed picture. Sound is on, played
 #    through SDL's disk audio driver (another one with SDL_AUDIODRIVER), so the waits are
-#    measured as a child meets them: after the sounds of the keys that led there.
+#    measured as a child meets them: after the sounds of the keys that led there;
+#  - for the browser build (make web): the page's download size, the time from loading it to
+#    the language screen, the tab's CPU while the program waits, and the engine's speed in the
+#    browser against native in the same run (tools/web_figures.js).
 #   tools/measure.sh [BUILD_DIR] [SECONDS]
 # With --engine, the engine's figures beside Stockfish instead (make measure-engine): the time
 # to depth 8 on WAC.010-029 and its ratio to Stockfish's, the Win At Chess count at 1 s a move,
@@ -45,6 +48,17 @@ t0=$(date +%s%N)
 "$prog" --headless --script "$tmp/first.script" --shots "$tmp" >/dev/null 2>&1
 t1=$(date +%s%N)
 echo "start-up to the first waiting screen (headless): $(( (t1 - t0) / 1000000 )) ms"
+
+# The browser build's figures (download size, load to the language screen, the tab's CPU while
+# waiting, the engine's speed against native), where make web has built it.
+if [ -f "$build/web/pawnschool.js" ] && [ -x "$build/bench_engine" ]; then
+  NODE_PATH=/usr/share/nodejs cmake --build "$build/wasm" --target bench_engine >/dev/null &&
+    node "$(dirname "$0")/web_figures.js" --modules "$build/webtest/node_modules" --site "$build/web" \
+      --bench "$build/wasm" --native "$build/bench_engine" --seconds "$secs"
+  echo
+else
+  echo "browser figures: skipped (make web first)"
+fi
 
 if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
   echo "window figures: skipped (install xvfb and xdotool)"

@@ -10,8 +10,8 @@
 #include <sstream>
 #include <vector>
 
+#include "app/screen_text.h"
 #include "board/board_view.h"
-#include "graphics/text_log.h"
 #include "platform/headless.h"
 #include "platform/key_names.h"
 #include "platform/keyboard.h"
@@ -91,47 +91,9 @@ bool ToInt(const std::string& s, long& v) {
     return !s.empty() && end && *end == 0;
 }
 
-// The texts of the panel, read as one text with the lines joined by a blank.
-std::string PanelText(const std::vector<TextEntry>& vis) {
-    std::string out;
-    for (const TextEntry& e : vis)
-        if (e.x >= 9 && e.x <= 102 && e.y >= 82 && e.y <= 178) {
-            if (!out.empty()) out += ' ';
-            out += e.text;
-        }
-    return out;
-}
-
-std::string Trim(const std::string& s) {
-    const size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos) return "";
-    return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
-
-bool TextOnScreen(const std::string& text) {
-    const auto vis = TxtLogVisible();
-    for (const TextEntry& e : vis)
-        if (e.text.find(text) != std::string::npos) return true;
-    // A wrapped text, and a text drawn in pieces along one row.
-    if (PanelText(vis).find(text) != std::string::npos) return true;
-    for (size_t i = 0; i < vis.size(); ++i) {
-        std::string row;
-        for (size_t j = i; j < vis.size() && vis[j].y == vis[i].y; ++j) row += vis[j].text;
-        if (row.find(text) != std::string::npos) return true;
-    }
-    return false;
-}
-
-std::string PanelLine(int n) {
-    std::string out;
-    for (const TextEntry& e : TxtLogVisible())
-        if (e.y == 74 + 8 * n && e.x >= 9 && e.x <= 102) out += e.text;
-    return Trim(out);
-}
-
 [[noreturn]] void Fail(const Command& c, const std::string& why) {
     std::fprintf(stderr, "script line %d: %s\n  %s\n  texts on screen:\n", c.line, c.source.c_str(), why.c_str());
-    for (const TextEntry& e : TxtLogVisible()) std::fprintf(stderr, "    (%d,%d) \"%s\"\n", e.x, e.y, e.text.c_str());
+    std::fputs(ScreenTexts().c_str(), stderr);
     const std::string png = shots + "/failure-line" + std::to_string(c.line) + ".png";
     if (VidWritePng(png, 2)) std::fprintf(stderr, "  screenshot: %s\n", png.c_str());
     ended = true;

@@ -34,6 +34,9 @@ std::vector<RootScore> ScoreEveryMove(int plies) {
     bestLineValue = 0;
     stopSearch = thinkingOwnMove = pondering = 0;
     depth = 0;
+    // What the game's searches (and thinking on the user's time) left in the table differs
+    // from machine to machine; an empty one makes the review the same everywhere.
+    ClearTable();
     std::vector<RootScore> scores = ScoreRootMoves(plies);
     depth = -1;
     SetSearchFront(&front);

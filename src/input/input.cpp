@@ -259,7 +259,8 @@ int16_t EditSquareName(std::string& text, int16_t length, int16_t x, int16_t y, 
                 default: break;
             }
         }
-        if (result < 0) PlatIdle();
+        // A key read is shown at once: the wait comes only when there was nothing to read.
+        if (result < 0 && k == 0) PlatIdle();
     }
     SetTextColourNumber(1, 0, 0);
     text = buf.data();

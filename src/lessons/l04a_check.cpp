@@ -214,7 +214,7 @@ int16_t ShowCheck(int16_t, SeriesEntry& e) {
 }
 
 void RunCheckSeries() {
-    const Series series{lesson4a.series, {&lesson4a.score}};
+    const Series series{lesson4a.series, &lesson4a.score};
     RunSeries(series, {.heading =
                            [&](int16_t i) {
                                SetTextColourNumber(1, 1, 0);

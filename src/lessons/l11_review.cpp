@@ -251,7 +251,7 @@ int16_t RunReviewExercise(int16_t n) {
 // ---- The series ----
 
 int16_t RunLesson11Series() {
-    const Series series{lesson11.series, {&lesson11.score}};
+    const Series series{lesson11.series, &lesson11.score};
     // Each exercise routine shows its own help and answer; the series only scores them.
     return RunSeries(
         series, {.heading =

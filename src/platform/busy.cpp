@@ -13,5 +13,5 @@ uint64_t PlatEngineClockMs() {
         HlAdvance(100);
         return HlMicros() / 1000;
     }
-    return SdlMicros() / 1000;
+    return WinMicros() / 1000;
 }

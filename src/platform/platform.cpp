@@ -2,6 +2,7 @@
 // driver's counters, the random generator and the clock's bookkeeping.
 #include "platform/platform.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -12,7 +13,6 @@
 #include "platform/backend.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
-#include "platform/png.h"
 #include "platform/sound.h"
 #include "platform/timer.h"
 #include "platform/video.h"
@@ -21,12 +21,13 @@ namespace plat {
 bool headless = false;
 bool pictureDirty = true;
 uint64_t wakeAt = 0;
+int exitStatus = 0;
 
 void Pump(bool idle) {
     if (headless)
         HlPump(idle);
     else
-        SdlPump(idle);
+        WinPump(idle);
 }
 
 // A poll costs a few microseconds of virtual time, so loops that poll move the clock on.
@@ -34,7 +35,7 @@ void PollCost() {
     if (headless)
         HlAdvance(20);
     else
-        SdlPump(false);
+        WinPump(false);
 }
 }  // namespace plat
 
@@ -71,7 +72,7 @@ bool PlatInit(const PlatOptions& opt) {
         HlInit();
         mousePresent = false;
     } else {
-        if (!SdlInit(opt.scale, opt.fullscreen, opt.aspect)) return false;
+        if (!WinInit(opt.scale, opt.fullscreen, opt.aspect)) return false;
         mousePresent = opt.mousePresent;
     }
     SndLoad();
@@ -81,7 +82,7 @@ bool PlatInit(const PlatOptions& opt) {
 }
 
 void PlatShutdown() {
-    if (initialized && !headless) SdlShutdown();
+    if (initialized && !headless) WinShutdown();
     initialized = false;
 }
 
@@ -95,6 +96,7 @@ bool PlatHeadless() { return headless; }
 
 void PlatExit(int status) {
     if (headless) HlBeforeExit(status);
+    exitStatus = status;
     PlatShutdown();
     std::fflush(stdout);
     std::fflush(stderr);
@@ -145,18 +147,68 @@ void VidTextMode() {
 
 const std::array<uint8_t, kScreenBytes>& VidPicture() { return visible; }
 
-bool VidWritePng(const std::string& path, int scale) {
-    if (scale < 1) scale = 1;
-    const int w = kScreenW * scale, h = kScreenH * scale;
-    std::vector<uint8_t> rgb(size_t(w) * h * 3);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const uint8_t c = visible[(y / scale) * kScreenW + x / scale];
-            for (int k = 0; k < 3; ++k) rgb[(size_t(y) * w + x) * 3 + k] = uint8_t(palette[c * 3 + k] * 255 / 63);
-        }
-    return WritePngRgb(path, w, h, rgb);
-}
 const std::array<uint8_t, 768>& VidPalette() { return palette; }
+
+std::array<uint32_t, 256> VidPixelColours(int redShift, int greenShift, int blueShift) {
+    std::array<uint32_t, 256> out{};
+    for (int i = 0; i < 256; ++i) {
+        const uint32_t r = palette[i * 3] * 255u / 63u, g = palette[i * 3 + 1] * 255u / 63u,
+                       b = palette[i * 3 + 2] * 255u / 63u;
+        out[i] = 0xFF000000u | (r << redShift) | (g << greenShift) | (b << blueShift);
+    }
+    return out;
+}
+
+// ---- the pace of the window's pictures ----
+namespace {
+uint64_t lastShown = 0;
+std::array<uint8_t, kScreenBytes> shownPicture{};
+std::array<uint8_t, 768> shownPalette{};
+bool shownValid = false;
+}  // namespace
+
+namespace plat {
+uint64_t PictureDueAt() { return pictureDirty ? lastShown + kFramePeriod : 0; }
+
+bool PictureDue() {
+    if (!pictureDirty || WinMicros() - lastShown < kFramePeriod) return false;
+    if (shownValid && visible == shownPicture && palette == shownPalette) {
+        pictureDirty = false;
+        return false;
+    }
+    return true;
+}
+
+void PictureShown() {
+    shownPicture = visible;
+    shownPalette = palette;
+    shownValid = true;
+    pictureDirty = false;
+    lastShown = WinMicros();
+}
+
+void ShowAnew() {
+    pictureDirty = true;
+    shownValid = false;
+}
+
+// The longest an idle wait sleeps when nothing is due: loops that idle without saying when
+// they next have something to do still come round a few times a second.
+constexpr uint64_t kIdleCap = 250000;
+
+uint64_t IdleWaitEnd(uint64_t now) {
+    uint64_t until = now + kIdleCap;
+    if (wakeAt) until = std::min(until, std::max(wakeAt, now));
+    if (const uint64_t due = PictureDueAt()) until = std::min(until, std::max(due, now));
+    wakeAt = 0;
+    return until;
+}
+
+uint64_t SleepStepEnd(uint64_t now, uint64_t until) {
+    if (const uint64_t due = PictureDueAt()) until = std::min(until, std::max(due, now));
+    return until;
+}
+}  // namespace plat
 
 // The retrace comes 70 times a second and lasts about a millisecond.
 constexpr uint64_t kRetracePeriod = 1000000 / 70;
@@ -170,11 +222,11 @@ void VidWaitRetrace() {
     if (headless)
         HlAdvance(next - now);
     else
-        SdlSleepUntil(next);
+        WinSleepUntil(next);
 }
 
 // ---- timer ----
-uint64_t TimMicros() { return headless ? HlMicros() : SdlMicros(); }
+uint64_t TimMicros() { return headless ? HlMicros() : WinMicros(); }
 
 namespace {
 // Ticks counted from the base, at 1,193,180 / 65,536 per second.
@@ -205,7 +257,7 @@ void TimWaitTicks(uint16_t target) {
     if (headless)
         HlAdvance(until - now);
     else
-        SdlSleepUntil(until);
+        WinSleepUntil(until);
 }
 
 void TimSetTicks(uint16_t value) {
@@ -218,7 +270,7 @@ void TimDelay(uint32_t ms) {
     if (headless)
         HlAdvance(uint64_t(ms) * 1000);
     else
-        SdlSleepUntil(until);
+        WinSleepUntil(until);
 }
 
 void TimPointerPause(uint32_t ms) {

@@ -1,7 +1,9 @@
 // The machine underneath the program: start-up of the backend, the idle call of every
 // loop that waits for the user, and the orderly end of the process.
-// Two backends: an SDL2 window for people, and a headless one (virtual clock, scripted
-// input) for tests, benchmarks and screenshots. Nothing outside this folder includes SDL.
+// Three backends: an SDL2 window for people on the desktop, a canvas in a web page for
+// people in a browser (the WebAssembly build), and a headless one (virtual clock, scripted
+// input) for tests, benchmarks and screenshots. Nothing outside this folder includes SDL or
+// emscripten's headers.
 #pragma once
 #include <cstdint>
 #include <string>

@@ -115,19 +115,19 @@ void SndLoad() {
 void SndPlay(Sound s) {
     if (s == Sound::none || muted) return;
     const size_t i = size_t(s) % kNames.size();
-    const uint64_t now = plat::headless ? plat::HlMicros() : plat::SdlMicros();
+    const uint64_t now = plat::headless ? plat::HlMicros() : plat::WinMicros();
     if (logSounds)
         std::fprintf(stderr, "sound %s at %llu us\n", std::string(kNames[i]).c_str(),
                      static_cast<unsigned long long>(now));
     if (plat::headless)
         heard.push_back({s, now});
-    else if (!samples[i].empty())
-        plat::SdlAudioPlay(samples[i]);
+    else
+        plat::WinAudioPlay(s, samples[i]);
 }
 
 void SndSetMuted(bool m) {
     muted = m;
-    if (muted && !plat::headless) plat::SdlAudioStopAll();
+    if (muted && !plat::headless) plat::WinAudioStopAll();
 }
 
 bool SndMuted() { return muted; }

@@ -25,5 +25,9 @@ void VidTextMode();
 // What the display shows now: the visible indexes and the palette in effect.
 const std::array<uint8_t, kScreenBytes>& VidPicture();
 const std::array<uint8_t, 768>& VidPalette();
-// Writes the visible screen, in the palette in effect, as a PNG. false on failure.
+// The palette in effect as 32-bit pixels: each colour's 8-bit red, green and blue at these bit
+// shifts (0, 8 or 16 each), an opaque alpha in the top byte.
+std::array<uint32_t, 256> VidPixelColours(int redShift, int greenShift, int blueShift);
+// Writes the visible screen, in the palette in effect, as a PNG. false on failure. (Not in
+// the browser's build, which writes no pictures.)
 bool VidWritePng(const std::string& path, int scale = 1);

@@ -347,7 +347,8 @@ ProgressStatus ProgressRead(std::string_view text, std::string& why) {
     if (seen.count("menu")) {
         chosenMenuLine = st.menuLine;
         lastRunMenuLine = st.lastRun;
-        std::ranges::fill(menuLineMarked, 0);
+        // Not std::ranges::fill: the browser build's library (emscripten 3.1.6) lacks it.
+        std::fill(menuLineMarked.begin(), menuLineMarked.end(), 0);
         if (st.mark >= 0) menuLineMarked[size_t(st.mark)] = 1;
     }
     keptLines = std::move(st.kept);

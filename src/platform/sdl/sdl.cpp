@@ -21,13 +21,7 @@ SDL_Window* window = nullptr;
 SDL_Renderer* renderer = nullptr;
 SDL_Texture* texture = nullptr;
 bool aspect43 = false;
-uint64_t lastPresent = 0;
 uint64_t lastPump = 0;
-// What the window shows now, to skip presenting a picture it already shows (the pointer is
-// taken off and put back between polls).
-std::array<uint8_t, kScreenBytes> shownPicture{};
-std::array<uint8_t, 768> shownPalette{};
-bool shownValid = false;
 // With PAWN_LATENCY_LOG in the environment, the time from each key to the picture presented
 // after it goes to stderr (tools/measure.sh reads it).
 bool latencyLog = false;
@@ -45,15 +39,10 @@ constexpr uint8_t kLetterScan[26] = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0
 void Present() {
     if (!renderer) return;
     const auto& pic = VidPicture();
-    const auto& pal = VidPalette();
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
-        uint32_t lut[256];
-        for (int i = 0; i < 256; ++i) {
-            uint32_t r = pal[i * 3] * 255u / 63u, g = pal[i * 3 + 1] * 255u / 63u, b = pal[i * 3 + 2] * 255u / 63u;
-            lut[i] = 0xFF000000u | (r << 16) | (g << 8) | b;
-        }
+        const auto lut = VidPixelColours(16, 8, 0);  // ARGB8888
         for (int y = 0; y < kScreenH; ++y) {
             auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
             for (int x = 0; x < kScreenW; ++x) row[x] = lut[pic[y * kScreenW + x]];
@@ -64,11 +53,11 @@ void Present() {
     SDL_RenderClear(renderer);
     SDL_RenderCopy(renderer, texture, nullptr, nullptr);
     SDL_RenderPresent(renderer);
-    plat::pictureDirty = false;
-    lastPresent = plat::SdlMicros();
+    plat::PictureShown();
     // A key that changed nothing is not counted when a later picture comes.
-    if (keyAt && lastPresent - keyAt < 1000000)
-        std::fprintf(stderr, "key-to-picture %llu us\n", static_cast<unsigned long long>(lastPresent - keyAt));
+    const uint64_t now = plat::WinMicros();
+    if (keyAt && now - keyAt < 1000000)
+        std::fprintf(stderr, "key-to-picture %llu us\n", static_cast<unsigned long long>(now - keyAt));
     keyAt = 0;
 }
 
@@ -95,8 +84,7 @@ void ToggleFullscreen() {
         if (windowedW > 0 && windowedH > 0) SDL_SetWindowSize(window, windowedW, windowedH);
         SDL_SetWindowPosition(window, windowedX, windowedY);
     }
-    plat::pictureDirty = true;
-    shownValid = false;
+    plat::ShowAnew();
 }
 
 void HandleKeyDown(const SDL_KeyboardEvent& e) {
@@ -142,7 +130,7 @@ void HandleEvent(const SDL_Event& e) {
             KbdPush(0, 0x4F);
             break;
         case SDL_KEYDOWN:
-            if (latencyLog && !keyAt) keyAt = plat::SdlMicros();
+            if (latencyLog && !keyAt) keyAt = plat::WinMicros();
             HandleKeyDown(e.key);
             break;
         case SDL_TEXTINPUT: {
@@ -170,8 +158,7 @@ void HandleEvent(const SDL_Event& e) {
         }
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                plat::pictureDirty = true;
-                shownValid = false;
+                plat::ShowAnew();
             }
             break;
         default: break;
@@ -179,27 +166,17 @@ void HandleEvent(const SDL_Event& e) {
 }
 
 void PresentIfDue() {
-    if (!plat::pictureDirty) return;
-    const uint64_t now = plat::SdlMicros();
-    if (now - lastPresent < 1000000 / 70) return;
-    if (shownValid && VidPicture() == shownPicture && VidPalette() == shownPalette) {
-        plat::pictureDirty = false;
-        return;
-    }
-    Present();
-    shownPicture = VidPicture();
-    shownPalette = VidPalette();
-    shownValid = true;
+    if (plat::PictureDue()) Present();
 }
 }  // namespace
 
 namespace plat {
-uint64_t SdlMicros() {
+uint64_t WinMicros() {
     return uint64_t(std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - startTime)
                         .count());
 }
 
-bool SdlInit(int scale, bool fullscreen, bool aspect) {
+bool WinInit(int scale, bool fullscreen, bool aspect) {
     // Without a desktop session SDL would fall back on a console or dummy driver and show
     // nothing; say so instead.
     const bool session = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("SDL_VIDEODRIVER");
@@ -239,7 +216,7 @@ bool SdlInit(int scale, bool fullscreen, bool aspect) {
     if (!texture) {
         std::fprintf(stderr, "pawnschool: cannot open a window (%s). Without a display, run it under xvfb-run, "
                              "or use --headless.\n", SDL_GetError());
-        SdlShutdown();
+        WinShutdown();
         return false;
     }
     SDL_RenderSetLogicalSize(renderer, 320, logicalH);
@@ -247,12 +224,12 @@ bool SdlInit(int scale, bool fullscreen, bool aspect) {
     SDL_ShowCursor(SDL_DISABLE);  // the program draws its own pointer
     SDL_StartTextInput();
     Present();
-    SdlAudioStart();
+    WinAudioStart();
     return true;
 }
 
-void SdlShutdown() {
-    SdlAudioShutdown();
+void WinShutdown() {
+    WinAudioShutdown();
     if (texture) SDL_DestroyTexture(texture);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
@@ -262,23 +239,12 @@ void SdlShutdown() {
     SDL_Quit();
 }
 
-// The longest an idle wait sleeps when nothing is due: loops that idle without saying when
-// they next have something to do still come round a few times a second.
-constexpr uint64_t kIdleCap = 250000;
-constexpr uint64_t kFrame = 1000000 / 70;
-
-// When the picture waiting to be shown may be presented; 0 when nothing waits.
-uint64_t PresentDue() {
-    if (!plat::pictureDirty) return 0;
-    return lastPresent + kFrame;
-}
-
 // Sleeps until an event arrives or the time comes, then handles what has arrived. SDL waits
 // in whole milliseconds: an idle wait rounds up, so that it never ends early only to need a
 // second, empty one; a timed sleep rounds down and sleeps the rest itself.
 void WaitEvents(uint64_t until, bool roundUp) {
     SDL_Event e;
-    const uint64_t now = SdlMicros();
+    const uint64_t now = WinMicros();
     if (until > now) {
         const uint64_t ms = (until - now + (roundUp ? 999 : 0)) / 1000;
         if (ms > 0 && SDL_WaitEventTimeout(&e, int(std::min<uint64_t>(ms, 1000000)))) HandleEvent(e);
@@ -288,16 +254,13 @@ void WaitEvents(uint64_t until, bool roundUp) {
 
 // wait: the program waits for the user, so block in the event wait until something happens,
 // the next picture is due, or the time a loop asked for comes (PlatWakeAt).
-void SdlPump(bool wait) {
-    const uint64_t now = SdlMicros();
+void WinPump(bool wait) {
+    const uint64_t now = WinMicros();
     if (!wait && now - lastPump < 2000) return;
     lastPump = now;
     if (wait) {
         PresentIfDue();
-        uint64_t until = now + kIdleCap;
-        if (plat::wakeAt) until = std::min(until, std::max(plat::wakeAt, now));
-        if (const uint64_t due = PresentDue()) until = std::min(until, std::max(due, now));
-        plat::wakeAt = 0;
+        const uint64_t until = IdleWaitEnd(now);
         WaitEvents(until, true);
     } else {
         SDL_Event e;
@@ -306,19 +269,18 @@ void SdlPump(bool wait) {
     PresentIfDue();
 }
 
-void SdlSleepUntil(uint64_t micros) {
+void WinSleepUntil(uint64_t micros) {
     for (;;) {
         PresentIfDue();
-        const uint64_t now = SdlMicros();
+        const uint64_t now = WinMicros();
         if (now >= micros) break;
-        uint64_t until = micros;
-        if (const uint64_t due = PresentDue()) until = std::min(until, std::max(due, now));
+        const uint64_t until = SleepStepEnd(now, micros);
         WaitEvents(until, false);
-        const uint64_t after = SdlMicros();
+        const uint64_t after = WinMicros();
         if (after < until && until - after < 1000)
             std::this_thread::sleep_for(std::chrono::microseconds(until - after));
     }
-    lastPump = SdlMicros();
+    lastPump = WinMicros();
     PresentIfDue();
 }
 }  // namespace plat

@@ -87,7 +87,7 @@ bool OpenDevice() {
     }
     SDL_PauseAudioDevice(d, 0);
     if (logDevice)
-        std::fprintf(stderr, "sound device open at %llu us\n", static_cast<unsigned long long>(plat::SdlMicros()));
+        std::fprintf(stderr, "sound device open at %llu us\n", static_cast<unsigned long long>(plat::WinMicros()));
     device = d;
     return true;
 }
@@ -96,12 +96,12 @@ void CloseDevice(std::unique_lock<std::mutex>& hold) {
     const SDL_AudioDeviceID d = device;
     device = 0;
     if (logDevice)
-        std::fprintf(stderr, "sound device closing at %llu us\n", static_cast<unsigned long long>(plat::SdlMicros()));
+        std::fprintf(stderr, "sound device closing at %llu us\n", static_cast<unsigned long long>(plat::WinMicros()));
     // Closing waits for the callback, which takes the lock.
     hold.unlock();
     SDL_CloseAudioDevice(d);
     if (logDevice)
-        std::fprintf(stderr, "sound device closed at %llu us\n", static_cast<unsigned long long>(plat::SdlMicros()));
+        std::fprintf(stderr, "sound device closed at %llu us\n", static_cast<unsigned long long>(plat::WinMicros()));
     hold.lock();
 }
 
@@ -140,7 +140,7 @@ void StopWorker() {
 }  // namespace
 
 namespace plat {
-void SdlAudioStart() {
+void WinAudioStart() {
     static const bool stopAtExit = std::atexit(StopWorker) == 0;
     (void)stopAtExit;
     std::lock_guard<std::mutex> hold(lock);
@@ -151,20 +151,20 @@ void SdlAudioStart() {
     worker = std::thread(Run);
 }
 
-void SdlAudioPlay(const std::vector<int16_t>& samples) {
+void WinAudioPlay(Sound, const std::vector<int16_t>& samples) {
     std::lock_guard<std::mutex> hold(lock);
-    if (!started || failed || stopping) return;
+    if (!started || failed || stopping || samples.empty()) return;
     voices.push_back({&samples, 0});
     wake.notify_all();
 }
 
-void SdlAudioStopAll() {
+void WinAudioStopAll() {
     std::lock_guard<std::mutex> hold(lock);
     voices.clear();
     wake.notify_all();
 }
 
-void SdlAudioShutdown() {
+void WinAudioShutdown() {
     {
         std::lock_guard<std::mutex> hold(lock);
         if (!started) return;
