@@ -7,6 +7,7 @@
 #include "engine/game_driver.h"
 #include "engine/game_state.h"
 #include "engine/search_front.h"
+#include "engine/transposition.h"
 
 namespace {
 
