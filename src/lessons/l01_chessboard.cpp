@@ -267,9 +267,19 @@ void RunLesson1Series(std::span<SeriesEntry> series, std::span<const SquareNameE
 }
 
 void RunLesson1Chessboard() {
-    ShowChessboardOpening(InLanguage(kLesson1Title));
-    LoadLessonSet();
-    PresentLesson1();
+    // Taken up again, the turning board and the presentation are offered, not played.
+    if (!OpenLesson(
+            [] {
+                WriteWrappedTextNoRefresh(3, InLanguage(kLesson1Label));
+                WriteWrappedTextNoRefresh(5, InLanguage(kLesson1Title));
+            },
+            [] {
+                ShowChessboardOpening(InLanguage(kLesson1Title));
+                LoadLessonSet();
+                PresentLesson1();
+                return true;  // a menu request is looked at once the lesson's screen is back
+            }))
+        return;
     UnloadScreenSet();
     LoadLessonSet();
     FillRect(0, 0, 319, 199, 0);

@@ -130,9 +130,7 @@ void RunLesson2hSeries(std::span<SeriesEntry> series, Score& score) {
 }
 
 void RunLesson2hReview() {
-    OpenBoardScreen(kLesson2hLabel, kLesson2hTitle, 1);
-    WaitBlinkingPressAnyKey();
-    if (CheckMenuRequest()) return;
+    if (!OpenLessonOnTitle(kLesson2hLabel, kLesson2hTitle, 1)) return;
 
     const bool open = NextOpenExercise(lesson2h.series, 0) != kNoneLeft;
     if (open) {

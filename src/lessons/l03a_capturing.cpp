@@ -114,14 +114,16 @@ int16_t RunLesson3aSeries(std::span<SeriesEntry> series, Score& score) {
 }
 
 void RunLesson3aCapturing() {
-    OpenBoardScreen(
-        [] {
-            WriteWrappedTextNoRefresh(3, InLanguage(kLesson3aLabel));
-            WriteWrappedTextNoRefresh(5, InLanguage(kLesson3aTitle));
-        },
-        true);
-    WaitBlinkingPressAnyKey();
-    if (CheckMenuRequest()) return;
+    const auto headings = [] {
+        WriteWrappedTextNoRefresh(3, InLanguage(kLesson3aLabel));
+        WriteWrappedTextNoRefresh(5, InLanguage(kLesson3aTitle));
+    };
+    if (!OpenLesson(headings, [&] {
+            OpenBoardScreen(headings, true);
+            WaitBlinkingPressAnyKey();
+            return !CheckMenuRequest();
+        }))
+        return;
     ClearPanelNoRefresh();
     // A series finished but left before its final score (Alt+M right after the last answer)
     // finds nothing open and goes straight to that score and the reset.

@@ -115,9 +115,7 @@ void ResetLesson6() {
 }
 
 void RunLesson6Defence() {
-    OpenBoardScreen(kLesson6Label, kLesson6Title);
-    WaitBlinkingPressAnyKey();
-    if (CheckMenuRequest()) return;
+    if (!OpenLessonOnTitle(kLesson6Label, kLesson6Title)) return;
     ShowExercisesHeading(kLesson6Label);
     ClearPanel();
     if (CheckMenuRequest()) return;

@@ -208,9 +208,9 @@ void PresentLesson7() {
 }
 
 void RunLesson7CheckToTheKing() {
-    OpenBoardScreen(kLesson7Label, kLesson7Title);
-    WaitBlinkingPressAnyKey();
-    if (CheckMenuRequest()) return;
+    // Taken up after the first half, its demonstration has been seen as well.
+    const bool defenceSeen = lessonTakenUp && NextOpenExercise(lesson7.first, 0) == -1;
+    if (!OpenLessonOnTitle(kLesson7Label, kLesson7Title)) return;
 
     // Check to the king; a half finished on an earlier visit is skipped without its score.
     if (NextOpenExercise(lesson7.first, 0) != -1) {
@@ -228,7 +228,7 @@ void RunLesson7CheckToTheKing() {
     ClearPanelNoRefresh();
     ClearBoardNoRefresh();
     Title(kLesson7TitleDefenseFromCheck);
-    if (!OfferDemonstration(PresentLesson7)) return;
+    if (!OfferDemonstration(PresentLesson7, defenceSeen)) return;
     ShowExercisesHeading(kLesson7Label);
     if (CheckMenuRequest()) return;
 

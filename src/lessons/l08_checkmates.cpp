@@ -168,9 +168,7 @@ void ResetLesson8() {
 }
 
 void RunLesson8Checkmates() {
-    OpenBoardScreen(kLesson8Label, kLesson8Title);
-    WaitBlinkingPressAnyKey();
-    if (CheckMenuRequest()) return;
+    if (!OpenLessonOnTitle(kLesson8Label, kLesson8Title)) return;
     ShowExercisesHeading(kLesson8Label);
     if (CheckMenuRequest()) return;
 

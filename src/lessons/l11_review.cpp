@@ -270,9 +270,7 @@ int16_t RunLesson11Series() {
 }
 
 void RunLesson11Review() {
-    OpenBoardScreen(kLesson11Label, kLesson11Title, 1);
-    WaitBlinkingPressAnyKey();
-    if (CheckMenuRequest()) return;
+    if (!OpenLessonOnTitle(kLesson11Label, kLesson11Title, 1)) return;
     // The only reset: the first visit of the run, and the first after a finished series,
     // start a new series.
     if (NextOpenLesson11Exercise(0, kExerciseCount) == kNoneLeft) ResetLesson11();

@@ -45,14 +45,23 @@ int16_t OpenBoardScreenAndWait(const LangText& title, const LangText& subtitle) 
 
 bool lessonTakenUp = false;
 
+bool TakeLessonTakenUp() {
+    const bool takenUp = lessonTakenUp;
+    lessonTakenUp = false;
+    return takenUp;
+}
+
 namespace {
-// The prompt before a demonstration; taken up again, the demonstration is offered instead:
-// only the left arrow plays it.
-bool Offer(void (*present)(), bool takenUp) {
-    if (takenUp) WriteWrappedText(8, InLanguage(kGoOnOrWatchAgain));
+// The line that tells a child coming back that the left arrow shows the part again.
+void WriteSeenOffer() { WriteWrappedText(8, InLanguage(kGoOnOrWatchAgain)); }
+
+// The prompt before a demonstration; seen on an earlier visit, the demonstration is offered
+// instead: only the left arrow plays it.
+bool Offer(void (*present)(), bool seen) {
+    if (seen) WriteSeenOffer();
     const int16_t r = WaitBlinkingPressAnyKey();
     if (CheckMenuRequest()) return false;
-    if (takenUp ? r != in::kLeft : r == in::kRight) return true;
+    if (seen ? r != in::kLeft : r == in::kRight) return true;
     for (;;) {
         if (CheckMenuRequest()) return false;
         present();
@@ -72,12 +81,32 @@ bool OpenWithDemonstration(const LangText& title, const LangText& subtitle, bool
     else
         OpenBoardScreen(title, subtitle);
     // The child has seen the lesson's opening on an earlier visit: offered, not played.
-    const bool takenUp = lessonTakenUp;
-    lessonTakenUp = false;
-    return Offer(present, takenUp);
+    return Offer(present, TakeLessonTakenUp());
 }
 
-bool OfferDemonstration(void (*present)()) { return Offer(present, false); }
+bool OfferDemonstration(void (*present)(), bool seen) { return Offer(present, seen); }
+
+bool OpenLesson(const std::function<void()>& headings, const std::function<bool()>& opening) {
+    if (!TakeLessonTakenUp()) return opening();
+    OpenBoardScreen(headings, true);
+    WriteSeenOffer();
+    const int16_t r = WaitBlinkingPressAnyKey();
+    if (CheckMenuRequest()) return false;
+    return r != in::kLeft || opening();
+}
+
+bool OpenLessonOnTitle(const LangText& title, const LangText& subtitle, int16_t titleLine) {
+    return OpenLesson(
+        [&] {
+            WriteWrappedTextNoRefresh(titleLine, InLanguage(title));
+            WriteWrappedTextNoRefresh(int16_t(titleLine + 2), InLanguage(subtitle));
+        },
+        [&] {
+            OpenBoardScreen(title, subtitle, titleLine);
+            WaitBlinkingPressAnyKey();
+            return !CheckMenuRequest();
+        });
+}
 
 std::vector<int16_t> Squares(std::initializer_list<const char*> names) {
     std::vector<int16_t> v;

@@ -121,9 +121,11 @@ struct SeriesEnding {
 };
 extern SeriesEnding visitSeriesEnding;
 // The lesson now starting keeps exercises begun on an earlier visit: its opening
-// (OpenWithDemonstration) offers the demonstration (the left arrow) instead of playing it,
-// and clears this (the shell sets it before each lesson).
+// (OpenWithDemonstration, OpenLesson) offers what the child has seen (the left arrow shows it
+// again) instead of playing it, and clears this (the shell sets it before each lesson).
 extern bool lessonTakenUp;
+// lessonTakenUp, cleared: for a lesson that offers more than its opening.
+bool TakeLessonTakenUp();
 
 // ---- On the board and the panel ----
 
@@ -207,8 +209,17 @@ int16_t OpenBoardScreenAndWait(const LangText& title, const LangText& subtitle);
 bool OpenWithDemonstration(const LangText& title, const LangText& subtitle, bool oneLineTitles, void (*present)());
 // The prompt of a screen that opens a demonstration: the right arrow goes on at once, any
 // other key runs `present` and then offers it again (left arrow) or goes on (right arrow).
-// False when the user left for the menu.
-bool OfferDemonstration(void (*present)());
+// Already seen, the offer is written and only the left arrow runs it. False when the user
+// left for the menu.
+bool OfferDemonstration(void (*present)(), bool seen = false);
+// A lesson's opening for a lesson that opens otherwise (its own presentation, a title alone):
+// on a first visit `opening` as it is; taken up again (lessonTakenUp), the board screen with
+// `headings` (the board cleared) and the offer, where the left arrow plays `opening` and any other key goes on.
+// False when the user left for the menu (`opening` says so by returning false).
+bool OpenLesson(const std::function<void()>& headings, const std::function<bool()>& opening);
+// OpenLesson for a lesson that opens on its title screen alone: the title from titleLine, the
+// subtitle two lines below, and a key.
+bool OpenLessonOnTitle(const LangText& title, const LangText& subtitle, int16_t titleLine = 3);
 
 // The squares of the names, in order.
 std::vector<int16_t> Squares(std::initializer_list<const char*> names);
