@@ -60,3 +60,10 @@ add_test(NAME window.sound COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/window_sound.
          ${PAWN_DATA_DIR})
 set_tests_properties(window.sound PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300 RUN_SERIAL TRUE
                      ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+
+# Every lesson with kept exercises, taken up again: the offer, a key on where it stood, the
+# left arrow for the opening again (one script a lesson, from the table in the shell script).
+add_test(NAME e2e.taken_up_again
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/taken_up_again.sh $<TARGET_FILE:pawnschool> ${PAWN_DATA_DIR}
+                 ${CMAKE_BINARY_DIR}/shots/taken_up_again)
+set_tests_properties(e2e.taken_up_again PROPERTIES TIMEOUT 300)
