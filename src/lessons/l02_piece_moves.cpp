@@ -647,8 +647,13 @@ void RunSecondSeries() { RunPieceSeries(currentLesson->second, *currentLesson->s
 
 void RunPieceLesson(const PieceLesson& p) {
     currentLesson = &p;
-    ShowPieceOpening(p.set, InLanguage(*p.name));
-    if (!OpenWithDemonstration(*p.label, *p.title, false, p.demo)) return;
+    // Taken up again, the turning piece and the demonstration are offered, not played.
+    if (!OpenLesson([&] { WriteTitles(*p.label, *p.title); },
+                    [&] {
+                        ShowPieceOpening(p.set, InLanguage(*p.name));
+                        return OpenWithDemonstration(*p.label, *p.title, false, p.demo);
+                    }))
+        return;
     RunTwoSeries({{FirstSeriesOpen, RunFirstSeries, p.firstScore},
                   {SecondSeriesOpen, RunSecondSeries, p.secondScore},
                   p.reset,

@@ -21,6 +21,14 @@ table=(
      |key Space;until-text "Exer. 1 of5" 10000;clicksq h1;clicksq a1;clicksq h8;clicksq a8;until-text "Exer. 2 of5" 10000;key Alt+M
      |until-text "EXERCISES" 10000;key Space;until-text "Exer. 2 of5" 10000
      |until-text "press any key" 10000;key Space;until-text "Rooks" 10000;key Ctrl+Right;until-text "to continue" 10000;key Ctrl+Right;until-text "EXERCISES" 10000'
+  'l2king|click 50 121|KING|wait 1000;now key Space;until-text "LESSON 2.b" 5000;key Ctrl+Right;until-text "EXERCISES" 10000
+     |key Space;until-text "Exer. 1 of8" 10000;clicksq c7;clicksq d4;until-text "Try again" 10000;key Alt+M
+     |until-text "EXERCISES" 10000;key Space;until-text "Exer. 1 of8" 10000;expect-line 11 "Exer. points 1"
+     |now key Space;until-text "LESSON 2.b" 5000;key Ctrl+Right;until-text "EXERCISES" 10000'
+  'l4a|click 30 192|KING IN CHECK|key Ctrl+Right;until-text "EXERCISES" 10000
+     |key Space;until-text "Exer. 1 of10" 10000;clicksq d8;until-text "Exer. 2 of10" 20000;key Alt+M
+     |until-text "EXERCISES" 10000;key Space;until-text "Exer. 2 of10" 10000;expect-line 12 "Tot.2 Perc.100"
+     |key Space;until-text "Your Rook has the opponent" 20000'
   'l2h|click 30 170|REVIEW EXERCISES|key Space;until-text "Show to which squares" 10000
      |until-text "Exer. 1 of10" 10000;key !;wait 3000;key Alt+M
      |until-text "Exer. 2 of10" 10000'
@@ -60,7 +68,7 @@ for row in "${table[@]}"; do
     # Back again: the left arrow shows the opening as the first visit did, without the offer.
     printf 'until-text "The Chessboard" 20000\n%s\nuntil-text "%s" 10000\n' "$open" "$title"
     printf '%s\n' 'until-text "You have seen this part." 10000' 'key Ctrl+Left' 'wait 1500'
-    printf '%s\n' 'expect-no-text "You have seen this part."' "shot $name-again.png"
+    printf '%s\n' 'now expect-no-text "You have seen this part."' "now shot $name-again.png"
     commands "${again:-$opening}"
     printf '%s\n' 'key Alt+M' 'until-text "The Chessboard" 20000'
   } >"$script"

@@ -31,11 +31,13 @@ void OpenBoardScreen(const std::function<void()>& headings, bool clearBoard) {
     FadePaletteIn(0, 255, 6);
 }
 
+void WriteTitles(const LangText& title, const LangText& subtitle, int16_t titleLine) {
+    WriteWrappedTextNoRefresh(titleLine, InLanguage(title));
+    WriteWrappedTextNoRefresh(int16_t(titleLine + 2), InLanguage(subtitle));
+}
+
 void OpenBoardScreen(const LangText& title, const LangText& subtitle, int16_t titleLine) {
-    OpenBoardScreen([&] {
-        WriteWrappedTextNoRefresh(titleLine, InLanguage(title));
-        WriteWrappedTextNoRefresh(int16_t(titleLine + 2), InLanguage(subtitle));
-    });
+    OpenBoardScreen([&] { WriteTitles(title, subtitle, titleLine); });
 }
 
 int16_t OpenBoardScreenAndWait(const LangText& title, const LangText& subtitle) {
@@ -96,11 +98,7 @@ bool OpenLesson(const std::function<void()>& headings, const std::function<bool(
 }
 
 bool OpenLessonOnTitle(const LangText& title, const LangText& subtitle, int16_t titleLine) {
-    return OpenLesson(
-        [&] {
-            WriteWrappedTextNoRefresh(titleLine, InLanguage(title));
-            WriteWrappedTextNoRefresh(int16_t(titleLine + 2), InLanguage(subtitle));
-        },
+    return OpenLesson([&] { WriteTitles(title, subtitle, titleLine); },
         [&] {
             OpenBoardScreen(title, subtitle, titleLine);
             WaitBlinkingPressAnyKey();

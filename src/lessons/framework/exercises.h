@@ -197,8 +197,10 @@ void RunPointSeries(std::span<SeriesEntry> series, Score& score, std::span<const
 // empty board on black, the panel cleared (the board too with clearBoard), the headings
 // written in the heading colour, then faded in.
 void OpenBoardScreen(const std::function<void()>& headings, bool clearBoard = false);
-// The same with the usual headings: the title from titleLine and the subtitle two lines
-// below it, word-wrapped.
+// The usual headings: the title from titleLine and the subtitle two lines below it,
+// word-wrapped (no refresh).
+void WriteTitles(const LangText& title, const LangText& subtitle, int16_t titleLine = 3);
+// The board screen with the usual headings.
 void OpenBoardScreen(const LangText& title, const LangText& subtitle, int16_t titleLine = 3);
 // The board screen with the usual headings, then the blinking prompt; returns its code.
 int16_t OpenBoardScreenAndWait(const LangText& title, const LangText& subtitle);
