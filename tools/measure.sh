@@ -30,10 +30,10 @@ if [ "${1:-}" = --engine ]; then
     --pairs L9-uci 2>/dev/null
   echo "the levels, with Stockfish at UCI_Elo 1350 as the anchor:"
   nice "$build/ladder" --games 20 --jobs "$jobs" --movetime 300 $limit --uci-option UCI_Elo=1350 --uci-elo 1350 \
-    --uci-levels 0,3,6 2>/dev/null
+    --uci-levels 0,3,4 2>/dev/null
   echo "the upper levels, with Stockfish at UCI_Elo 1800 as the anchor:"
   nice "$build/ladder" --games 20 --jobs "$jobs" --movetime 300 $limit --uci-option UCI_Elo=1800 --uci-elo 1800 \
-    --pairs L6-uci,L7-uci,L8-uci,L9-uci,L7-L6,L8-L7,L9-L8 2>/dev/null
+    --pairs L5-uci,L6-uci,L7-uci,L8-uci,L9-uci,L5-L4,L6-L5,L7-L6,L8-L7,L9-L8 2>/dev/null
   exit 0
 fi
 build=${1:-build}

@@ -17,21 +17,20 @@ struct LevelLimit {
 constexpr std::array<LevelLimit, 10> kLevelLimits = {{
     {1, 0, 2, 450, 704},    // 0: its own move and the captures after it, mostly by material, often careless
     {1, 0, 16, 50, 256},    // 1: the same with the whole evaluation, rarely careless
-    {2, 0, 8, 400, 512},    // 2: sees the reply too; half the evaluation, often careless
-    {2, 0, 16, 80, 256},    // 3: careless now and then
-    {3, 0, 12, 250, 384},   // 4: three plies, often careless
-    {3, 0, 16, 30, 128},    // 5: rarely careless
-    {4, 30000, 16, 0, 0},   // 6: from here on always its best
+    {2, 0, 8, 450, 640},    // 2: sees the reply too; half the evaluation, often careless
+    {2, 0, 16, 100, 256},   // 3: the whole evaluation, careless now and then
+    {3, 0, 16, 0, 0},       // 4: three plies, always its best
+    {4, 6000, 16, 150, 256},  // 5: four plies within 6,000 nodes, often careless
+    {4, 30000, 16, 0, 0},   // 6: four plies within 30,000 nodes; from here on always its best
     {5, 100000, 16, 0, 0},  // 7
     {6, 300000, 16, 0, 0},  // 8
     {0, 0, 16, 0, 0},       // 9: the full search in the level's time
 }};
 
 // A level's strength on the Elo scale of UCI_Elo, as the ladder measured it (Stockfish 15.1's
-// UCI_Elo at 300 ms a move; README, Levels). Levels 2 to 5 measured within 60 points of each
-// other (1207, 1256, 1200, 1244, each +- 130 to 190): levels 4 and 5 stand just above level 3
-// so that a higher UCI_Elo never picks a lower level.
-constexpr std::array<int16_t, 10> kLevelElo = {775, 1044, 1207, 1256, 1257, 1258, 1467, 1703, 1856, 1919};
+// UCI_Elo at 300 ms a move; README, Levels): levels 0 to 3 against Stockfish at 1350, 4 to 7
+// against it at 1800 (the run that ties them to each other), 8 and 9 from their own runs.
+constexpr std::array<int16_t, 10> kLevelElo = {822, 1072, 1173, 1330, 1463, 1548, 1611, 1728, 1856, 1919};
 
 // The level of a UCI_Elo: the strongest level not above it (level 0 below the scale).
 int LevelForElo(int elo);
