@@ -329,6 +329,8 @@ void HandleGo(std::istringstream& in) {
         const long long usable = std::max(1LL, movetime - std::min(kMoveOverheadMs, movetime / 4));
         wantedSeconds = usable / 1000.0;
         hardLimitMs = static_cast<uint64_t>(usable);
+        // As with a clock next to nothing: only the first iteration.
+        if (usable < 20) maxIteration = 1;
     } else if (own >= 0) {
         const long long left = std::max(0LL, own - std::min(kClockReserveMs, own / 2));
         const long long moves = movestogo > 0 ? std::min(movestogo, 50LL) : 30;

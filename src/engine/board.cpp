@@ -11,11 +11,6 @@ int8_t depth = -1;
 std::array<ChessMove, kHistorySlots + kMaxPly + 1> moveHistory{};
 std::array<uint8_t, 120> landedEarlier{};
 
-int16_t MovesEqual(const ChessMove& a, const ChessMove& b) {
-    return a.to == b.to && a.from == b.from && a.special == b.special && a.piece == b.piece &&
-           a.captured == b.captured;
-}
-
 void ForgetMove(const ChessMove& m) {
     if (IsMove(m) && IsOnBoard(m.to)) landedEarlier[m.to] = 1;
 }

@@ -19,7 +19,10 @@ static_assert(sizeof(ChessMove) == 8);
 
 inline constexpr ChessMove kNoMove{};
 // 1 when the two records agree in every field.
-int16_t MovesEqual(const ChessMove& a, const ChessMove& b);
+inline int16_t MovesEqual(const ChessMove& a, const ChessMove& b) {
+    return a.to == b.to && a.from == b.from && a.special == b.special && a.piece == b.piece &&
+           a.captured == b.captured;
+}
 inline bool IsMove(const ChessMove& m) { return m.piece != 0; }
 
 struct BoardEntry {

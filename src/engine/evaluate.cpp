@@ -13,6 +13,7 @@ int16_t matingEndgame = 0;
 std::array<std::array<std::array<int16_t, 120>, 7>, 2> positionalValues{};
 int16_t rootValue = 0;
 int16_t evaluationSight = 16;
+bool evaluationRefined = false;
 std::array<std::array<PawnBits, 2>, kMaxPly + 2> pawnFilesByPly{};
 
 int BitCount(uint8_t b) { return std::popcount(b); }
@@ -38,6 +39,48 @@ std::array<std::array<uint8_t, 9>, 2> pawnFilesByRank;                 // [colou
 
 int RankFromSide(int square, int color) { return color == white ? square >> 4 : 7 - (square >> 4); }
 int SquareAt(int rank, int file, int color) { return 16 * (color == white ? rank : 7 - rank) + file; }
+
+// The refined evaluation's parts (evaluationRefined).
+
+// How far the game is from the endgame, 0 (endgame) to 32 (most pieces on the board).
+int MiddlegameShare() { return std::min<int>(materialLevel, 48) * 32 / 48; }
+int Blend(int middlegame, int endgame) {
+    const int m = MiddlegameShare();
+    return (middlegame * m + endgame * (32 - m)) / 32;
+}
+
+// The king's place in the middlegame, from its own side: behind its pawns in a corner.
+constexpr std::array<std::array<int8_t, 8>, 2> kKingShelter = {{
+    {24, 32, 16, 0, 0, 8, 32, 24},
+    {0, 0, -16, -32, -32, -16, 0, 0},
+}};
+int KingPlace(int r, int f, int centreDistance) {
+    const int middlegame = r < 2 ? kKingShelter[r][f] : -48 - 16 * (r - 2);
+    return Blend(middlegame, -12 * centreDistance);
+}
+// A passed pawn by its rank from its own side, in the middlegame and the endgame.
+constexpr std::array<int16_t, 8> kPassedMiddlegame = {0, 5, 10, 20, 35, 60, 100, 0};
+constexpr std::array<int16_t, 8> kPassedEndgame = {0, 15, 30, 60, 100, 160, 240, 0};
+
+// The pawns in front of a king on its back rank in a corner are worth keeping there.
+void AddPawnShelter() {
+    for (int i = white; i <= black; ++i) {
+        const int k = KingSquare(i), f = k & 7;
+        if (RankFromSide(k, i) != 0 || (f > 2 && f < 5)) continue;
+        for (int file = std::max(0, f - 1); file <= std::min(7, f + 1); ++file)
+            for (int r = 1; r < 7; ++r) {
+                const int bonus = r == 1 ? 20 : r == 2 ? 8 : -8;
+                positionalValues[i][pawn][SquareAt(r, file, i)] += static_cast<int16_t>(bonus * MiddlegameShare() / 32);
+            }
+    }
+}
+
+int BishopCount(int color) {
+    int n = 0;
+    for (int i = 1; i <= lastNonPawnSlot[color]; ++i) n += pieceTable[color][i].piece == bishop;
+    return n;
+}
+int BishopPair(int color) { return evaluationRefined && BishopCount(color) >= 2 ? kBishopPair : 0; }
 
 bool whiteWeaker;
 
@@ -109,7 +152,9 @@ int16_t PieceSquareValue(int type, int i, int s) {
     }
     const int rookLines = lineWeight[i][0][s], bishopLines = lineWeight[i][1][s];
     switch (type) {
-    case king: return static_cast<int16_t>(materialLevel > 0 ? 0 : -2 * centreDistance);
+    case king:
+        if (evaluationRefined) return static_cast<int16_t>(KingPlace(r, f, centreDistance));
+        return static_cast<int16_t>(materialLevel > 0 ? 0 : -2 * centreDistance);
     case queen: return static_cast<int16_t>((rookLines + bishopLines) >> 2);
     case rook: return static_cast<int16_t>(rookLines);
     case bishop: return static_cast<int16_t>(bishopLines);
@@ -148,6 +193,24 @@ void CountRootPawnFiles() {
     rootValue = static_cast<int16_t>(PawnStructure(-1, player) - PawnStructure(-1, opponent));
 }
 
+// A rook is worth more on a file without pawns of its own, more still without any, and on
+// the seventh rank where the other side's pawns or king stand.
+void AddRookFiles() {
+    std::array<uint8_t, 2> files{};
+    for (int c = white; c <= black; ++c)
+        for (uint8_t rank : pawnFilesByRank[c]) files[c] |= rank;
+    for (int i = white; i <= black; ++i) {
+        const int c = 1 - i;
+        for (int f = 0; f < 8; ++f) {
+            const uint8_t bit = kFileBits[f];
+            const int bonus = (files[i] & bit) ? 0 : (files[c] & bit) ? 16 : 32;
+            for (int r = 0; r < 8; ++r) positionalValues[i][rook][SquareAt(r, f, i)] += static_cast<int16_t>(bonus);
+        }
+        if (pawnFilesByRank[c][1] || RankFromSide(KingSquare(c), i) == 7)
+            for (int f = 0; f < 8; ++f) positionalValues[i][rook][SquareAt(6, f, i)] += 24;
+    }
+}
+
 // Pawns beside, behind or before each other are worth more; a square no pawn of the other
 // colour can stop is worth a passed pawn's bonus to the colour that could stand there.
 void AddPawnChainBonuses() {
@@ -169,7 +232,10 @@ void AddPawnChainBonuses() {
                 if ((ahead >> 1) & m) bonus += 3;
                 if (here & m) bonus += 3;
                 positionalValues[i][pawn][s] += static_cast<int16_t>(bonus);
-                if (!(materialLevel > 0 && c == gameSideToMove) && (freeFiles & m))
+                if (evaluationRefined && (freeFiles & m))
+                    positionalValues[c][pawn][s] +=
+                        static_cast<int16_t>(Blend(kPassedMiddlegame[7 - r], kPassedEndgame[7 - r]));
+                else if (!(materialLevel > 0 && c == gameSideToMove) && (freeFiles & m))
                     positionalValues[c][pawn][s] += kPassedPawnBonus[7 - r];
             }
         }
@@ -194,7 +260,7 @@ void ScoreRootPosition() {
         else
             v -= SquareValue(board[s].piece, opponent, s);
     }
-    rootValue = static_cast<int16_t>(v);
+    rootValue = static_cast<int16_t>(v + BishopPair(player) - BishopPair(opponent));
 }
 
 int16_t StructureChange(int color) {
@@ -228,6 +294,10 @@ void TunePositionalValues() {
     CountRootPawnFiles();
     AddPawnChainBonuses();
     PenaliseBlockedCentre();
+    if (evaluationRefined) {
+        AddPawnShelter();
+        AddRookFiles();
+    }
     if (evaluationSight < 16)
         for (auto& side : positionalValues)
             for (auto& type : side)
@@ -250,10 +320,12 @@ int16_t MoveGain(const ChessMove& m) {
         } else {
             v = SquareValue(m.piece, player, m.from) - SquareValue(pawn, player, m.from) +
                 PawnRemoved(player, m.from & 7);
+            if (evaluationRefined && m.piece == bishop && BishopCount(player) == 1) v += kBishopPair;
         }
     }
     if (m.captured) {
         v += SquareValue(m.captured, opponent, m.to);
+        if (evaluationRefined && m.captured == bishop && BishopCount(opponent) == 2) v += kBishopPair;
         // The side that is behind is discouraged from exchanging pieces.
         if (std::abs(bestLineValue) >= 256 && m.captured != pawn &&
             (gameSideToMove == opponent) == (bestLineValue >= 0))

@@ -27,6 +27,12 @@ extern int16_t rootValue;      // score of the root position for player
 // How much of the positional values TunePositionalValues gives the search sees, in sixteenths:
 // 16 all of them; a weak playing level sees less and plays more by material alone.
 extern int16_t evaluationSight;
+// The refined evaluation of the strongest level: the king's shelter in the middlegame and its
+// place in the endgame, passed pawns valued by the stage of the game for both sides, the
+// bishop pair, and rooks on open files and the seventh rank. The other levels play on the
+// evaluation they were measured with.
+extern bool evaluationRefined;
+constexpr int16_t kBishopPair = 96;  // two bishops against fewer, in the refined evaluation
 
 // Files holding pawns of a colour and files holding two or more, one bit a file.
 struct PawnBits {

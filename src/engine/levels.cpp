@@ -78,10 +78,12 @@ void FindLevelMove(int maxIterations) {
     const LevelLimit& limit = kLevelLimits[std::clamp<int>(playingLevel, 0, 9)];
     searchNodeCap = limit.nodes;
     evaluationSight = limit.sight;
+    evaluationRefined = limit.refined;
     FindMove(limit.depth ? std::min(maxIterations, int{limit.depth}) : maxIterations);
     searchNodeCap = 0;
     // Only the engine's own move slips (a search on the user's time that ended without the
     // expected reply has no move to play).
     if (thinkingOwnMove && limit.slip && IsMove(bestLine[0]) && depth == 0) slip(limit);
     evaluationSight = 16;
+    evaluationRefined = false;
 }

@@ -12,6 +12,7 @@ struct LevelLimit {
     uint8_t sight;   // how much of the positional values it sees, in sixteenths
     uint16_t slip;   // chance in 1000 that the move is chosen among the near-best ones
     int16_t margin;  // how much worse (1/256 pawn) a move chosen that way may be
+    bool refined = false;  // the refined evaluation (evaluationRefined)
 };
 
 constexpr std::array<LevelLimit, 10> kLevelLimits = {{
@@ -24,7 +25,7 @@ constexpr std::array<LevelLimit, 10> kLevelLimits = {{
     {4, 30000, 16, 0, 0},   // 6: four plies within 30,000 nodes; from here on always its best
     {5, 100000, 16, 0, 0},  // 7
     {6, 300000, 16, 0, 0},  // 8
-    {0, 0, 16, 0, 0},       // 9: the full search in the level's time
+    {0, 0, 16, 0, 0, true},  // 9: the full search in the level's time, on the refined evaluation
 }};
 
 // A level's strength on the Elo scale of UCI_Elo, as the ladder measured it (Stockfish 15.1's

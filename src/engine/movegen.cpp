@@ -61,3 +61,17 @@ int16_t IsPseudoLegal(const ChessMove& m) {
     if (diff == step) return 1;
     return diff == 2 * step && OnSecondRank(m.from, player) && board[m.from + step].piece == 0;
 }
+
+bool OnLineWith(int square, int target) {
+    return square != target && (AttackEntryFor(square, target).reachingTypes & kPieceBits[queen]);
+}
+
+bool MayExposeKing(const ChessMove& m, bool wasInCheck) {
+    return wasInCheck || m.piece == king || (m.special && m.piece == pawn) || OnLineWith(m.from, KingSquare(player));
+}
+
+bool GivesCheck(const ChessMove& m) {
+    const int king = KingSquare(player);
+    if (!m.special && !OnLineWith(m.from, king) && !PieceAttacksSquare(m.piece, opponent, m.to, king)) return false;
+    return AttacksSquare(opponent, king) != 0;
+}

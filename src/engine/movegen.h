@@ -28,6 +28,18 @@ void NextBufferedMove();
 // (killers, saved lines, typed moves) can be offered safely.
 int16_t IsPseudoLegal(const ChessMove& move);
 
+// The square shares a rank, file or diagonal with the target.
+bool OnLineWith(int square, int target);
+// The move of player, just performed on the board (the turn not yet handed over): whether it
+// may have left player's king attacked. Out of check only a king's move, an en passant capture
+// or a piece leaving a line to its king can; for every other move the answer is false and
+// the move is legal, with no look at the attackers.
+bool MayExposeKing(const ChessMove& move, bool wasInCheck);
+// The move of opponent, just made (the turn handed over): whether player's king is in check.
+// Only a move that reaches the king, uncovers a line to it, or is special can check; the
+// attackers are looked at only then.
+bool GivesCheck(const ChessMove& move);
+
 // A white pawn on rank 2 or a black one on rank 7 may step two squares.
 inline bool OnSecondRank(int square, int color) { return (square & 0x70) == (color == white ? 0x10 : 0x60); }
 inline bool OnLastRank(int square) { return square < 8 || square >= 0x70; }
@@ -69,6 +81,48 @@ bool ProduceCaptures(int square, ChessMove& m, Try&& t) {
         if (t()) return true;
     }
     return false;
+}
+
+// Every capture made by the piece on the square (a king is never taken). Cheaper than asking
+// each of the other side's pieces who takes it when all captures are wanted, as at the
+// search's horizon; the order differs.
+template <class Try>
+bool ProduceCapturesFrom(int from, ChessMove& m, Try&& t) {
+    const int16_t piece = board[from].piece;
+    m.special = 0;
+    m.from = static_cast<int8_t>(from);
+    auto tryOn = [&](int to) {
+        if (!IsOnBoard(to) || board[to].piece == 0 || board[to].color == player || board[to].piece == king)
+            return false;
+        m.to = static_cast<int8_t>(to);
+        m.captured = board[to].piece;
+        m.piece = piece;
+        m.special = 0;
+        if (piece == pawn && OnLastRank(to)) return ProducePromotions(m, t);
+        return t();
+    };
+    auto steps = [&](const std::array<int16_t, 8>& dirs) {
+        for (int dir : dirs)
+            if (tryOn(from + dir)) return true;
+        return false;
+    };
+    auto slides = [&](int first, int last) {
+        for (int i = first; i <= last; ++i) {
+            int to = from + kDirections[i];
+            while (IsOnBoard(to) && board[to].piece == 0) to += kDirections[i];
+            if (tryOn(to)) return true;
+        }
+        return false;
+    };
+    switch (piece) {
+    case king: return steps(kDirections);
+    case knight: return steps(kKnightSteps);
+    case queen: return slides(0, 7);
+    case rook: return slides(0, 3);
+    case bishop: return slides(4, 7);
+    case pawn: return tryOn(from + kPawnStep[player] - 1) || tryOn(from + kPawnStep[player] + 1);
+    default: return false;
+    }
 }
 
 // The moves to empty squares of the piece on the square.

@@ -98,6 +98,7 @@ std::array<MoveLine, kMaxPly + 2> lines{};
 std::array<std::array<ChessMove, 2>, kMaxPly + 2> killers{};
 std::array<std::array<std::array<int32_t, 128>, 128>, 2> quietHistory{};
 
+
 // Moves with their order scores, one list a ply.
 struct ScoredMove {
     ChessMove move;
@@ -112,6 +113,15 @@ uint64_t Mix(uint64_t z) {
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
 }
+
+// The root's replies are kept in the table under a key of their search only: their values
+// carry the draw rules' shift of the positions after them (DrawRuleAtReply), which follows the
+// game's history and this search's first value, not the position. Deeper entries carry it in
+// their key context; all others serve later searches as they stand.
+uint64_t searchKey = 0;
+uint64_t searchCount = 0;
+void NewSearchKey() { searchKey = Mix(++searchCount); }
+uint64_t TableKey(int ply) { return keyAt[ply] ^ contextAt[ply] ^ (ply == 1 ? searchKey : 0); }
 
 // Takes the search line off the board, lets the front end act on the command with the game
 // position standing, and puts the line back. A null move (the other side moved twice) has
@@ -194,6 +204,15 @@ int16_t FromTable(int v, int ply) {
     return static_cast<int16_t>(v);
 }
 
+// A pawn of opponent guards the square: a piece worth more than a pawn beyond what it takes
+// there loses the exchange, whatever follows.
+bool DefendedByPawn(int square) {
+    const int b = square - kPawnStep[opponent];
+    for (int from : {b - 1, b + 1})
+        if (IsOnBoard(from) && board[from].piece == pawn && board[from].color == opponent) return true;
+    return false;
+}
+
 // Fills the ply's list with the moves of player: all of them, or only captures and
 // promotions for the horizon. Returns the count.
 int GenerateScored(int ply, bool capturesOnly, const ChessMove& tableMove) {
@@ -204,9 +223,9 @@ int GenerateScored(int ply, bool capturesOnly, const ChessMove& tableMove) {
         if (n < kMaxMoves) list[n++].move = m;
         return false;
     };
-    for (int i = 0; i <= lastUsedSlot[opponent]; ++i) {
-        const PieceEntry& p = pieceTable[opponent][i];
-        if (p.piece != 0 && p.piece != king) ProduceCaptures(p.square, m, add);
+    for (int i = lastUsedSlot[player]; i >= 0; --i) {
+        const PieceEntry& p = pieceTable[player][i];
+        if (p.piece != 0) ProduceCapturesFrom(p.square, m, add);
     }
     ProduceEnPassant(m, add);
     if (capturesOnly) {
@@ -226,14 +245,22 @@ int GenerateScored(int ply, bool capturesOnly, const ChessMove& tableMove) {
             score = 1 << 30;
         else if (!IsQuiet(c)) {
             const int victim = c.captured ? kPieceValue[c.captured] : kPieceValue[pawn];
-            const int exchange = StaticExchange(c);
-            score = (exchange >= 0 ? 1 << 28 : -(1 << 20)) + victim * 8 - kPieceValue[board[c.from].piece] / 64 +
+            const int attacker = board[c.from].piece;
+            // Taking a piece worth as much as the taker (or a king's capture, which is legal
+            // only when nothing takes back) loses nothing: the exchange is worked out only
+            // for the others.
+            const int exchange = attacker == king || IsPromotion(c) || victim >= kPieceValue[attacker] ? 0
+                                 : kPieceValue[attacker] > victim + kPieceValue[pawn] && DefendedByPawn(c.to)
+                                     ? -1
+                                     : StaticExchange(c);
+            score = (exchange >= 0 ? 1 << 28 : -(1 << 20)) + victim * 8 - kPieceValue[attacker] / 64 +
                     (IsPromotion(c) ? kPieceValue[c.piece] : 0);
             if (capturesOnly && exchange < 0 && !IsPromotion(c)) score = -(1 << 29);  // not tried at the horizon
         } else if (MovesEqual(c, killers[ply][0]))
             score = (1 << 27) + 1;
         else if (MovesEqual(c, killers[ply][1]))
             score = 1 << 27;
+
         else
             score = quietHistory[player][c.from & 127][c.to & 127];
         list[i].score = score;
@@ -260,7 +287,7 @@ bool MakeSearchMove(int ply) {
     CastlingBits rights = rightsAt[ply];
     const uint64_t change = KeyChangeOfMove(m, rights);
     PerformMove(m, 0);
-    if (AttacksSquare(opponent, KingSquare(player))) {
+    if (MayExposeKing(m, checkAt[ply] != 0) && AttacksSquare(opponent, KingSquare(player))) {
         PerformMove(m, 1);
         return false;
     }
@@ -320,15 +347,23 @@ void StoreLine(int ply, const ChessMove& m) {
     if (i <= kMaxPly) line[i] = kNoMove;
 }
 
-void NoteCutoff(int ply, const ChessMove& m, int plies) {
+void UpdateHistory(const ChessMove& m, int bonus) {
+    int32_t& h = quietHistory[player][m.from & 127][m.to & 127];
+    h += bonus - h * std::abs(bonus) / 16384;
+}
+
+void NoteCutoff(int ply, const ChessMove& m, int plies, const ChessMove* triedQuiets, int triedCount) {
     if (!IsQuiet(m)) return;
     auto& k = killers[ply];
     if (!MovesEqual(m, k[0])) {
         k[1] = k[0];
         k[0] = m;
     }
-    int32_t& h = quietHistory[player][m.from & 127][m.to & 127];
-    h = std::min(h + plies * plies, 1 << 26);
+    // The move that refuted the position gains, the quiet moves tried before it lose, and
+    // every score stays within the scale (each change is the smaller the nearer it is).
+    const int bonus = std::min(plies * plies, 400);
+    UpdateHistory(m, bonus);
+    for (int i = 0; i < triedCount; ++i) UpdateHistory(triedQuiets[i], -bonus);
 }
 
 int16_t Search(int alpha, int beta, int plies, bool pvNode, bool nullAllowed);
@@ -353,8 +388,21 @@ int16_t Quiesce(int alpha, int beta) {
     if (Interrupted()) return 0;
     int best = staticValue[ply];
     if (best >= beta || ply >= kMaxPly) return static_cast<int16_t>(best);
+    const uint64_t key = TableKey(ply);
+    ChessMove tableMove = kNoMove;
+    // The horizon keeps what it found too: a bound that settles the window, and the capture
+    // that was best.
+    if (const TableEntry* e = ProbeTable(key)) {
+        const int v = FromTable(e->value, ply);
+        if ((e->bound() == Bound::Lower && v >= beta) || (e->bound() == Bound::Upper && v <= alpha) ||
+            e->bound() == Bound::Exact)
+            return static_cast<int16_t>(v);
+        if (!IsQuiet(e->move) && IsPseudoLegal(e->move)) tableMove = e->move;
+    }
+    const int startAlpha = alpha;
     alpha = std::max(alpha, best);
-    const int n = GenerateScored(ply, true, kNoMove);
+    const int n = GenerateScored(ply, true, tableMove);
+    ChessMove bestMove = kNoMove;
     for (int i = 0; i < n; ++i) {
         const ChessMove m = PickNext(ply, i, n);
         if (moveLists[ply][i].score <= -(1 << 29)) break;  // losing captures and all after them
@@ -369,11 +417,14 @@ int16_t Quiesce(int alpha, int beta) {
             best = v;
             if (v > alpha) {
                 alpha = v;
+                bestMove = m;
                 StoreLine(ply, m);
                 if (v >= beta) break;
             }
         }
     }
+    const Bound bound = best >= beta ? Bound::Lower : best > startAlpha ? Bound::Exact : Bound::Upper;
+    StoreInTable(key, 0, ToTable(best, ply), bound, bestMove);
     return static_cast<int16_t>(best);
 }
 
@@ -385,6 +436,7 @@ int16_t SearchChild(int alpha, int beta, int plies, bool pvNode) {
 int16_t Search(int alpha, int beta, int plies, bool pvNode, bool nullAllowed) {
     const int ply = depth;
     const bool inCheck = checkAt[ply] >= 0 ? checkAt[ply] != 0 : InCheck();
+    checkAt[ply] = inCheck;
     if (plies <= 0 && !inCheck) return Quiesce(alpha, beta);
     AddNode(nodes);
     selectiveDepth = std::max(selectiveDepth, ply);
@@ -398,12 +450,12 @@ int16_t Search(int alpha, int beta, int plies, bool pvNode, bool nullAllowed) {
     beta = std::min<int>(beta, -MateValue(ply + 1));
     if (alpha >= beta) return static_cast<int16_t>(alpha);
 
-    const uint64_t key = keyAt[ply] ^ contextAt[ply];
+    const uint64_t key = TableKey(ply);
     ChessMove tableMove = kNoMove;
     if (const TableEntry* e = ProbeTable(key)) {
         tableMove = e->move;
         if (!IsPseudoLegal(tableMove)) tableMove = kNoMove;
-        if (!pvNode && e->depth >= plies && FromThisSearch(*e)) {
+        if (!pvNode && e->depth >= plies) {
             const int v = FromTable(e->value, ply);
             if (e->bound() == Bound::Exact || (e->bound() == Bound::Lower && v >= beta) ||
                 (e->bound() == Bound::Upper && v <= alpha))
@@ -436,17 +488,35 @@ int16_t Search(int alpha, int beta, int plies, bool pvNode, bool nullAllowed) {
         }
     }
 
-    const int n = GenerateScored(ply, false, tableMove);
+    // Without a move from the table the node is searched a ply shallower.
+    if (!IsMove(tableMove) && plies >= 4) --plies;
+    // The table's move is tried before the others are generated: it often refutes the
+    // position alone. In the generated list it comes first again and is passed over.
+    const bool tableFirst = IsMove(tableMove);
+    int n = 0;
+    bool generated = false;
     const int startAlpha = alpha;
     int best = -kInfinity, legal = 0;
+    std::array<ChessMove, 64> triedQuiets;
+    int triedCount = 0;
     ChessMove bestMove = kNoMove;
-    for (int i = 0; i < n; ++i) {
-        const ChessMove m = PickNext(ply, i, n);
-        const int32_t order = moveLists[ply][i].score;
+    for (int i = tableFirst ? -1 : 0;; ++i) {
+        ChessMove m = tableMove;
+        int32_t order = 1 << 30;
+        if (i >= 0) {
+            if (!generated) {
+                n = GenerateScored(ply, false, tableMove);
+                generated = true;
+            }
+            if (i >= n) break;
+            m = PickNext(ply, i, n);
+            order = moveLists[ply][i].score;
+            if (tableFirst && MovesEqual(m, tableMove)) continue;
+        }
         HistorySlot(ply) = m;
         if (!MakeSearchMove(ply)) continue;
         ++legal;
-        const bool givesCheck = InCheck();
+        const bool givesCheck = GivesCheck(m);
         checkAt[ply + 1] = givesCheck;
         // A check, or a pawn that reaches the seventh rank, is followed one ply further, as
         // long as the line is not twice the iteration's depth.
@@ -488,11 +558,12 @@ int16_t Search(int alpha, int beta, int plies, bool pvNode, bool nullAllowed) {
                 alpha = v;
                 StoreLine(ply, m);
                 if (v >= beta) {
-                    NoteCutoff(ply, m, plies);
+                    NoteCutoff(ply, m, plies, triedQuiets.data(), triedCount);
                     break;
                 }
             }
         }
+        if (IsQuiet(m) && triedCount < static_cast<int>(triedQuiets.size())) triedQuiets[triedCount++] = m;
     }
     if (legal == 0) return inCheck ? MateValue(ply) : 0;
     const Bound bound = best >= beta ? Bound::Lower : best > startAlpha ? Bound::Exact : Bound::Upper;
@@ -516,7 +587,13 @@ void CollectRootMoves() {
     keyAt[0] = PositionKey();
     rightsAt[0] = CurrentCastlingBits();
     enPassantAt[0] = static_cast<int8_t>(EnPassantFile());
-    contextAt[0] = 0;
+    // Older searches' values are taken as they stand (the tables tuned to their root positions
+    // differ a little from this one's), but not across evaluations of another kind: a level
+    // that sees less, or the refined one, keeps its values apart.
+    contextAt[0] = evaluationSight == 16 && !evaluationRefined
+                       ? 0
+                       : Mix(0x4576616c00000000ull + static_cast<uint64_t>(evaluationSight) * 2 + evaluationRefined);
+    checkAt[0] = InCheck();
     const TableEntry* e = ProbeTable(keyAt[0]);
     const int n = GenerateScored(0, false, e && IsPseudoLegal(e->move) ? e->move : kNoMove);
     for (int i = 0; i < n; ++i) {
@@ -553,7 +630,7 @@ int16_t SearchRoot(int alpha, int beta, int plies, MoveLine& line) {
         MakeSearchMove(0);
         staticValue[1] = static_cast<int16_t>(staticValue[1] - r.noise);
         if (r.noise) contextAt[1] ^= Mix(0x4e6f697365000000ull + static_cast<uint32_t>(r.noise));
-        const bool givesCheck = InCheck();
+        const bool givesCheck = GivesCheck(m);
         checkAt[1] = givesCheck;
         const int childPlies = givesCheck ? plies : plies - 1;
         int v;
@@ -599,6 +676,7 @@ void StartSearch() {
     selectiveDepth = 0;
     ClearOrdering();
     StartTableGeneration();
+    NewSearchKey();
     TunePositionalValues();
 }
 
@@ -734,6 +812,7 @@ std::vector<RootScore> ScoreRootMoves(int plies) {
     stopAfterFirstIteration = 0;
     ClearOrdering();
     StartTableGeneration();
+    NewSearchKey();
     TunePositionalValues();
     firstIterationValue = firstValue;
     iterationDepth = static_cast<int16_t>(std::max(plies, 2));  // no first-iteration leniency for stops

@@ -32,9 +32,7 @@ void ClearTable();
 void StartTableGeneration();
 // The entry of the key, or nullptr.
 const TableEntry* ProbeTable(uint64_t key);
-// True for an entry stored during this search. The evaluation is tuned afresh to each root
-// position, so only this search's values are taken as they stand; older entries still give
-// their move.
+// True for an entry stored during this search; older entries are the first to make room.
 bool FromThisSearch(const TableEntry& entry);
 // Keeps what a search found for the position; a deeper entry of the same search is not
 // replaced by a shallower one without a move.

@@ -117,8 +117,14 @@ bool NoTripledPawns() {
     return true;
 }
 
+int BishopPairScore(int color) {
+    int bishops = 0;
+    for (int s = 0; s < 120; ++s) bishops += IsOnBoard(s) && board[s].piece == bishop && board[s].color == color;
+    return evaluationRefined && bishops >= 2 ? kBishopPair : 0;
+}
+
 int FullScore(int color) {
-    int v = PawnFileScore(color) - PawnFileScore(1 - color);
+    int v = PawnFileScore(color) - PawnFileScore(1 - color) + BishopPairScore(color) - BishopPairScore(1 - color);
     for (int s = 0; s < 120; ++s)
         if (IsOnBoard(s) && board[s].piece)
             v += (board[s].color == color ? 1 : -1) * SquareValue(board[s].piece, board[s].color, s);
@@ -134,14 +140,17 @@ std::vector<ChessMove> PseudoLegalMoves() {
 }
 
 // What MoveGain adds up move by move equals the change of the full score, for every move
-// and reply: captures, en passant, promotions with and without capture, castling.
+// and reply: captures, en passant, promotions with and without capture, castling; with the
+// refined evaluation also a bishop pair broken up or made by a promotion.
 TEST(EngineEvaluation, MoveGainEqualsTheChangeOfTheFullScore) {
     int checked = 0;
+    for (const bool refined : {false, true})
     for (const char* fen : {"r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
                             "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1",
                             "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1",
                             "rnbqkbnr/ppp1p1pp/8/3pPp2/8/8/PPPP1PPP/RNBQKBNR w KQkq f6 0 3",
-                            "4k3/1P4p1/8/8/8/8/1p4P1/4K3 w - - 0 1"}) {
+                            "4k3/1P4p1/8/8/8/8/1p4P1/4K3 w - - 0 1", "1n2k3/P7/8/3b4/8/8/8/B3K3 w - - 0 1"}) {
+        evaluationRefined = refined;
         TuneFor(fen);
         depth = 0;
         const int before = FullScore(player);
@@ -173,7 +182,30 @@ TEST(EngineEvaluation, MoveGainEqualsTheChangeOfTheFullScore) {
         }
         depth = -1;
     }
-    EXPECT_GT(checked, 5000);
+    evaluationRefined = false;
+    EXPECT_GT(checked, 10000);
+}
+
+// The strongest level's refined evaluation: its king behind the pawns in a corner while the
+// pieces are on, in the centre in the endgame; a passed pawn worth more the further it is and
+// the fewer pieces are left, for either side.
+TEST(EngineEvaluation, TheRefinedEvaluationShieldsTheKingAndPushesPassedPawns) {
+    evaluationRefined = true;
+    TuneFor("r1bq1rk1/5ppp/2n1pn2/2pp4/3P4/2PBPN2/P4PPP/R1BQ1RK1 w - - 0 9");  // a passed a-pawn
+    const auto& kings = positionalValues[white][king];
+    EXPECT_GT(kings[0x06], kings[0x04]) << "g1 over e1";
+    EXPECT_GT(kings[0x04], kings[0x14]) << "e1 over e2";
+    EXPECT_GT(kings[0x14], kings[0x34]) << "e2 over e4";
+    const int middlegamePassed = positionalValues[white][pawn][0x50] - positionalValues[white][pawn][0x40];
+    TuneFor("4k3/8/8/8/8/8/P7/4K3 w - - 0 1");
+    EXPECT_GT(kings[0x34], kings[0x04]) << "in the endgame e4 over e1";
+    const auto& pawns = positionalValues[white][pawn];
+    EXPECT_GT(pawns[0x60], pawns[0x50]);
+    EXPECT_GT(pawns[0x50], pawns[0x40]);
+    EXPECT_GT(pawns[0x50] - pawns[0x40], middlegamePassed) << "a passed pawn counts more in the endgame";
+    evaluationRefined = false;
+    TuneFor("4k3/8/8/8/8/8/P7/4K3 w - - 0 1");
+    EXPECT_LT(pawns[0x60] - pawns[0x50], 40) << "the levels below play on the evaluation they were measured with";
 }
 
 // The side behind is discouraged from exchanging pieces (not pawns).

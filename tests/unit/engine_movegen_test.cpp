@@ -2,7 +2,10 @@
 // the buffer's room, the pseudo-legal test, and perft against the published counts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "engine/fen.h"
 #include "engine/movegen.h"
@@ -143,6 +146,78 @@ TEST(EngineMoveGen, PerftMatchesThePublishedCounts) {
     for (const PerftCase& c : kPerftCases) {
         SetUpPosition(c.fen);
         EXPECT_EQ(Perft(c.n), c.nodes) << c.name;
+    }
+}
+
+// Each node of every legal line to the depth: the search's shortcuts against the full
+// answers. Its captures produced piece by piece are the captures produced victim by victim;
+// a move MayExposeKing passes over leaves its king safe; GivesCheck says whether the move
+// checks. Returns the first disagreement, or "".
+std::string FirstShortcutFault(int plies) {
+    auto sorted = [](std::vector<ChessMove> v) {
+        std::sort(v.begin(), v.end(), [](const ChessMove& a, const ChessMove& b) {
+            return std::tie(a.from, a.to, a.piece, a.captured) < std::tie(b.from, b.to, b.piece, b.captured);
+        });
+        return v;
+    };
+    std::vector<ChessMove> byVictim, byTaker;
+    ChessMove m{};
+    auto into = [&](std::vector<ChessMove>& v) {
+        return [&] {
+            v.push_back(m);
+            return false;
+        };
+    };
+    for (int i = 0; i <= lastUsedSlot[opponent]; ++i) {
+        const PieceEntry& p = pieceTable[opponent][i];
+        if (p.piece != 0 && p.piece != king) ProduceCaptures(p.square, m, into(byVictim));
+    }
+    for (int i = 0; i <= lastUsedSlot[player]; ++i)
+        if (pieceTable[player][i].piece) ProduceCapturesFrom(pieceTable[player][i].square, m, into(byTaker));
+    const auto a = sorted(byVictim), b = sorted(byTaker);
+    if (a.size() != b.size() || !std::equal(a.begin(), a.end(), b.begin(), MovesEqual))
+        return std::to_string(a.size()) + " captures by victim, " + std::to_string(b.size()) + " by taker";
+    if (plies == 0) return "";
+    const bool inCheck = AttacksSquare(opponent, KingSquare(player)) != 0;
+    GenerateMoves();
+    const std::vector<ChessMove> moves(moveBuffer.begin(), moveBuffer.begin() + bufferCount);
+    for (const ChessMove& move : moves) {
+        std::string fault;
+        HistorySlot(depth) = move;
+        PerformMove(move, 0);
+        const bool attacked = AttacksSquare(opponent, KingSquare(player)) != 0;
+        if (attacked && !MayExposeKing(move, inCheck)) fault = MoveText(move) + " leaves its king attacked";
+        if (!attacked && fault.empty()) {
+            std::swap(player, opponent);
+            ++depth;
+            if (GivesCheck(move) != (AttacksSquare(opponent, KingSquare(player)) != 0))
+                fault = MoveText(move) + " checks, or not, unlike GivesCheck";
+            else
+                fault = FirstShortcutFault(plies - 1);
+            --depth;
+            std::swap(player, opponent);
+        }
+        PerformMove(move, 1);
+        if (!fault.empty()) return fault;
+    }
+    return "";
+}
+
+TEST(EngineMoveGen, TheSearchShortcutsAgreeWithTheFullAttackTest) {
+    for (const PerftCase& c : kPerftCases) {
+        SetUpPosition(c.fen);
+        ++depth;  // the game's last move stays in the slot before
+        EXPECT_EQ(FirstShortcutFault(3), "") << c.name;
+        --depth;
+    }
+    // Pins, discovered checks, en passant on the king's rank, promotions with check.
+    for (const char* fen : {"8/8/8/KPp4r/8/8/8/7k w - c6 0 2", "8/4b3/8/2pP4/8/K7/8/7k w - c6 0 2",
+                            "4k3/8/8/8/1b6/8/3N4/4K3 w - - 0 1",
+                            "4k3/1P6/8/8/8/8/8/4K2R w K - 0 1", "r3k3/8/8/3B4/8/8/8/R3K3 w Qq - 0 1"}) {
+        SetUpPosition(fen);
+        ++depth;
+        EXPECT_EQ(FirstShortcutFault(3), "") << fen;
+        --depth;
     }
 }
 

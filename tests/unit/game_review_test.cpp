@@ -92,7 +92,7 @@ TEST(Review, AMistakeSaysWhatWasLostAndTheBetterMove) {
     EXPECT_EQ(knight.position[8 * 6], 3) << "and the queen on a7";
     EXPECT_EQ(r.mistakes[1].index, 2);
     EXPECT_EQ(r.mistakes[1].kind, MistakeKind::MateAllowed);
-    EXPECT_EQ(r.mistakes[1].bestSan, "Re1");
+    EXPECT_EQ(r.mistakes[1].bestSan, "Rb8+");
     // The second try: as good as the best within the margin, or not; a move that is not legal
     // there never is.
     EXPECT_TRUE(AsGoodAsBest(knight, knight.best));
@@ -154,7 +154,7 @@ TEST(Review, TheFindingsAreAnnotatedOnceAndReadBack) {
     };
     annotate();
     const std::string once = GameRecordPgn(h);
-    EXPECT_NE(once.find("1. Na4 $4 {Better was Nd5 [%eval -4.21]} Qxa4 2. Rb7 $4 {Better was Re1\n"
+    EXPECT_NE(once.find("1. Na4 $4 {Better was Nd5 [%eval -4.21]} Qxa4 2. Rb7 $4 {Better was Rb8+\n"
                         "[%eval #-1]} Qd1# 0-1\n"),
               std::string::npos)
         << once;
@@ -170,7 +170,7 @@ TEST(Review, TheFindingsAreAnnotatedOnceAndReadBack) {
     EXPECT_EQ(MoveText(g.moves[2]), "b1b7");
     EXPECT_EQ(g.nags[0], std::vector<uint8_t>{4});
     EXPECT_EQ(g.comments[0], "Better was Nd5 [%eval -4.21]");
-    EXPECT_EQ(g.comments[2], "Better was Re1 [%eval #-1]");
+    EXPECT_EQ(g.comments[2], "Better was Rb8+ [%eval #-1]");
     EXPECT_TRUE(g.nags[1].empty());
 
     // A move taken back loses its annotation; the earlier ones stay.

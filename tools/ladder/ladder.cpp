@@ -5,9 +5,10 @@
 //
 //   ladder [--games N] [--jobs N] [--movetime MS] [--seed N] [--maxplies N]
 //          [--uci PATH] [--uci-option NAME=VALUE]... [--uci-elo ELO] [--uci-levels 0,3]
-//          [--pairs A-B,...]
+//          [--uci2 PATH] [--uci2-option NAME=VALUE]...
+//          [--pairs A-B,...] [--openings FILE]
 //
-// Players are named L0..L9, random, greedy and uci. The levels search within their own limits
+// Players are named L0..L9, random, greedy, uci and uci2. The levels search within their own limits
 // and at most MS milliseconds a move (the engine's time rule with that budget).
 #include <sys/wait.h>
 #include <unistd.h>
@@ -49,7 +50,9 @@ constexpr const char* kOpeningLines[] = {
     "e2e4 e7e5 f2f4 e5f4 g1f3 g7g5",
     "c2c4 c7c5 g1f3 g8f6 b1c3 b8c6",
 };
-constexpr int kOpeningCount = static_cast<int>(std::size(kOpeningLines));
+// The lines played: the ones above, or those of a file given with --openings (one line of
+// moves in coordinate notation a line; a line with a move that is not legal is left out).
+std::vector<std::string> openingLines(std::begin(kOpeningLines), std::end(kOpeningLines));
 
 struct Options {
     int games = 20;
@@ -59,6 +62,9 @@ struct Options {
     int maxPlies = 300;
     std::string uci;
     std::vector<std::string> uciOptions;
+    // A second external engine, player uci2 (another build of ours, say), with its own options.
+    std::string uci2;
+    std::vector<std::string> uci2Options;
     int uciElo = 0;  // 0: no anchor on the external engine
     std::vector<int> uciLevels = {0};
     std::vector<std::pair<std::string, std::string>> pairs;
@@ -87,7 +93,7 @@ std::string WaitForLine(External& e, const std::string& prefix) {
     return "";
 }
 
-External StartExternalEngine() {
+External StartExternalEngine(const std::string& path, const std::vector<std::string>& engineOptions) {
     External e;
     int toEngine[2], fromEngine[2];
     if (pipe(toEngine) != 0 || pipe(fromEngine) != 0) return e;
@@ -97,7 +103,7 @@ External StartExternalEngine() {
         dup2(fromEngine[1], 1);
         close(toEngine[1]);
         close(fromEngine[0]);
-        execl(options.uci.c_str(), options.uci.c_str(), static_cast<char*>(nullptr));
+        execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     close(toEngine[0]);
@@ -106,7 +112,7 @@ External StartExternalEngine() {
     e.in = fdopen(fromEngine[0], "r");
     SendToEngine(e, "uci");
     WaitForLine(e, "uciok");
-    for (const std::string& o : options.uciOptions) {
+    for (const std::string& o : engineOptions) {
         const auto eq = o.find('=');
         SendToEngine(
             e, "setoption name " + o.substr(0, eq) + " value " + (eq == std::string::npos ? "" : o.substr(eq + 1)));
@@ -191,15 +197,16 @@ int PlayLadderGame(const std::string& whiteName, const std::string& blackName, i
     SetUpFen(kStartFen);
     libraryPlyLimit = 0;
     std::string moves;
-    for (const char* p = kOpeningLines[opening]; *p;) {
+    for (const char* p = openingLines[opening].c_str(); *p;) {
         const char* e = std::strchr(p, ' ');
         const std::string m = e ? std::string(p, e) : std::string(p);
         PlayGameMove(FindMoveByText(m));
         moves += ' ' + m;
         p = e ? e + 1 : p + m.size();
     }
-    External ext;
-    if (whiteName == "uci" || blackName == "uci") ext = StartExternalEngine();
+    External ext, ext2;
+    if (whiteName == "uci" || blackName == "uci") ext = StartExternalEngine(options.uci, options.uciOptions);
+    if (whiteName == "uci2" || blackName == "uci2") ext2 = StartExternalEngine(options.uci2, options.uci2Options);
     int result = 1;
     for (int ply = 0; ply < options.maxPlies; ++ply) {
         const std::vector<ChessMove> legal = LegalMoves();
@@ -213,6 +220,7 @@ int PlayLadderGame(const std::string& whiteName, const std::string& blackName, i
         if (who == "random") m = RandomMove(legal);
         else if (who == "greedy") m = GreedyMove(legal);
         else if (who == "uci") m = ExternalMove(ext, moves);
+        else if (who == "uci2") m = ExternalMove(ext2, moves);
         else m = LevelMove(who[1] - '0');
         // A move that is no legal move loses the game.
         m = FindMoveByText(MoveText(m));
@@ -225,6 +233,7 @@ int PlayLadderGame(const std::string& whiteName, const std::string& blackName, i
         PlayGameMove(m);
     }
     StopExternalEngine(ext);
+    StopExternalEngine(ext2);
     return result;
 }
 
@@ -366,7 +375,46 @@ std::vector<int> ParseNumbers(const std::string& text) {
 
 bool IsValidPlayer(const std::string& n) {
     return n == "random" || n == "greedy" || (n == "uci" && !options.uci.empty()) ||
+           (n == "uci2" && !options.uci2.empty()) ||
            (n.size() == 2 && n[0] == 'L' && n[1] >= '0' && n[1] <= '9');
+}
+
+// Reads the opening lines of a file; false when it holds none that can be played.
+bool ReadOpenings(const std::string& path) {
+    FILE* f = std::fopen(path.c_str(), "r");
+    if (!f) {
+        std::fprintf(stderr, "ladder: cannot read %s\n", path.c_str());
+        return false;
+    }
+    std::vector<std::string> kept;
+    char buf[4096];
+    for (int number = 1; std::fgets(buf, sizeof buf, f); ++number) {
+        std::string line(buf), moves;
+        SetUpFen(kStartFen);
+        bool legal = true;
+        for (size_t p = 0; legal;) {
+            p = line.find_first_not_of(" \t\r\n", p);
+            if (p == std::string::npos) break;
+            const size_t e = std::min(line.find_first_of(" \t\r\n", p), line.size());
+            const std::string text = line.substr(p, e - p);
+            const ChessMove m = FindMoveByText(text);
+            legal = IsMove(m);
+            if (legal) {
+                PlayGameMove(m);
+                moves += (moves.empty() ? "" : " ") + text;
+            }
+            p = e;
+        }
+        if (!legal) std::fprintf(stderr, "ladder: %s:%d: not a line of legal moves, left out\n", path.c_str(), number);
+        else if (!moves.empty()) kept.push_back(moves);
+    }
+    std::fclose(f);
+    if (kept.empty()) {
+        std::fprintf(stderr, "ladder: %s holds no opening line\n", path.c_str());
+        return false;
+    }
+    openingLines = kept;
+    return true;
 }
 
 }  // namespace
@@ -382,8 +430,13 @@ int main(int argc, char** argv) {
         else if (a == "--maxplies" && more) options.maxPlies = std::max(10, std::atoi(argv[++i]));
         else if (a == "--uci" && more) options.uci = argv[++i];
         else if (a == "--uci-option" && more) options.uciOptions.push_back(argv[++i]);
+        else if (a == "--uci2" && more) options.uci2 = argv[++i];
+        else if (a == "--uci2-option" && more) options.uci2Options.push_back(argv[++i]);
         else if (a == "--uci-elo" && more) options.uciElo = std::atoi(argv[++i]);
         else if (a == "--uci-levels" && more) options.uciLevels = ParseNumbers(argv[++i]);
+        else if (a == "--openings" && more) {
+            if (!ReadOpenings(argv[++i])) return 2;
+        }
         else if (a == "--pairs" && more) {
             const std::string list = argv[++i];
             for (size_t p = 0; p < list.size();) {
@@ -397,14 +450,16 @@ int main(int argc, char** argv) {
             std::fprintf(stderr,
                          "usage: ladder [--games N] [--jobs N] [--movetime MS] [--seed N] [--maxplies N]\n"
                          "              [--uci PATH [--uci-option NAME=VALUE]... [--uci-elo ELO] [--uci-levels 0,3]]\n"
-                         "              [--pairs L1-L0,L0-random,...]\n");
+                         "              [--uci2 PATH [--uci2-option NAME=VALUE]...]\n"
+                         "              [--pairs L1-L0,L0-random,...] [--openings FILE]\n");
             return 2;
         }
     }
-    if (!options.uci.empty() && access(options.uci.c_str(), X_OK) != 0) {
-        std::fprintf(stderr, "ladder: %s is not a program\n", options.uci.c_str());
-        return 2;
-    }
+    for (const std::string& path : {options.uci, options.uci2})
+        if (!path.empty() && access(path.c_str(), X_OK) != 0) {
+            std::fprintf(stderr, "ladder: %s is not a program\n", path.c_str());
+            return 2;
+        }
     if (options.pairs.empty()) options.pairs = DefaultPairs();
     for (const auto& [a, b] : options.pairs)
         if (!IsValidPlayer(a) || !IsValidPlayer(b)) {
@@ -436,7 +491,7 @@ int main(int argc, char** argv) {
                 randomState = options.seed * 7919u + static_cast<uint32_t>(j) * 104729u + 1u;
                 SeedEngineRandom(randomState * 2654435761u);
                 const int white =
-                    PlayLadderGame(aIsWhite ? a : b, aIsWhite ? b : a, (job.game / 2 + job.pairing) % kOpeningCount);
+                    PlayLadderGame(aIsWhite ? a : b, aIsWhite ? b : a, (job.game / 2 + job.pairing) % static_cast<int>(openingLines.size()));
                 const int scoreForA = aIsWhite ? white : 2 - white;
                 char line[64];
                 const int len = std::snprintf(line, sizeof line, "%d %d\n", job.pairing, scoreForA);
