@@ -13,7 +13,7 @@
 #   tools/measure.sh [BUILD_DIR] [SECONDS]
 # With --engine, the engine's figures beside Stockfish instead (make measure-engine): the time
 # to depth 8 on WAC.010-029 and its ratio to Stockfish's, the Win At Chess count at 1 s a move,
-# level 9 against Stockfish's UCI_Elo 1900 at 300 ms a move (48 games), and the ladder of the
+# level 9 against Stockfish's UCI_Elo 1900 at 300 ms a move (120 games), and the ladder of the
 # levels with Stockfish's 1350 and 1800 as anchors (20 games a pairing); JOBS games at once.
 #   tools/measure.sh --engine [BUILD_DIR] [JOBS]
 set -u
@@ -26,7 +26,7 @@ if [ "${1:-}" = --engine ]; then
   nice python3 "$here/engine_figures.py" --ours "$build/pawnschool-uci" --other stockfish="$sf" --wac-jobs "$jobs"
   limit="--uci $sf --uci-option UCI_LimitStrength=true --uci-option Threads=1 --uci-option Hash=16"
   echo "level 9 against Stockfish at UCI_Elo 1900, 300 ms a move:"
-  nice "$build/ladder" --games 48 --jobs "$jobs" --movetime 300 $limit --uci-option UCI_Elo=1900 --uci-elo 1900 \
+  nice "$build/ladder" --games 120 --jobs "$jobs" --movetime 300 $limit --uci-option UCI_Elo=1900 --uci-elo 1900 \
     --pairs L9-uci 2>/dev/null
   echo "the levels, with Stockfish at UCI_Elo 1350 as the anchor:"
   nice "$build/ladder" --games 20 --jobs "$jobs" --movetime 300 $limit --uci-option UCI_Elo=1350 --uci-elo 1350 \

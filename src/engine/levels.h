@@ -29,9 +29,9 @@ constexpr std::array<LevelLimit, 10> kLevelLimits = {{
 }};
 
 // A level's strength on the Elo scale of UCI_Elo, as the ladder measured it (Stockfish 15.1's
-// UCI_Elo at 300 ms a move; README, Levels): levels 0 to 3 against Stockfish at 1350, 4 to 7
-// against it at 1800 (the run that ties them to each other), 8 and 9 from their own runs.
-constexpr std::array<int16_t, 10> kLevelElo = {822, 1072, 1173, 1330, 1463, 1548, 1611, 1728, 1856, 1919};
+// UCI_Elo at 300 ms a move; README, Levels): levels 0 to 3 against Stockfish at 1350, 4 to 8
+// against it at 1800 (the run that ties them to each other), 9 from its own run at 1900.
+constexpr std::array<int16_t, 10> kLevelElo = {776, 988, 1083, 1245, 1372, 1474, 1534, 1637, 1773, 2029};
 
 // The level of a UCI_Elo: the strongest level not above it (level 0 below the scale).
 int LevelForElo(int elo);
