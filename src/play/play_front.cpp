@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "platform/busy.h"
+#include "platform/sound.h"
 #include "play/play_screen.h"
 #include "texts/game_message_texts.h"
 
@@ -54,6 +55,7 @@ ExerciseResult PlayExerciseGame(const GameOptions& options, const ExerciseRules&
     newGameRequested = 1;  // the engine's game is no longer lesson 13's
     exerciseRules = &rules;
     exerciseEnd = ExerciseEnd::Played;
+    SndPlay(Sound::gameStart);  // each exercise game, a restart too, is heard as it begins
     const int16_t cause = RunGame(playScreen, options);
     exerciseRules = nullptr;
     return {exerciseEnd, cause};
