@@ -254,6 +254,9 @@ bool ShowSummary(const Score& score) {
     SetTextColourNumber(1, kPlain, 0);
     WriteWrappedTextNoRefresh(3, Format(kReviewMistakesFound, int(review.mistakes.size())));
     WriteWrappedTextNoRefresh(5, Format(kReviewFoundAgain, int(foundAgain)));
+    // The praise of the lessons' series; with nothing found again it encourages rather than
+    // sending the child back to a lesson.
+    WritePraise(score.total > 0 ? PraiseFor(score.total, score.percentage) : kPraiseKeepGoing);
     RefreshPanel();
     WriteFinalScore(score.total, score.percentage);
     return WaitBlinkingPressAnyKey() != in::kMenu && !CheckMenuRequest();

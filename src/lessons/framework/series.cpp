@@ -91,13 +91,15 @@ int16_t RunSeries(const Series& series, const SeriesSteps& steps) {
 
 SeriesEnding visitSeriesEnding;
 
-namespace {
-// The word for the score from panel line 9, in the heading colour (refreshed with the score).
-void WritePraise(int16_t total, int16_t percentage) {
+void WritePraise(const LangText& praise) {
     SetTextColourNumber(1, 1, 0);
-    WriteWrappedTextNoRefresh(9, InLanguage(PraiseFor(total, percentage)));
+    WriteWrappedTextNoRefresh(9, InLanguage(praise));
     SetTextColourNumber(1, 0, 0);
 }
+
+namespace {
+// The word for the score, refreshed with the score.
+void WriteScorePraise(int16_t total, int16_t percentage) { WritePraise(PraiseFor(total, percentage)); }
 }  // namespace
 
 bool EndSeries(const SeriesEnd& end) {
@@ -107,7 +109,7 @@ bool EndSeries(const SeriesEnd& end) {
     Refresh();
     const int16_t total = end.score->total, percentage = end.score->percentage;
     if (end.adviceBelowPass && percentage < kPassMark) end.adviceBelowPass();
-    if (end.grade == Grade::None) WritePraise(total, percentage);
+    if (end.grade == Grade::None) WriteScorePraise(total, percentage);
     WriteFinalScore(total, percentage);
     if (!end.lessonGoesOn) visitSeriesEnding = {true, percentage};
     if (end.reset) end.reset();
@@ -121,7 +123,7 @@ bool EndSeries(const SeriesEnd& end) {
 
 bool ShowScoreOfFinishedSeries(std::span<const SeriesEntry> series, const Score& score, void (*reset)()) {
     if (NextOpenExercise(series, 0) != kNoneLeft) return false;
-    WritePraise(score.total, score.percentage);
+    WriteScorePraise(score.total, score.percentage);
     WriteFinalScore(score.total, score.percentage);
     visitSeriesEnding = {true, score.percentage};
     reset();

@@ -93,6 +93,10 @@ struct SeriesEnd {
 // score as the record says, the ending recorded (visitSeriesEnding), the reset, and a key; false when that key
 // (or the grade's) asked for the menu.
 bool EndSeries(const SeriesEnd& end);
+// A word of praise from panel line 9, in the heading colour (shown with the next refresh),
+// as a series without a grade of its own ends.
+void WritePraise(const LangText& praise);
+
 // A series with no exercise left (it was left through the menu right after its last answer):
 // its final score is shown, then it is reset (as a finished series is) and a key awaited.
 // False, doing nothing, while the series has exercises open.
