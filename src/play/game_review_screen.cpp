@@ -209,6 +209,7 @@ int16_t TryAgainOnBoard(int16_t i, SeriesEntry& entry) {
             continue;
         }
         MovePiece(from, to);
+        CompleteMoveShown(m, r.mover);
         return AsGoodAsBest(r, m) ? in::kOK : kWrong;
     }
 }

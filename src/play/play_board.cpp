@@ -113,17 +113,26 @@ void ShowMoveMade(const ChessMove& move) {
     } else {
         // The pawn taken en passant is heard going as the capture.
         SlidePlayPiece(boardTurned, from, to, IsEnPassant(move) ? Sound::none : Sound::move);
-    }
-    if (IsEnPassant(move)) {
-        ClearPlayPiece(boardTurned, EnPassantVictimSquare(move));
-        SndPlay(Sound::capture);
-    } else if (IsPromotion(move)) {
-        ClearPlayPieceInBuffer(boardTurned, to);
-        DrawPlayPieceInBuffer(boardTurned, ViewCode(opponent, move.piece), to);
-        ShowAll();
+        CompleteMoveShown(move, opponent);
     }
     // The panel says whose turn it is once the move stands on the board, before anyone thinks.
     ShowTurnAfterMove();
+}
+
+void CompleteMoveShown(const ChessMove& move, int16_t mover) {
+    if (IsCastling(move)) {
+        int rookTo = 0, rookFrom = 0;
+        CastlingRookSquares(move.to, rookTo, rookFrom);
+        SlidePlayPiece(boardTurned, EngineToViewSquare(rookFrom), EngineToViewSquare(rookTo));
+    } else if (IsEnPassant(move)) {
+        ClearPlayPiece(boardTurned, EnPassantVictimSquare(move));
+        SndPlay(Sound::capture);
+    } else if (IsPromotion(move)) {
+        const int16_t to = EngineToViewSquare(move.to);
+        ClearPlayPieceInBuffer(boardTurned, to);
+        DrawPlayPieceInBuffer(boardTurned, ViewCode(mover, move.piece), to);
+        ShowAll();
+    }
 }
 
 void ShowMoveTakenBack(const ChessMove& move) {

@@ -94,6 +94,9 @@ bool RunGameReview();
 
 void DrawPosition();
 void ShowMoveMade(const ChessMove& move);
+// The rest of a move whose piece has slid on the board already: castling's rook slides, the
+// pawn taken en passant goes, a promoted pawn becomes its piece (of the mover's colour).
+void CompleteMoveShown(const ChessMove& move, int16_t mover);
 void ShowMoveTakenBack(const ChessMove& move);
 void RotateBoard(int16_t boardTurned);
 // The board side redrawn in the orientation given, with the pieces shown turned along.
