@@ -98,7 +98,6 @@ std::array<MoveLine, kMaxPly + 2> lines{};
 std::array<std::array<ChessMove, 2>, kMaxPly + 2> killers{};
 std::array<std::array<std::array<int32_t, 128>, 128>, 2> quietHistory{};
 
-
 // Moves with their order scores, one list a ply.
 struct ScoredMove {
     ChessMove move;
@@ -260,7 +259,6 @@ int GenerateScored(int ply, bool capturesOnly, const ChessMove& tableMove) {
             score = (1 << 27) + 1;
         else if (MovesEqual(c, killers[ply][1]))
             score = 1 << 27;
-
         else
             score = quietHistory[player][c.from & 127][c.to & 127];
         list[i].score = score;
@@ -669,15 +667,21 @@ void ClearOrdering() {
         for (auto& from : side) from.fill(0);
 }
 
+// What every search starts afresh: move ordering, the table's generation and the replies'
+// key, the evaluation tuned to the root.
+void StartTablesAndOrdering() {
+    ClearOrdering();
+    StartTableGeneration();
+    NewSearchKey();
+    TunePositionalValues();
+}
+
 void StartSearch() {
     ResetNodes(nodes);
     stopSearch = 0;
     stopAfterFirstIteration = 0;
     selectiveDepth = 0;
-    ClearOrdering();
-    StartTableGeneration();
-    NewSearchKey();
-    TunePositionalValues();
+    StartTablesAndOrdering();
 }
 
 // One iteration at the depth: each line with an aspiration window around the last value of
@@ -810,10 +814,7 @@ std::vector<RootScore> ScoreRootMoves(int plies) {
     const int16_t firstValue = bestLineValue;
     // The slip's search is part of the move's: the clock and the node count run on.
     stopAfterFirstIteration = 0;
-    ClearOrdering();
-    StartTableGeneration();
-    NewSearchKey();
-    TunePositionalValues();
+    StartTablesAndOrdering();
     firstIterationValue = firstValue;
     iterationDepth = static_cast<int16_t>(std::max(plies, 2));  // no first-iteration leniency for stops
     CollectRootMoves();

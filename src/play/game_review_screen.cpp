@@ -221,7 +221,8 @@ int16_t ShowBetterMove(int16_t i, SeriesEntry&) {
     WaitRetrace();
     RefreshScreen();
     return ShowMoveAnswer(DrawnOf(r.best.from), DrawnOf(r.best.to),
-                          Format(kReviewBetterMoveWas, MoveListText(r.best).c_str()), 2);
+                          Format(kReviewBetterMoveWas, MoveListText(r.best).c_str()), 2,
+                          [&] { CompleteMoveShown(r.best, r.mover); });
 }
 
 // Help: the piece to move is lit and named.

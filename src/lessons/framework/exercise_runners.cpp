@@ -55,13 +55,15 @@ int16_t ShowRightMove(const Exercise& ex, const LangText& heading, int16_t line)
     return ShowMoveAnswer(FirstSquare(ex), AnswerSquare(ex), InLanguage(heading), line);
 }
 
-int16_t ShowMoveAnswer(int16_t from, int16_t to, std::string_view heading, int16_t line) {
+int16_t ShowMoveAnswer(int16_t from, int16_t to, std::string_view heading, int16_t line,
+                       const std::function<void()>& afterSlide) {
     SaveBoard();
     SavePanelArea();
     ClearPanel();
     WriteWrappedText(line, heading);
     TimDelay(kShowPause);
     MovePiece(from, to);
+    if (afterSlide) afterSlide();
     const int16_t r = WaitBlinkingPressAnyKey();
     RestoreBoardAndPanel();
     return r;

@@ -160,8 +160,11 @@ int16_t ShowHelpText(const LangText* title, const LangText& help);
 // on the cleared panel, the right move played; both put back after a key, whose code it
 // returns.
 int16_t ShowRightMove(const Exercise& ex, const LangText& heading, int16_t line);
-// The same for the move from one board square to another under a heading of the caller's.
-int16_t ShowMoveAnswer(int16_t from, int16_t to, std::string_view heading, int16_t line);
+// The same for the move from one board square to another under a heading of the caller's;
+// afterSlide, where given, shows what the slide of one piece leaves out (a promotion's piece,
+// castling's rook).
+int16_t ShowMoveAnswer(int16_t from, int16_t to, std::string_view heading, int16_t line,
+                       const std::function<void()>& afterSlide = {});
 // The worked example of a mark exercise: its position on a cleared board with all its answers
 // marked, under the title and "possible solution" when a title is given, until a key; then
 // board and panel as they were. Returns the key's code.
